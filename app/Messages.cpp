@@ -1,0 +1,74 @@
+#include "app/Messages.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace Messages {
+namespace {
+
+// A question box that tells a close through the title bar (Cancel) from
+// Escape (No); a plain QMessageBox treats both as No.
+class QuestionBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+};
+
+void Run(QMessageBox& box, int x, int y)
+{
+    if (x >= 0 || y >= 0) {
+        box.adjustSize();
+        const QPoint where = box.pos();
+        box.move(x >= 0 ? x : where.x(), y >= 0 ? y : where.y());
+    }
+    box.exec();
+}
+
+void ShowOk(const QString& text, QMessageBox::Icon icon, int x, int y)
+{
+    QMessageBox box(icon, ApplicationTitle, text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("messageBox"));
+    box.setTextFormat(Qt::PlainText);
+    Run(box, x, y);
+}
+
+} // namespace
+
+void ShowMessage(const QString& text)
+{
+    ShowOk(text, QMessageBox::NoIcon, -1, -1);
+}
+
+void ShowMessagePos(const QString& text, int x, int y)
+{
+    ShowOk(text, QMessageBox::NoIcon, x, y);
+}
+
+void ShowError(const QString& text)
+{
+    ShowOk(text, QMessageBox::Critical, -1, -1);
+}
+
+int MessageDlg(const QString& text)
+{
+    QuestionBox box(QMessageBox::Information, QStringLiteral("Information"), text,
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setObjectName(QStringLiteral("questionBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    if (clicked == box.button(QMessageBox::Yes))
+        return mrYes;
+    if (clicked == box.button(QMessageBox::No))
+        return mrNo;
+    return mrCancel;
+}
+
+} // namespace Messages

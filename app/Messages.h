@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// The program's message boxes. Plain boxes and error boxes carry the
+// application title "KXB36"; questions carry "Information". A line break in a
+// message text is "\n".
+namespace Messages {
+
+inline const QString ApplicationTitle = QStringLiteral("KXB36");
+
+// Answers of a question box.
+enum Answer { mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+// A box with an OK button, centred on the screen.
+void ShowMessage(const QString& text);
+
+// A box with an OK button whose outer top-left corner stands at (x, y) on the
+// screen; a negative coordinate leaves that coordinate where the box would be.
+void ShowMessagePos(const QString& text, int x, int y);
+
+// A Yes/No question with the information icon, Yes the default. Escape answers
+// No; closing the box through its title bar answers mrCancel.
+int MessageDlg(const QString& text);
+
+// An error box with the stop icon and an OK button.
+void ShowError(const QString& text);
+
+} // namespace Messages

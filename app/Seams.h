@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// What the program takes from the world outside it: the clocks, the random
+// seed, where the results log lives and the screen's pixels per inch.
+// Production uses real() ; tests fix each of them.
+struct Seams {
+    // Monotonic millisecond counter; elapsed times are unsigned 32-bit differences.
+    std::function<std::uint32_t()> tickCount;
+    // Today's local date and time.
+    std::function<QDateTime()> now;
+    // Seed of the problem generator; none means seeded from the clock.
+    std::optional<std::uint32_t> randomSeed;
+    // Folder that holds the results log.
+    QString logFolder;
+    // Logical pixels per inch along the screen's width.
+    std::function<int()> screenPixelsPerInch;
+
+    static Seams real();
+};

@@ -1,0 +1,22 @@
+#include "app/Program.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const bool needsDisplay = !platform || QByteArray(platform).startsWith("xcb");
+    if (needsDisplay && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "kxb36: no display found; start it from a desktop, or under "
+                             "a virtual one with: xvfb-run -a kxb36\n");
+        return 1;
+    }
+    QApplication application(argc, argv);
+    Program program(Seams::real());
+    program.Run();
+    return application.exec();
+}
