@@ -1,0 +1,91 @@
+#include "support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+
+TestSeams::TestSeams() = default;
+
+Seams TestSeams::seams()
+{
+    Seams result;
+    result.tickCount = [this] { return clock.ticks; };
+    result.now = [this] { return clock.now; };
+    result.randomSeed = seed;
+    result.logFolder = logFolder.path();
+    result.screenPixelsPerInch = [this] { return pixelsPerInch; };
+    return result;
+}
+
+ModalDriver::ModalDriver()
+{
+    timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+    timer_.start();
+}
+
+ModalDriver::~ModalDriver() = default;
+
+void ModalDriver::once(Match match, Action action)
+{
+    rules_.push_back({std::move(match), std::move(action), true});
+}
+
+void ModalDriver::always(Match match, Action action)
+{
+    rules_.push_back({std::move(match), std::move(action), false});
+}
+
+void ModalDriver::poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal->property("answeredByTest").toBool())
+        return;
+    for (auto rule = rules_.begin(); rule != rules_.end(); ++rule) {
+        if (!rule->match(modal))
+            continue;
+        modal->setProperty("answeredByTest", true);
+        if (isMessageBox(modal))
+            seen_ << messageText(modal);
+        Action action = rule->action;
+        if (rule->once)
+            rules_.erase(rule);
+        waiting_ = nullptr;
+        action(modal);
+        return;
+    }
+    if (waiting_ != modal) {
+        waiting_ = modal;
+        waitedPolls_ = 0;
+    } else if (++waitedPolls_ > 300) {
+        unexpected_ << (isMessageBox(modal) ? messageText(modal) : modal->objectName());
+        modal->setProperty("answeredByTest", true);
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+}
+
+bool isMessageBox(QWidget* modal)
+{
+    return qobject_cast<QMessageBox*>(modal) != nullptr;
+}
+
+ModalDriver::Match messageStartingWith(const QString& start)
+{
+    return [start](QWidget* modal) { return isMessageBox(modal) && messageText(modal).startsWith(start); };
+}
+
+void press(QWidget* box, QMessageBox::StandardButton button)
+{
+    auto* messageBox = qobject_cast<QMessageBox*>(box);
+    Q_ASSERT(messageBox);
+    messageBox->button(button)->click();
+}
+
+QString messageText(QWidget* box)
+{
+    auto* messageBox = qobject_cast<QMessageBox*>(box);
+    return messageBox ? messageBox->text() : QString();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/Seams.h"
+
+#include <QDateTime>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Program;
+
+// A clock the test sets by hand: the millisecond counter and the local date
+// and time. Its seams read it at every call.
+struct FakeClock {
+    std::uint32_t ticks = 1000;
+    QDateTime now = QDateTime(QDate(2004, 3, 9), QTime(10, 30));
+};
+
+// Seams for a test: the fake clock, a fixed seed, a fresh log folder and a
+// screen of 96 pixels per inch unless told otherwise.
+struct TestSeams {
+    TestSeams();
+    Seams seams();
+
+    FakeClock clock;
+    std::uint32_t seed = 12345;
+    int pixelsPerInch = 96;
+    QTemporaryDir logFolder;
+};
+
+// Answers modal boxes and dialogs while the code under test waits in them.
+// Rules are tried in the order they were added; a one-shot rule is dropped
+// once used. A modal window that no rule matches is closed after a few
+// seconds and counted in unexpected(), so a test fails instead of hanging.
+class ModalDriver : public QObject {
+public:
+    using Match = std::function<bool(QWidget*)>;
+    using Action = std::function<void(QWidget*)>;
+
+    ModalDriver();
+    ~ModalDriver() override;
+
+    void once(Match match, Action action);
+    void always(Match match, Action action);
+
+    // Texts of the modal windows that no rule matched.
+    const QStringList& unexpected() const { return unexpected_; }
+    // Texts of every message box seen, in order.
+    const QStringList& seen() const { return seen_; }
+
+private:
+    struct Rule {
+        Match match;
+        Action action;
+        bool once;
+    };
+    void poll();
+
+    QTimer timer_;
+    std::vector<Rule> rules_;
+    QStringList unexpected_;
+    QStringList seen_;
+    QPointer<QWidget> waiting_;
+    int waitedPolls_ = 0;
+};
+
+// Matches a message box whose text starts with the given text.
+ModalDriver::Match messageStartingWith(const QString& start);
+// Matches any message box.
+bool isMessageBox(QWidget* modal);
+// Presses a standard button of a message box.
+void press(QWidget* box, QMessageBox::StandardButton button);
+// The text of a message box.
+QString messageText(QWidget* box);
