@@ -1,5 +1,12 @@
 #include "support/TestSupport.h"
 
+#include "app/KXB36u1.h"
+#include "app/Program.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -88,4 +95,29 @@ QString messageText(QWidget* box)
 {
     auto* messageBox = qobject_cast<QMessageBox*>(box);
     return messageBox ? messageBox->text() : QString();
+}
+
+bool isPupilDialog(QWidget* modal)
+{
+    return modal->objectName() == QLatin1String("KXB36f2");
+}
+
+void enterTestPupil(QWidget* dialog)
+{
+    auto* firstName = dialog->findChild<QLineEdit*>(QStringLiteral("eFNam"));
+    auto* done = dialog->findChild<QPushButton*>(QStringLiteral("buDone"));
+    Q_ASSERT(firstName && done);
+    QTest::keyClicks(firstName, QStringLiteral("jyw"));
+    QTest::mouseClick(done, Qt::LeftButton);
+}
+
+std::unique_ptr<Program> startProgram(TestSeams& seams, ModalDriver& modals)
+{
+    modals.always(messageStartingWith(QStringLiteral("The computer thinks")),
+                  [](QWidget* box) { press(box, QMessageBox::Ok); });
+    modals.always(isPupilDialog, enterTestPupil);
+    auto program = std::make_unique<Program>(seams.seams());
+    program->Run();
+    QTRY_VERIFY_WITH_TIMEOUT(!program->KXB36f1->FirstActivation, 10000);
+    return program;
 }

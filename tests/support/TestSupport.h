@@ -80,3 +80,13 @@ bool isMessageBox(QWidget* modal);
 void press(QWidget* box, QMessageBox::StandardButton button);
 // The text of a message box.
 QString messageText(QWidget* box);
+
+// Matches the pupil details dialog.
+bool isPupilDialog(QWidget* modal);
+// Types the test pupil's first name into the pupil dialog and presses Done.
+void enterTestPupil(QWidget* dialog);
+
+// Starts the whole program as a pupil meets it, with standing answers for the
+// clock warning (OK) and the pupil dialog (the test pupil, Done); returns once
+// the main window's first activation has run.
+std::unique_ptr<Program> startProgram(TestSeams& seams, ModalDriver& modals);
