@@ -118,6 +118,7 @@ std::unique_ptr<Program> startProgram(TestSeams& seams, ModalDriver& modals)
     modals.always(isPupilDialog, enterTestPupil);
     auto program = std::make_unique<Program>(seams.seams());
     program->Run();
-    QTRY_VERIFY_WITH_TIMEOUT(!program->KXB36f1->FirstActivation, 10000);
+    TKXB36f1* mainWindow = program->KXB36f1.get();
+    QTest::qWaitFor([mainWindow] { return !mainWindow->FirstActivation; }, 10000);
     return program;
 }

@@ -88,5 +88,5 @@ void enterTestPupil(QWidget* dialog);
 
 // Starts the whole program as a pupil meets it, with standing answers for the
 // clock warning (OK) and the pupil dialog (the test pupil, Done); returns once
-// the main window's first activation has run.
+// the main window's first activation has run (or after ten seconds).
 std::unique_ptr<Program> startProgram(TestSeams& seams, ModalDriver& modals);
