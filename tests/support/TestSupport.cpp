@@ -52,6 +52,7 @@ void ModalDriver::poll()
         if (!rule->match(modal))
             continue;
         modal->setProperty("answeredByTest", true);
+        ++answered_;
         if (isMessageBox(modal))
             seen_ << messageText(modal);
         Action action = rule->action;

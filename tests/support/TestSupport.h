@@ -55,6 +55,8 @@ public:
     const QStringList& unexpected() const { return unexpected_; }
     // Texts of every message box seen, in order.
     const QStringList& seen() const { return seen_; }
+    // How many modal windows the rules have answered.
+    int answered() const { return answered_; }
 
 private:
     struct Rule {
@@ -70,6 +72,7 @@ private:
     QStringList seen_;
     QPointer<QWidget> waiting_;
     int waitedPolls_ = 0;
+    int answered_ = 0;
 };
 
 // Matches a message box whose text starts with the given text.
