@@ -1,6 +1,9 @@
 #include "app/Messages.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +22,19 @@ protected:
     void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
 };
 
+// Runs a box modally. Like a box owned by the window that was active, it
+// hands the activation back to that window when it closes.
+int Exec(QMessageBox& box)
+{
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    // A bare X server activates nothing by itself; keys must reach the box.
+    QTimer::singleShot(0, &box, [&box] { box.activateWindow(); });
+    const int result = box.exec();
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+    return result;
+}
+
 void Run(QMessageBox& box, int x, int y)
 {
     if (x >= 0 || y >= 0) {
@@ -26,7 +42,7 @@ void Run(QMessageBox& box, int x, int y)
         const QPoint where = box.pos();
         box.move(x >= 0 ? x : where.x(), y >= 0 ? y : where.y());
     }
-    box.exec();
+    Exec(box);
 }
 
 void ShowOk(const QString& text, QMessageBox::Icon icon, int x, int y)
@@ -62,7 +78,7 @@ int MessageDlg(const QString& text)
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    box.exec();
+    Exec(box);
     const QAbstractButton* clicked = box.clickedButton();
     if (clicked == box.button(QMessageBox::Yes))
         return mrYes;
