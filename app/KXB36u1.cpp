@@ -279,7 +279,7 @@ TurProb TKXB36f1::MakeProblem(int op)
 {
     if (op != OpAddition && op != OpMultiplication) {
         Messages::ShowMessage(QStringLiteral("Invalid function"));
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
         return {};
     }
     return Generator.MakeProblem(op);

@@ -15,7 +15,8 @@ bool TKXB36f1::AskToQuit()
     if (answer == Messages::mrYes) {
         WriteLogRecord(999);
         CloseLog();
-        QCoreApplication::quit();
+        // exit(), not quit(): quit() would first ask every window to close.
+        QCoreApplication::exit(0);
         return true;
     }
     Messages::ShowMessage(QStringLiteral("If you want to give someone else a turn,\n"
