@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# End to end: the real program under a real X server (Xvfb), used with real X
+# input events (xdotool) as a pupil would: the clock warning, the test pupil
+# typed into the pupil dialog, the idle screen, then Quit and Yes. The
+# program must exit with 0 and leave the quit record in its results log.
+set -euo pipefail
+
+program=$(realpath "$1")
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${DISPLAY:-}" ] && import -display "$DISPLAY" -window root "$work/failure.png" 2>/dev/null \
+        && cp "$work/failure.png" "${E2E_SCREENSHOTS:-/tmp}/e2e-failure.png" || true
+    exit 1
+}
+
+# A display of our own: Xvfb writes the number it picked to fd 3.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+export HOME="$work/home" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+cd "$work"
+
+# Waits for a visible window whose title matches, and prints its id.
+wait_window() {
+    local id
+    id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | tail -n1) \
+        || fail "no window titled '$1'"
+    echo "$id"
+}
+# Waits until the window with this id is gone.
+wait_gone() {
+    for _ in $(seq 200); do
+        xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+        xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
+        sleep 0.05
+    done
+    fail "window $1 stayed open"
+}
+press() { xdotool key --delay 30 "$@"; }
+type_text() { xdotool type --delay 40 "$1"; }
+
+started=$(date +%s.%N)
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+# The clock warning, before any window of the program.
+warning=$(wait_window '^KXB36$')
+press Return
+wait_gone "$warning"
+
+# The pupil dialog of the first activation: the test pupil, then Done.
+dialog=$(wait_window '^KXB36f2$')
+type_text jyw
+press Return
+wait_gone "$dialog"
+
+main=$(wait_window '^KXB36, version 26 Nov 04')
+import -window root "$work/idle.png"
+[ -s "$work/idle.png" ] || fail "no screenshot of the idle screen"
+[ -n "${E2E_SCREENSHOTS:-}" ] && cp "$work/idle.png" "$E2E_SCREENSHOTS/idle.png"
+
+# Quit, and Yes (the default button) to the question.
+press alt+q
+question=$(wait_window '^Information$')
+press Return
+
+code=0
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$program_pid" || code=$?
+program_pid=""
+[ "$code" = 0 ] || fail "the program exited with $code: $(cat "$work/program.log")"
+
+log="$HOME/KXB36Data.txt"
+[ -f "$log" ] || fail "no results log at $log"
+last=$(tail -n1 "$log" | tr -d '\r')
+[[ "$last" =~ ^[0-9]+\^[0-9]+\^Testing\^jyw\^8\^[0-9]+\^TST\^M\^999$ ]] \
+    || fail "quit record is '$last'"
+[ "$(tail -c2 "$log" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "the log's last line does not end in CR LF"
+
+awk -v s="$started" -v e="$(date +%s.%N)" 'BEGIN { printf "e2e: start, pupil, idle screen, quit: passed in %.1f s\n", e - s }'
+echo "1 passed, 0 failed"
