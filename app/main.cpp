@@ -1,4 +1,6 @@
+#include "app/KXB36u1.h"
 #include "app/Program.h"
+#include "app/SessionEnd.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -17,6 +19,7 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     Program program(Seams::real());
+    SessionEnd sessionEnd(*program.KXB36f1);
     program.Run();
     return application.exec();
 }

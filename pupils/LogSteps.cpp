@@ -55,13 +55,16 @@ void TKXB36f1::WriteLogRecord(int seconds)
     ResultsLog& log = Bound(LogFile, seams());
     // The log may have become free since start-up: the other copy of the
     // program has quit, or the pupil has been given the right to write it.
-    if (!log.isOpen() && !log.open().isEmpty()) {
-        ShowFailure(ResultsLog::NotOpenText());
+    const QString failure
+        = log.isOpen() || log.open().isEmpty() ? log.append(line) : ResultsLog::NotOpenText();
+    if (failure.isEmpty())
         return;
-    }
-    const QString failure = log.append(line);
-    if (!failure.isEmpty())
-        ShowFailure(failure);
+    ShowFailure(failure);
+    // At the end of a batch the error box follows the time message straight
+    // away, before the window has taken the activation back from that one;
+    // the pupil must be able to type at "Go!" again.
+    if (isVisible())
+        activateWindow();
 }
 
 void TKXB36f1::CloseLog()
