@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -177,9 +178,13 @@ void TKXB36f2::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     FormActivate();
     // A bare X server activates nothing by itself; the pupil's typing must
-    // reach the dialog.
-    raise();
-    activateWindow();
+    // reach the dialog. Asked once the window is on screen, or it is ignored.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) {
+            raise();
+            activateWindow();
+        }
+    });
 }
 
 void TKXB36f2::FormActivate()

@@ -53,6 +53,12 @@ void ModalDriver::poll()
             continue;
         modal->setProperty("answeredByTest", true);
         ++answered_;
+        // A dialog shown again later (the pupil dialog) is a new showing to answer.
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            connect(
+                dialog, &QDialog::finished, dialog,
+                [dialog] { dialog->setProperty("answeredByTest", QVariant()); },
+                Qt::SingleShotConnection);
         if (isMessageBox(modal))
             seen_ << messageText(modal);
         Action action = rule->action;
@@ -110,6 +116,52 @@ void enterTestPupil(QWidget* dialog)
     Q_ASSERT(firstName && done);
     QTest::keyClicks(firstName, QStringLiteral("jyw"));
     QTest::mouseClick(done, Qt::LeftButton);
+}
+
+void enterPupil(QWidget* dialog, const PupilEntry& pupil)
+{
+    auto child = [dialog](const QString& name) {
+        auto* widget = dialog->findChild<QWidget*>(name);
+        Q_ASSERT_X(widget, "enterPupil", qPrintable(name));
+        return widget;
+    };
+    // Radio buttons are clicked near their circle, inside the clickable area.
+    auto clickRadio = [](QWidget* radio) {
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+    };
+    auto typeInto = [](QWidget* box, const QString& text) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backspace);
+        else
+            QTest::keyClicks(static_cast<QWidget*>(nullptr), text);
+    };
+
+    // Typed keys reach the dialog once it is the active window.
+    if (!QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }))
+        qWarning("enterPupil: the pupil dialog never became active");
+    typeInto(child(QStringLiteral("eFNam")), pupil.firstName);
+    typeInto(child(QStringLiteral("eSNam")), pupil.surname);
+    typeInto(child(QStringLiteral("eGrp")), pupil.group);
+    typeInto(child(QStringLiteral("eDOM")), pupil.day);
+    if (pupil.month != 0)
+        clickRadio(child(QStringLiteral("rbM%1").arg(pupil.month)));
+    const int age = pupil.age.toInt();
+    if (age >= 8 && age <= 14 && pupil.age == QString::number(age)) {
+        clickRadio(child(QStringLiteral("rbAge%1").arg(age)));
+    } else {
+        clickRadio(child(QStringLiteral("rbOther")));
+        typeInto(child(QStringLiteral("eAge")), pupil.age);
+    }
+
+    auto* done = qobject_cast<QPushButton*>(child(QStringLiteral("buDone")));
+    if (done->isEnabled()) {
+        QTest::mouseClick(done, Qt::LeftButton);
+    } else {
+        qWarning("enterPupil: Done stayed disabled; leaving with Quit");
+        QTest::mouseClick(child(QStringLiteral("Button1")), Qt::LeftButton);
+    }
 }
 
 std::unique_ptr<Program> startProgram(TestSeams& seams, ModalDriver& modals)

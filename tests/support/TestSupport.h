@@ -89,6 +89,18 @@ bool isPupilDialog(QWidget* modal);
 // Types the test pupil's first name into the pupil dialog and presses Done.
 void enterTestPupil(QWidget* dialog);
 
+// A pupil as typed into the pupil dialog. A month of 0 leaves "??" chosen; an
+// age of 8 to 14 is chosen with its button, any other is typed under "Other".
+struct PupilEntry {
+    QString firstName, surname, group, day;
+    int month = 0;
+    QString age;
+};
+// Fills the open pupil dialog as a pupil does, with typed keys and clicks,
+// and presses Done. Should Done stay disabled, presses Quit instead, so that
+// the test fails on what the main window shows rather than waiting forever.
+void enterPupil(QWidget* dialog, const PupilEntry& pupil);
+
 // Starts the whole program as a pupil meets it, with standing answers for the
 // clock warning (OK) and the pupil dialog (the test pupil, Done); returns once
 // the main window's first activation has run (or after ten seconds).
