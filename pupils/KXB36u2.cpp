@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -24,10 +23,10 @@ const Qt::WindowFlags DialogFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::W
 
 const QString TestFirstName = QStringLiteral("jyw");
 
-constexpr int MonthTop[13] = {24, 41, 59, 76, 94, 111, 129, 146, 164, 181, 199, 216, 232};
-const char* const MonthCaption[13] = {"Jan", "Feb", "Mar", "Apr",  "May", "Jun", "July",
-                                      "Aug", "Sept", "Oct", "Nov", "Dec", "??"};
-constexpr int AgeTop[8] = {16, 38, 59, 81, 103, 125, 146, 168};
+constexpr int MonthTop[13] = { 24, 41, 59, 76, 94, 111, 129, 146, 164, 181, 199, 216, 232 };
+const char* const MonthCaption[13] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "July", "Aug",
+    "Sept", "Oct", "Nov", "Dec", "??" };
+constexpr int AgeTop[8] = { 16, 38, 59, 81, 103, 125, 146, 168 };
 
 template <typename Control>
 Control* Make(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {})
@@ -56,64 +55,62 @@ TKXB36f2::TKXB36f2(TKXB36f1* mainWindow)
 
 void TKXB36f2::BuildControls()
 {
-    Label1 = Make<QLabel>(this, QStringLiteral("Label1"), {80, 16, 73, 13},
-                          QStringLiteral("Your first name:"));
-    eFNam = Make<QLineEdit>(this, QStringLiteral("eFNam"), {168, 16, 193, 21});
-    laSnam = Make<QLabel>(this, QStringLiteral("laSnam"), {16, 48, 148, 13},
-                          QStringLiteral("Your surname (e.g.  Smith)"));
+    Label1 = Make<QLabel>(
+        this, QStringLiteral("Label1"), { 80, 16, 73, 13 }, QStringLiteral("Your first name:"));
+    eFNam = Make<QLineEdit>(this, QStringLiteral("eFNam"), { 168, 16, 193, 21 });
+    laSnam = Make<QLabel>(this, QStringLiteral("laSnam"), { 16, 48, 148, 13 },
+        QStringLiteral("Your surname (e.g.  Smith)"));
     laSnam->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    eSNam = Make<QLineEdit>(this, QStringLiteral("eSNam"), {168, 48, 193, 21});
-    laGrp = Make<QLabel>(this, QStringLiteral("laGrp"), {80, 80, 204, 13},
-                         QStringLiteral("What group are you in? (e.g. 6 for \"year 6\")"));
-    eGrp = Make<QLineEdit>(this, QStringLiteral("eGrp"), {304, 80, 57, 21});
-    laDOMBorn = Make<QLabel>(this, QStringLiteral("laDOMBorn"), {70, 116, 233, 13},
-                             QStringLiteral("What day of the month is your birthday? (Number)"));
+    eSNam = Make<QLineEdit>(this, QStringLiteral("eSNam"), { 168, 48, 193, 21 });
+    laGrp = Make<QLabel>(this, QStringLiteral("laGrp"), { 80, 80, 204, 13 },
+        QStringLiteral("What group are you in? (e.g. 6 for \"year 6\")"));
+    eGrp = Make<QLineEdit>(this, QStringLiteral("eGrp"), { 304, 80, 57, 21 });
+    laDOMBorn = Make<QLabel>(this, QStringLiteral("laDOMBorn"), { 70, 116, 233, 13 },
+        QStringLiteral("What day of the month is your birthday? (Number)"));
     laDOMBorn->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    eDOM = Make<QLineEdit>(this, QStringLiteral("eDOM"), {320, 112, 41, 21});
-    Label2 = Make<QLabel>(this, QStringLiteral("Label2"), {72, 160, 270, 13},
-                          QStringLiteral("(The birthday information is to allow the machine to work"));
-    Label3 = Make<QLabel>(this, QStringLiteral("Label3"), {78, 181, 162, 13},
-                          QStringLiteral("out your age to the nearest month)"));
-    for (QLabel* label : {Label1, laSnam, laGrp, laDOMBorn, Label2, Label3}) {
+    eDOM = Make<QLineEdit>(this, QStringLiteral("eDOM"), { 320, 112, 41, 21 });
+    Label2 = Make<QLabel>(this, QStringLiteral("Label2"), { 72, 160, 270, 13 },
+        QStringLiteral("(The birthday information is to allow the machine to work"));
+    Label3 = Make<QLabel>(this, QStringLiteral("Label3"), { 78, 181, 162, 13 },
+        QStringLiteral("out your age to the nearest month)"));
+    for (QLabel* label : { Label1, laSnam, laGrp, laDOMBorn, Label2, Label3 }) {
         label->setTextFormat(Qt::PlainText);
         // The captions were measured in a narrower face; none may be clipped.
         const int missing = label->sizeHint().width() - label->width();
         if (missing > 0) {
             const bool rightAligned = label->alignment() & Qt::AlignRight;
             label->setGeometry(label->x() - (rightAligned ? missing : 0), label->y(),
-                               label->sizeHint().width(), label->height());
+                label->sizeHint().width(), label->height());
         }
     }
 
-    GroupBox2 = Make<QGroupBox>(this, QStringLiteral("GroupBox2"), {376, 16, 97, 265});
+    GroupBox2 = Make<QGroupBox>(this, QStringLiteral("GroupBox2"), { 376, 16, 97, 265 });
     GroupBox2->setTitle(QStringLiteral("Birthday"));
     for (int month = 1; month <= 12; ++month)
         rbM[month] = Make<QRadioButton>(GroupBox2, QStringLiteral("rbM%1").arg(month),
-                                        {14, MonthTop[month - 1], 65, 17},
-                                        QLatin1String(MonthCaption[month - 1]));
+            { 14, MonthTop[month - 1], 65, 17 }, QLatin1String(MonthCaption[month - 1]));
     rbMNotGiven = Make<QRadioButton>(GroupBox2, QStringLiteral("rbMNotGiven"),
-                                     {14, MonthTop[12], 65, 17}, QLatin1String(MonthCaption[12]));
+        { 14, MonthTop[12], 65, 17 }, QLatin1String(MonthCaption[12]));
 
-    GroupBox1 = Make<QGroupBox>(this, QStringLiteral("GroupBox1"), {488, 16, 81, 225});
+    GroupBox1 = Make<QGroupBox>(this, QStringLiteral("GroupBox1"), { 488, 16, 81, 225 });
     GroupBox1->setTitle(QStringLiteral("Age"));
     for (int age = 8; age <= 14; ++age)
         rbAge[age] = Make<QRadioButton>(GroupBox1, QStringLiteral("rbAge%1").arg(age),
-                                        {12, AgeTop[age - 8], 58, age == 14 ? 20 : 17},
-                                        QString::number(age));
-    rbOther = Make<QRadioButton>(GroupBox1, QStringLiteral("rbOther"), {12, AgeTop[7], 58, 17},
-                                 QStringLiteral("Other"));
-    eAge = Make<QLineEdit>(GroupBox1, QStringLiteral("eAge"), {16, 192, 41, 21});
+            { 12, AgeTop[age - 8], 58, age == 14 ? 20 : 17 }, QString::number(age));
+    rbOther = Make<QRadioButton>(
+        GroupBox1, QStringLiteral("rbOther"), { 12, AgeTop[7], 58, 17 }, QStringLiteral("Other"));
+    eAge = Make<QLineEdit>(GroupBox1, QStringLiteral("eAge"), { 16, 192, 41, 21 });
 
-    buDone = Make<QPushButton>(this, QStringLiteral("buDone"), {152, 224, 75, 25},
-                               QStringLiteral("&Done"));
-    Button1 = Make<QPushButton>(this, QStringLiteral("Button1"), {152, 264, 75, 25},
-                                QStringLiteral("&Quit"));
+    buDone = Make<QPushButton>(
+        this, QStringLiteral("buDone"), { 152, 224, 75, 25 }, QStringLiteral("&Done"));
+    Button1 = Make<QPushButton>(
+        this, QStringLiteral("Button1"), { 152, 264, 75, 25 }, QStringLiteral("&Quit"));
     // Neither button is a default button: Enter in a box must not leave the
     // dialog. Enter on a focused button presses it (keyPressEvent).
-    for (QPushButton* button : {buDone, Button1})
+    for (QPushButton* button : { buDone, Button1 })
         button->setAutoDefault(false);
 
-    QList<QWidget*> tabOrder = {eFNam, eSNam, eGrp, eDOM};
+    QList<QWidget*> tabOrder = { eFNam, eSNam, eGrp, eDOM };
     for (int month = 1; month <= 12; ++month)
         tabOrder << rbM[month];
     tabOrder << rbMNotGiven;
@@ -128,7 +125,7 @@ void TKXB36f2::BuildControls()
     rbOther->setChecked(true);
     buDone->setEnabled(false);
 
-    for (QLineEdit* box : {eFNam, eSNam, eGrp, eAge, eDOM})
+    for (QLineEdit* box : { eFNam, eSNam, eGrp, eAge, eDOM })
         connect(box, &QLineEdit::textChanged, this, &TKXB36f2::eSNamChange);
     for (int month = 1; month <= 12; ++month)
         connect(rbM[month], &QRadioButton::toggled, this, [this, month](bool checked) {
@@ -152,16 +149,10 @@ void TKXB36f2::BuildControls()
     connect(Button1, &QPushButton::clicked, this, &TKXB36f2::Button1Click);
 }
 
-void TKXB36f2::FormCreate()
-{
-    BirthMonth = 0;
-}
+void TKXB36f2::FormCreate() { BirthMonth = 0; }
 
 void TKXB36f2::ShowModal()
 {
-    // Like a dialog owned by the window that opened it, it hands the
-    // activation back to that window when it closes.
-    QPointer<QWidget> owner = QApplication::activeWindow();
     if (QScreen* screen = KXB36f1 ? KXB36f1->screen() : QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->geometry().center());
@@ -169,8 +160,11 @@ void TKXB36f2::ShowModal()
     }
     closing_ = false;
     exec();
-    if (owner && owner->isVisible())
-        owner->activateWindow();
+    // Like a dialog owned by the main window, it hands the activation back to
+    // it on closing: only the main window opens it, and nothing else would
+    // take over on a bare X server.
+    if (KXB36f1 && KXB36f1->isVisible())
+        KXB36f1->activateWindow();
 }
 
 void TKXB36f2::showEvent(QShowEvent* event)
@@ -228,8 +222,8 @@ void TKXB36f2::eSNamChange()
     }
 
     buDone->setEnabled(!eSNam->text().isEmpty() && !eFNam->text().isEmpty()
-                       && !eGrp->text().isEmpty() && BirthMonth != 0 && !eAge->text().isEmpty()
-                       && MonthsSinceBirthText != QLatin1String("99"));
+        && !eGrp->text().isEmpty() && BirthMonth != 0 && !eAge->text().isEmpty()
+        && MonthsSinceBirthText != QLatin1String("99"));
 }
 
 void TKXB36f2::TestFill()

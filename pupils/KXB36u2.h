@@ -36,10 +36,10 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
-    std::array<QRadioButton*, 13> rbM{}; // rbM[1] .. rbM[12]: January .. December
+    std::array<QRadioButton*, 13> rbM {}; // rbM[1] .. rbM[12]: January .. December
     QRadioButton* rbMNotGiven = nullptr;
     QGroupBox* GroupBox1 = nullptr;
-    std::array<QRadioButton*, 15> rbAge{}; // rbAge[8] .. rbAge[14]
+    std::array<QRadioButton*, 15> rbAge {}; // rbAge[8] .. rbAge[14]
     QRadioButton* rbOther = nullptr;
     QLineEdit* eAge = nullptr;
     QPushButton* buDone = nullptr;

@@ -7,19 +7,19 @@ namespace PupilRules {
 
 namespace {
 
-// The value of a digit in the given base, or -1. Only ASCII digits count:
-// other scripts' digits are not numbers to the pupil's boxes.
-int DigitValue(QChar c, int base)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (base == 16 && u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (base == 16 && u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
+    // The value of a digit in the given base, or -1. Only ASCII digits count:
+    // other scripts' digits are not numbers to the pupil's boxes.
+    int DigitValue(QChar c, int base)
+    {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9')
+            return u - u'0';
+        if (base == 16 && u >= u'a' && u <= u'f')
+            return u - u'a' + 10;
+        if (base == 16 && u >= u'A' && u <= u'F')
+            return u - u'A' + 10;
+        return -1;
+    }
 
 } // namespace
 
@@ -42,8 +42,8 @@ std::optional<int> StrToInt(const QString& text)
         return std::nullopt;
 
     // The magnitude may reach 2^31 only for the most negative value.
-    const std::int64_t limit
-        = negative ? -std::int64_t(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
+    const std::int64_t limit = negative ? -std::int64_t(std::numeric_limits<int>::min())
+                                        : std::numeric_limits<int>::max();
     std::int64_t magnitude = 0;
     for (; i < text.size(); ++i) {
         const int digit = DigitValue(text[i], base);

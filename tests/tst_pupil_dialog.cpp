@@ -15,8 +15,8 @@
 
 namespace {
 
-const PupilEntry Anna{QStringLiteral("Anna"), QStringLiteral("Smith"), QStringLiteral("6"),
-                      QStringLiteral("10"), 1, QStringLiteral("9")};
+const PupilEntry Anna { QStringLiteral("Anna"), QStringLiteral("Smith"), QStringLiteral("6"),
+    QStringLiteral("10"), 1, QStringLiteral("9") };
 
 } // namespace
 
@@ -124,7 +124,7 @@ void PupilDialogTest::firstActivationAsksForANewPupil()
     seams->clock.now = QDateTime(QDate(2004, 3, 15), QTime(9, 0));
     ModalDriver modals;
     modals.always(messageStartingWith(QStringLiteral("The computer thinks")),
-                  [](QWidget* box) { press(box, QMessageBox::Ok); });
+        [](QWidget* box) { press(box, QMessageBox::Ok); });
 
     struct Seen {
         bool shown = false;
@@ -223,14 +223,22 @@ void PupilDialogTest::ageCheckedAfterEveryKey_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("100") << "100" << "";
-    QTest::newRow("0") << "0" << "";
-    QTest::newRow("lone minus") << "-" << "";
-    QTest::newRow("letter") << "a" << "";
-    QTest::newRow("number then blank") << "7 " << "";
-    QTest::newRow("99") << "99" << "99";
-    QTest::newRow("1") << "1" << "1";
-    QTest::newRow("hexadecimal") << "$F" << "";
+    QTest::newRow("100") << "100"
+                         << "";
+    QTest::newRow("0") << "0"
+                       << "";
+    QTest::newRow("lone minus") << "-"
+                                << "";
+    QTest::newRow("letter") << "a"
+                            << "";
+    QTest::newRow("number then blank") << "7 "
+                                       << "";
+    QTest::newRow("99") << "99"
+                        << "99";
+    QTest::newRow("1") << "1"
+                       << "1";
+    QTest::newRow("hexadecimal") << "$F"
+                                 << "";
 }
 
 void PupilDialogTest::ageCheckedAfterEveryKey()
@@ -253,8 +261,8 @@ void PupilDialogTest::pastedNumbersWithLeadingZeroOrBlanksStay()
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box->text(), text);
     };
-    fill({QStringLiteral("Ben"), QStringLiteral("Jones"), QStringLiteral("5"), QString(), 4,
-          QString()});
+    fill({ QStringLiteral("Ben"), QStringLiteral("Jones"), QStringLiteral("5"), QString(), 4,
+        QString() });
     paste(dialog->eDOM, QStringLiteral("05"));
     paste(dialog->eAge, QStringLiteral("  7"));
 
@@ -329,10 +337,14 @@ void PupilDialogTest::doneShowsThePupil_data()
     QTest::addColumn<QString>("months");
 
     // Today is 15 March.
-    QTest::newRow("10 January") << 1 << "10" << "2";
-    QTest::newRow("16 March") << 3 << "16" << "11";
-    QTest::newRow("15 March") << 3 << "15" << "0";
-    QTest::newRow("20 April") << 4 << "20" << "10";
+    QTest::newRow("10 January") << 1 << "10"
+                                << "2";
+    QTest::newRow("16 March") << 3 << "16"
+                              << "11";
+    QTest::newRow("15 March") << 3 << "15"
+                              << "0";
+    QTest::newRow("20 April") << 4 << "20"
+                              << "10";
 }
 
 void PupilDialogTest::doneShowsThePupil()
@@ -386,7 +398,8 @@ void PupilDialogTest::secondShowingStartsAfresh()
     clickDone();
 
     openDialog();
-    for (QLineEdit* box : {dialog->eFNam, dialog->eSNam, dialog->eGrp, dialog->eDOM, dialog->eAge})
+    for (QLineEdit* box :
+        { dialog->eFNam, dialog->eSNam, dialog->eGrp, dialog->eDOM, dialog->eAge })
         QCOMPARE(box->text(), QString());
     QVERIFY(dialog->rbMNotGiven->isChecked());
     QVERIFY(dialog->rbOther->isChecked());
@@ -409,10 +422,11 @@ void PupilDialogTest::testPupilFillsAndStays()
 
     auto isTestPupil = [this] {
         return dialog->eSNam->text() == QLatin1String("Testing")
-            && dialog->eGrp->text() == QLatin1String("TST") && dialog->eDOM->text() == QLatin1String("1")
+            && dialog->eGrp->text() == QLatin1String("TST")
+            && dialog->eDOM->text() == QLatin1String("1")
             && dialog->eAge->text() == QLatin1String("8") && !dialog->eAge->isEnabled()
-            && dialog->rbAge[8]->isChecked() && dialog->rbM[1]->isChecked() && dialog->BirthMonth == 1
-            && dialog->buDone->isEnabled();
+            && dialog->rbAge[8]->isChecked() && dialog->rbM[1]->isChecked()
+            && dialog->BirthMonth == 1 && dialog->buDone->isEnabled();
     };
     QVERIFY(isTestPupil());
     QCOMPARE(QApplication::focusWidget(), dialog->buDone);

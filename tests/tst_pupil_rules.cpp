@@ -94,8 +94,8 @@ void PupilRulesTest::monthsSinceLastBirthday()
     QFETCH(int, todayMonth);
     QFETCH(int, todayDay);
     QFETCH(int, expected);
-    QCOMPARE(PupilRules::MonthsSinceLastBirthday(birthMonth, birthDay, todayMonth, todayDay),
-             expected);
+    QCOMPARE(
+        PupilRules::MonthsSinceLastBirthday(birthMonth, birthDay, todayMonth, todayDay), expected);
 }
 
 QTEST_APPLESS_MAIN(PupilRulesTest)
