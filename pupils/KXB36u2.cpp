@@ -100,6 +100,12 @@ void TKXB36f2::BuildControls()
     rbOther = Make<QRadioButton>(
         GroupBox1, QStringLiteral("rbOther"), { 12, AgeTop[7], 58, 17 }, QStringLiteral("Other"));
     eAge = Make<QLineEdit>(GroupBox1, QStringLiteral("eAge"), { 16, 192, 41, 21 });
+    // The frame starts half a line down with the title on its top edge, so
+    // the first button of each box clears it at its designed place.
+    for (QGroupBox* box : { GroupBox2, GroupBox1 })
+        box->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 1px; }"));
 
     buDone = Make<QPushButton>(
         this, QStringLiteral("buDone"), { 152, 224, 75, 25 }, QStringLiteral("&Done"));
