@@ -29,6 +29,8 @@ enum Field {
     FieldCount
 };
 
+// The log's name in its folder.
+inline constexpr char FileName[] = "KXB36Data.txt";
 inline constexpr char FieldSeparator = '^';
 inline constexpr char LineEnd[] = "\r\n";
 // Field 9 of the record written when a pupil confirms quitting.

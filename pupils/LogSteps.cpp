@@ -12,15 +12,14 @@
 
 namespace {
 
-const QString LogFileName = QStringLiteral("KXB36Data.txt");
-
 void ShowFailure(const QString& text) { Messages::ShowError(text + QLatin1Char('.')); }
 
 // The log in the seams' folder, bound to its path on first use.
 ResultsLog& Bound(std::unique_ptr<ResultsLog>& log, const Seams& seams)
 {
     if (!log)
-        log = std::make_unique<ResultsLog>(QDir(seams.logFolder).filePath(LogFileName));
+        log = std::make_unique<ResultsLog>(
+            QDir(seams.logFolder).filePath(QLatin1String(LogRecord::FileName)));
     return *log;
 }
 
