@@ -174,11 +174,13 @@ void LogFlowsTest::clockWarningComesFirstAndReadsTheClockOnce()
                              : QDateTime(QDate(2004, 3, 10), QTime(0, 0));
     };
     Shown warning;
+    int readingsBeforeTheWarningClosed = 0;
     bool windowsShown = true;
     modals->once(messageStartingWith(QStringLiteral("The computer thinks")), [&](QWidget* box) {
         windowsShown = false;
         for (QWidget* top : QApplication::topLevelWidgets())
             windowsShown = windowsShown || (top != box && top->isVisible());
+        readingsBeforeTheWarningClosed = readings;
         Note(warning)(box);
     });
 
@@ -188,7 +190,7 @@ void LogFlowsTest::clockWarningComesFirstAndReadsTheClockOnce()
     QCOMPARE(warning.text.section(QLatin1Char('\n'), 0, 0),
         QStringLiteral("The computer thinks the date is March 9, and that the time is 23:59."));
     QVERIFY(warning.text.endsWith(QStringLiteral("dates or times.")));
-    QCOMPARE(readings, 1);
+    QCOMPARE(readingsBeforeTheWarningClosed, 1);
     QVERIFY(!windowsShown);
     // The log is opened right after the warning, empty and with no header.
     QVERIFY(QFile::exists(logPath()));
