@@ -46,6 +46,9 @@ Control* Make(QWidget* parent, const char* name, const QRect& geometry, const QS
     auto* control = new Control(parent);
     control->setObjectName(QLatin1String(name));
     control->setGeometry(geometry);
+    // Pupils' names and groups are shown as typed, never read as markup.
+    if constexpr (requires { control->setTextFormat(Qt::PlainText); })
+        control->setTextFormat(Qt::PlainText);
     if constexpr (requires { control->setText(text); })
         control->setText(text);
     return control;

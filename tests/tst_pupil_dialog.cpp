@@ -38,6 +38,7 @@ private slots:
     void doneOnlyWhileAllSixAreGiven();
     void doneShowsThePupil_data();
     void doneShowsThePupil();
+    void namesShownAsTyped();
     void quitLeavesNoPupil();
     void secondShowingStartsAfresh();
     void testPupilFillsAndStays();
@@ -365,6 +366,21 @@ void PupilDialogTest::doneShowsThePupil()
     QCOMPARE(window->laMSB->text(), QStringLiteral("Months since birth: ") + months);
     QVERIFY(window->buGo->isEnabled());
     QCOMPARE(window->UserInitials, QStringLiteral("AS"));
+}
+
+void PupilDialogTest::namesShownAsTyped()
+{
+    // A name that looks like markup is shown letter for letter, not as markup.
+    openDialog();
+    PupilEntry pupil = Anna;
+    pupil.firstName = QStringLiteral("<i>Ann</i>");
+    fill(pupil);
+    clickDone();
+
+    const QString shown = QStringLiteral("<i>Ann</i> Smith");
+    QCOMPARE(window->laUser->text(), shown);
+    const QFontMetrics metrics(window->laUser->font());
+    QVERIFY(window->laUser->sizeHint().width() >= metrics.horizontalAdvance(shown));
 }
 
 void PupilDialogTest::quitLeavesNoPupil()

@@ -172,6 +172,7 @@ std::unique_ptr<Program> startProgram(TestSeams& seams, ModalDriver& modals)
     auto program = std::make_unique<Program>(seams.seams());
     program->Run();
     TKXB36f1* mainWindow = program->KXB36f1.get();
-    QTest::qWaitFor([mainWindow] { return !mainWindow->FirstActivation; }, 10000);
+    // Callers check FirstActivation themselves, with a message of their own.
+    (void)QTest::qWaitFor([mainWindow] { return !mainWindow->FirstActivation; }, 10000);
     return program;
 }
