@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPointer>
-#include <QTimer>
-#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
-#include <QScreen>
+#include <QTimer>
 
 namespace Messages {
 namespace {
@@ -22,16 +20,24 @@ protected:
     void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
 };
 
+// The window the last box handed the activation back to. A box opened right
+// after, before that window has become active again, belongs to it too.
+QPointer<QWidget> handedBackTo;
+
 // Runs a box modally. Like a box owned by the window that was active, it
 // hands the activation back to that window when it closes.
 int Exec(QMessageBox& box)
 {
     QPointer<QWidget> owner = QApplication::activeWindow();
+    if (!owner || !owner->isVisible())
+        owner = handedBackTo;
     // A bare X server activates nothing by itself; keys must reach the box.
     QTimer::singleShot(0, &box, [&box] { box.activateWindow(); });
     const int result = box.exec();
-    if (owner && owner->isVisible())
+    if (owner && owner->isVisible()) {
         owner->activateWindow();
+        handedBackTo = owner;
+    }
     return result;
 }
 

@@ -56,14 +56,8 @@ void TKXB36f1::WriteLogRecord(int seconds)
     // program has quit, or the pupil has been given the right to write it.
     const QString failure
         = log.isOpen() || log.open().isEmpty() ? log.append(line) : ResultsLog::NotOpenText();
-    if (failure.isEmpty())
-        return;
-    ShowFailure(failure);
-    // At the end of a batch the error box follows the time message straight
-    // away, before the window has taken the activation back from that one;
-    // the pupil must be able to type at "Go!" again.
-    if (isVisible())
-        activateWindow();
+    if (!failure.isEmpty())
+        ShowFailure(failure);
 }
 
 void TKXB36f1::CloseLog()
