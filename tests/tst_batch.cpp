@@ -12,17 +12,6 @@
 
 namespace {
 
-// The answer a pupil works out from the problem shown in a row's label.
-QString Solve(const QString& question)
-{
-    static const QRegularExpression shape(QStringLiteral("^([0-9]) ([x+]) ([0-9]) =$"));
-    const auto match = shape.match(question);
-    Q_ASSERT(match.hasMatch());
-    const int a = match.captured(1).toInt();
-    const int b = match.captured(3).toInt();
-    return QString::number(match.captured(2) == QLatin1String("x") ? a * b : a + b);
-}
-
 struct Parsed {
     int left, right;
     QString result;
@@ -30,13 +19,13 @@ struct Parsed {
 
 Parsed Parse(const QString& question)
 {
-    return {question.at(0).digitValue(), question.at(4).digitValue(), Solve(question)};
+    return {question.at(0).digitValue(), question.at(4).digitValue(), solve(question)};
 }
 
 // A wrong answer for a row: one more than the right one.
 QString WrongAnswer(const QString& question)
 {
-    return QString::number(Solve(question).toInt() + 1);
+    return QString::number(solve(question).toInt() + 1);
 }
 
 } // namespace
@@ -67,7 +56,7 @@ private:
     // Typed to whatever has the focus, as a pupil types.
     void type(const QString& text) { QTest::keyClicks(static_cast<QWidget*>(nullptr), text); }
     void key(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
-    void answerRow(int k) { type(Solve(window->la[k]->text())); }
+    void answerRow(int k) { type(solve(window->la[k]->text())); }
     void answerRowsUpTo(int lastRow);
     void finishBatch();
 
@@ -101,8 +90,7 @@ void BatchTest::clickGo()
 
 void BatchTest::answerRowsUpTo(int lastRow)
 {
-    for (int k = window->CurrentRow; k <= lastRow; ++k)
-        answerRow(k);
+    ::answerRowsUpTo(window, lastRow);
 }
 
 void BatchTest::finishBatch()
@@ -160,7 +148,7 @@ void BatchTest::rowPassesAtTheFirstMatchingChange()
 {
     clickGo();
     for (int k = 1; k <= 6; ++k) {
-        const QString answer = Solve(window->la[k]->text());
+        const QString answer = solve(window->la[k]->text());
         type(answer.chopped(1));
         QVERIFY(window->e[k]->isVisible());
         type(answer.right(1));
@@ -211,9 +199,9 @@ void BatchTest::leadingZeroNeverPasses()
 {
     clickGo();
     int row = 1;
-    while (Solve(window->la[row]->text()) == QLatin1String("0"))
+    while (solve(window->la[row]->text()) == QLatin1String("0"))
         answerRow(row++);
-    type(QStringLiteral("0") + Solve(window->la[row]->text()));
+    type(QStringLiteral("0") + solve(window->la[row]->text()));
     QVERIFY(window->e[row]->isVisible());
     QCOMPARE(window->CurrentRow, row);
 }

@@ -26,17 +26,6 @@ const PupilEntry Ben { QStringLiteral("Ben"), QStringLiteral("Jones"), QStringLi
 const QString FinishSetQuestion
     = QStringLiteral("It would be better to finish the set first.\nFinish set?");
 
-// The answer a pupil works out from the problem shown in a row's label.
-QString Solve(const QString& question)
-{
-    static const QRegularExpression shape(QStringLiteral("^([0-9]) ([x+]) ([0-9]) =$"));
-    const auto match = shape.match(question);
-    Q_ASSERT(match.hasMatch());
-    const int a = match.captured(1).toInt();
-    const int b = match.captured(3).toInt();
-    return QString::number(match.captured(2) == QLatin1String("x") ? a * b : a + b);
-}
-
 // Everything in the log folder, file by file.
 QStringList LogFolderContents(const QString& folder)
 {
@@ -120,8 +109,7 @@ void ChangeOfPupilTest::cleanup()
 
 void ChangeOfPupilTest::answerRowsUpTo(int lastRow)
 {
-    for (int k = window->CurrentRow; k <= lastRow; ++k)
-        type(Solve(window->la[k]->text()));
+    ::answerRowsUpTo(window, lastRow);
 }
 
 void ChangeOfPupilTest::beforeTheFirstBatchAtOnce()
@@ -252,7 +240,7 @@ void ChangeOfPupilTest::duringABatchOnlyNoGivesItUp()
         QVERIFY(window->la[20]->isVisible());
         // The pupil carries on where the batch was, once back in the box.
         QTest::mouseClick(window->e[7], Qt::LeftButton);
-        type(Solve(rowSeven));
+        type(solve(rowSeven));
         QCOMPARE(window->CurrentRow, 8);
         modals->always(isPupilDialog, [](QWidget* shown) { enterPupil(shown, Ben); });
         return;

@@ -32,16 +32,6 @@ namespace {
 const PupilEntry Alex = { QStringLiteral("Alex"), QStringLiteral("Smith"), QStringLiteral("6"),
     QStringLiteral("5"), 12, QStringLiteral("9") };
 
-QString Solve(const QString& question)
-{
-    static const QRegularExpression shape(QStringLiteral("^([0-9]) ([x+]) ([0-9]) =$"));
-    const auto match = shape.match(question);
-    Q_ASSERT(match.hasMatch());
-    const int a = match.captured(1).toInt();
-    const int b = match.captured(3).toInt();
-    return QString::number(match.captured(2) == QLatin1String("x") ? a * b : a + b);
-}
-
 QByteArray Contents(const QString& path)
 {
     QFile file(path);
@@ -113,11 +103,7 @@ private slots:
 private:
     void start();
     void clickGo() { QTest::mouseClick(window->buGo, Qt::LeftButton); }
-    void answerRowsUpTo(int lastRow)
-    {
-        for (int k = window->CurrentRow; k <= lastRow; ++k)
-            QTest::keyClicks(static_cast<QWidget*>(nullptr), Solve(window->la[k]->text()));
-    }
+    void answerRowsUpTo(int lastRow) { ::answerRowsUpTo(window, lastRow); }
     // Quits through the running event loop, as the program would, and gives
     // its exit code: 42 when the program did not end.
     int quitWithYes();

@@ -3,8 +3,10 @@
 #include "app/KXB36u1.h"
 #include "app/Program.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <QAbstractButton>
@@ -175,4 +177,20 @@ std::unique_ptr<Program> startProgram(TestSeams& seams, ModalDriver& modals)
     // Callers check FirstActivation themselves, with a message of their own.
     (void)QTest::qWaitFor([mainWindow] { return !mainWindow->FirstActivation; }, 10000);
     return program;
+}
+
+QString solve(const QString& question)
+{
+    static const QRegularExpression shape(QStringLiteral("^([0-9]) ([x+]) ([0-9]) =$"));
+    const auto match = shape.match(question);
+    Q_ASSERT(match.hasMatch());
+    const int a = match.captured(1).toInt();
+    const int b = match.captured(3).toInt();
+    return QString::number(match.captured(2) == QLatin1String("x") ? a * b : a + b);
+}
+
+void answerRowsUpTo(TKXB36f1* window, int lastRow)
+{
+    for (int k = window->CurrentRow; k >= 1 && k <= lastRow; ++k)
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), solve(window->la[k]->text()));
 }

@@ -101,6 +101,14 @@ struct PupilEntry {
 // the test fails on what the main window shows rather than waiting forever.
 void enterPupil(QWidget* dialog, const PupilEntry& pupil);
 
+class TKXB36f1;
+
+// The answer a pupil works out from a problem as shown, e.g. "7 x 8 =".
+QString solve(const QString& question);
+// Types the right answers of the current row and the rows after it, up to
+// lastRow, to whatever has the focus, as a pupil types them.
+void answerRowsUpTo(TKXB36f1* window, int lastRow);
+
 // Starts the whole program as a pupil meets it, with standing answers for the
 // clock warning (OK) and the pupil dialog (the test pupil, Done); returns once
 // the main window's first activation has run (or after ten seconds).
