@@ -1,5 +1,6 @@
 #include "app/KXB36u1.h"
 
+#include "app/Controls.h"
 #include "app/Messages.h"
 #include "pupils/KXB36u2.h"
 #include "pupils/ResultsLog.h"
@@ -22,9 +23,9 @@ const Qt::WindowFlags MainWindowFrame = Qt::Window | Qt::CustomizeWindowHint | Q
     | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
 
 // Design places of the problem rows: labels, then boxes, left and right column.
-constexpr int LabelLeft[2] = {24, 224};
-constexpr int BoxLeft[2] = {112, 304};
-constexpr int RowTop[10] = {91, 120, 150, 179, 208, 238, 267, 296, 326, 355};
+constexpr int LabelLeft[2] = { 24, 224 };
+constexpr int BoxLeft[2] = { 112, 304 };
+constexpr int RowTop[10] = { 91, 120, 150, 179, 208, 238, 267, 296, 326, 355 };
 
 QFont ProblemFont()
 {
@@ -40,29 +41,15 @@ QFont PupilNameFont()
     return font;
 }
 
-template <typename Control>
-Control* Make(QWidget* parent, const char* name, const QRect& geometry, const QString& text = {})
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    // Pupils' names and groups are shown as typed, never read as markup.
-    if constexpr (requires { control->setTextFormat(Qt::PlainText); })
-        control->setTextFormat(Qt::PlainText);
-    if constexpr (requires { control->setText(text); })
-        control->setText(text);
-    return control;
-}
-
-const QString ChangeUserAdvice = QStringLiteral(
-    "  Now........\n"
-    "\n"
-    "  Click \"Go\" for another batch... Maybe you can get a better score,\n"
-    " \n"
-    "   - - - or - - - \n"
-    "\n"
-    "  Click \"Change User\" to prevent someone else's typing being blamed\n"
-    "  on you!");
+const QString ChangeUserAdvice
+    = QStringLiteral("  Now........\n"
+                     "\n"
+                     "  Click \"Go\" for another batch... Maybe you can get a better score,\n"
+                     " \n"
+                     "   - - - or - - - \n"
+                     "\n"
+                     "  Click \"Change User\" to prevent someone else's typing being blamed\n"
+                     "  on you!");
 
 } // namespace
 
@@ -80,8 +67,8 @@ TKXB36f1::TKXB36f1(const Seams& seams, QWidget* parent)
 
 TKXB36f1::~TKXB36f1() = default;
 
-void TKXB36f1::setCompanions(TKXB36f2* pupilDialog, TKXB36FMultScores* multScores,
-                             TKXB36fAdditScores* additScores)
+void TKXB36f1::setCompanions(
+    TKXB36f2* pupilDialog, TKXB36FMultScores* multScores, TKXB36fAdditScores* additScores)
 {
     KXB36f2 = pupilDialog;
     KXB36FMultScores = multScores;
@@ -90,30 +77,37 @@ void TKXB36f1::setCompanions(TKXB36f2* pupilDialog, TKXB36FMultScores* multScore
 
 void TKXB36f1::BuildControls()
 {
-    buGo = Make<QPushButton>(this, "buGo", {16, 8, 57, 33}, QStringLiteral("&Go!"));
-    laGo = Make<QLabel>(this, "laGo", {80, 16, 233, 13},
-                        QStringLiteral("<<--- Click to start test."));
+    buGo = Make<QPushButton>(
+        this, QStringLiteral("buGo"), { 16, 8, 57, 33 }, QStringLiteral("&Go!"));
+    laGo = Make<QLabel>(this, QStringLiteral("laGo"), { 80, 16, 233, 13 },
+        QStringLiteral("<<--- Click to start test."));
     laGo->setAutoFillBackground(true);
-    buQuit = Make<QPushButton>(this, "buQuit", {360, 8, 99, 25}, QStringLiteral("&Quit"));
-    buCopyright = Make<QPushButton>(this, "buCopyright", {360, 40, 25, 25}, QStringLiteral("(&c)"));
-    buHelp = Make<QPushButton>(this, "buHelp", {396, 40, 25, 25}, QStringLiteral("&?"));
-    buNinesHelp = Make<QPushButton>(this, "buNinesHelp", {432, 40, 25, 25}, QStringLiteral("9&s"));
-    buChangeUser = Make<QPushButton>(this, "buChangeUser", {16, 48, 81, 25},
-                                     QStringLiteral("Change User"));
-    rbAdd = Make<QRadioButton>(this, "rbAdd", {112, 48, 73, 17}, QStringLiteral("&Addition"));
-    rbMult = Make<QRadioButton>(this, "rbMult", {192, 48, 89, 17},
-                                QStringLiteral("&Multiplication"));
+    buQuit = Make<QPushButton>(
+        this, QStringLiteral("buQuit"), { 360, 8, 99, 25 }, QStringLiteral("&Quit"));
+    buCopyright = Make<QPushButton>(
+        this, QStringLiteral("buCopyright"), { 360, 40, 25, 25 }, QStringLiteral("(&c)"));
+    buHelp = Make<QPushButton>(
+        this, QStringLiteral("buHelp"), { 396, 40, 25, 25 }, QStringLiteral("&?"));
+    buNinesHelp = Make<QPushButton>(
+        this, QStringLiteral("buNinesHelp"), { 432, 40, 25, 25 }, QStringLiteral("9&s"));
+    buChangeUser = Make<QPushButton>(
+        this, QStringLiteral("buChangeUser"), { 16, 48, 81, 25 }, QStringLiteral("Change User"));
+    rbAdd = Make<QRadioButton>(
+        this, QStringLiteral("rbAdd"), { 112, 48, 73, 17 }, QStringLiteral("&Addition"));
+    rbMult = Make<QRadioButton>(
+        this, QStringLiteral("rbMult"), { 192, 48, 89, 17 }, QStringLiteral("&Multiplication"));
     rbAdd->setChecked(true);
+    MakeOneTabStop({ rbAdd, rbMult });
 
     const QFont problemFont = ProblemFont();
     for (int k = 1; k <= 20; ++k) {
         const int column = k <= 10 ? 0 : 1;
         const int top = RowTop[(k - 1) % 10];
-        la[k] = Make<QLabel>(this, qPrintable(QStringLiteral("la%1").arg(k)),
-                             {LabelLeft[column], top, 65, 27}, QStringLiteral("5 x 8="));
-        e[k] = Make<QLineEdit>(this, qPrintable(QStringLiteral("e%1").arg(k)),
-                               {BoxLeft[column], top, 65, 33}, QStringLiteral(" ?"));
-        for (QWidget* control : {static_cast<QWidget*>(la[k]), static_cast<QWidget*>(e[k])}) {
+        la[k] = Make<QLabel>(this, QStringLiteral("la%1").arg(k),
+            { LabelLeft[column], top, 65, 27 }, QStringLiteral("5 x 8="));
+        e[k] = Make<QLineEdit>(this, QStringLiteral("e%1").arg(k), { BoxLeft[column], top, 65, 33 },
+            QStringLiteral(" ?"));
+        for (QWidget* control : { static_cast<QWidget*>(la[k]), static_cast<QWidget*>(e[k]) }) {
             control->setFont(problemFont);
             control->setStyleSheet(QStringLiteral("color: black"));
         }
@@ -122,19 +116,21 @@ void TKXB36f1::BuildControls()
         connect(e[k], &QLineEdit::textChanged, this, [this, k] { eChange(k); });
     }
 
-    paUser = Make<QFrame>(this, "paUser", {32, 480, 425, 49});
+    paUser = Make<QFrame>(this, QStringLiteral("paUser"), { 32, 480, 425, 49 });
     paUser->setFrameStyle(QFrame::Panel | QFrame::Raised);
     paUser->hide();
-    laUser = Make<QLabel>(paUser, "laUser", {16, 8, 330, 26}, QStringLiteral("laUser"));
+    laUser = Make<QLabel>(
+        paUser, QStringLiteral("laUser"), { 16, 8, 330, 26 }, QStringLiteral("laUser"));
     laUser->setFont(PupilNameFont());
-    laGrp = Make<QLabel>(paUser, "laGrp", {216, 8, 200, 26}, QStringLiteral("laGrp"));
+    laGrp = Make<QLabel>(
+        paUser, QStringLiteral("laGrp"), { 216, 8, 200, 26 }, QStringLiteral("laGrp"));
     laGrp->setFont(PupilNameFont());
     laGrp->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    for (QLabel* label : {laUser, laGrp})
+    for (QLabel* label : { laUser, laGrp })
         label->setStyleSheet(QStringLiteral("color: black"));
-    laMSB = Make<QLabel>(paUser, "laMSB", {128, 32, 290, 14});
+    laMSB = Make<QLabel>(paUser, QStringLiteral("laMSB"), { 128, 32, 290, 14 });
 
-    paChangeUser = Make<QFrame>(this, "paChangeUser", {16, 88, 433, 153});
+    paChangeUser = Make<QFrame>(this, QStringLiteral("paChangeUser"), { 16, 88, 433, 153 });
     paChangeUser->setFrameStyle(QFrame::Panel | QFrame::Raised);
     paChangeUser->setAutoFillBackground(true);
     paChangeUser->hide();
@@ -143,7 +139,7 @@ void TKXB36f1::BuildControls()
     meChangeUser->setGeometry(8, 8, 417, 137);
     meChangeUser->setReadOnly(true);
 
-    QWidget* tabOrder[] = {buGo};
+    QWidget* tabOrder[] = { buGo };
     QWidget* previous = tabOrder[0];
     auto chain = [&previous](QWidget* next) {
         setTabOrder(previous, next);
@@ -151,10 +147,10 @@ void TKXB36f1::BuildControls()
     };
     for (int k = 1; k <= 20; ++k)
         chain(e[k]);
-    for (QWidget* next : {static_cast<QWidget*>(buQuit), static_cast<QWidget*>(buHelp),
-                          static_cast<QWidget*>(buCopyright), static_cast<QWidget*>(rbAdd),
-                          static_cast<QWidget*>(rbMult), static_cast<QWidget*>(buChangeUser),
-                          static_cast<QWidget*>(buNinesHelp), static_cast<QWidget*>(meChangeUser)})
+    for (QWidget* next : { static_cast<QWidget*>(buQuit), static_cast<QWidget*>(buHelp),
+             static_cast<QWidget*>(buCopyright), static_cast<QWidget*>(rbAdd),
+             static_cast<QWidget*>(rbMult), static_cast<QWidget*>(buChangeUser),
+             static_cast<QWidget*>(buNinesHelp), static_cast<QWidget*>(meChangeUser) })
         chain(next);
 
     connect(buGo, &QPushButton::clicked, this, &TKXB36f1::buGoClick);
@@ -190,8 +186,8 @@ void TKXB36f1::FormCreate()
         static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch())));
     QCoreApplication::setApplicationName(Messages::ApplicationTitle);
     setWindowTitle(QStringLiteral("KXB36, version 26 Nov 04 (Uses PN23vok ver. ")
-                   + QStringLiteral("15 Mar 04") + QStringLiteral(" and PN21vok ver. ")
-                   + QStringLiteral("15 Mar 04") + QStringLiteral(")"));
+        + QStringLiteral("15 Mar 04") + QStringLiteral(" and PN21vok ver. ")
+        + QStringLiteral("15 Mar 04") + QStringLiteral(")"));
     Timer1->setInterval(15000);
     CurrentRow = 0;
     OpMode = OpAddition;
@@ -213,10 +209,7 @@ void TKXB36f1::FormCreate()
     buGo->setFocus();
 }
 
-int TKXB36f1::ScreenPixelsPerInch() const
-{
-    return seams_.screenPixelsPerInch();
-}
+int TKXB36f1::ScreenPixelsPerInch() const { return seams_.screenPixelsPerInch(); }
 
 void TKXB36f1::SetOuterSize(QWidget* window, int width, int height)
 {
@@ -240,7 +233,8 @@ void TKXB36f1::FormActivate()
         firstActivationRunning_ = true;
         auto* multScores = static_cast<ScoreWindow*>(KXB36FMultScores);
         auto* additScores = static_cast<ScoreWindow*>(KXB36fAdditScores);
-        Scores.ScoreRowCount = static_cast<std::uint8_t>(multScores->StringGrid1->rowCount() % 256 - 1);
+        Scores.ScoreRowCount
+            = static_cast<std::uint8_t>(multScores->StringGrid1->rowCount() % 256 - 1);
 
         // Kept whole: an 8-bit value would wrap at 256 pixels per inch and more.
         const int d = ScreenPixelsPerInch();

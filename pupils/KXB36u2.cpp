@@ -2,6 +2,7 @@
 // after every change, and Done or Quit.
 #include "pupils/KXB36u2.h"
 
+#include "app/Controls.h"
 #include "app/KXB36u1.h"
 #include "pupils/PupilRules.h"
 
@@ -27,17 +28,6 @@ constexpr int MonthTop[13] = { 24, 41, 59, 76, 94, 111, 129, 146, 164, 181, 199,
 const char* const MonthCaption[13] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "July", "Aug",
     "Sept", "Oct", "Nov", "Dec", "??" };
 constexpr int AgeTop[8] = { 16, 38, 59, 81, 103, 125, 146, 168 };
-
-template <typename Control>
-Control* Make(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {})
-{
-    auto* control = new Control(parent);
-    control->setObjectName(name);
-    control->setGeometry(geometry);
-    if constexpr (requires { control->setText(text); })
-        control->setText(text);
-    return control;
-}
 
 } // namespace
 
@@ -74,7 +64,6 @@ void TKXB36f2::BuildControls()
     Label3 = Make<QLabel>(this, QStringLiteral("Label3"), { 78, 181, 162, 13 },
         QStringLiteral("out your age to the nearest month)"));
     for (QLabel* label : { Label1, laSnam, laGrp, laDOMBorn, Label2, Label3 }) {
-        label->setTextFormat(Qt::PlainText);
         // The captions were measured in a narrower face; none may be clipped.
         const int missing = label->sizeHint().width() - label->width();
         if (missing > 0) {
@@ -130,6 +119,11 @@ void TKXB36f2::BuildControls()
     rbMNotGiven->setChecked(true);
     rbOther->setChecked(true);
     buDone->setEnabled(false);
+
+    QList<QRadioButton*> months(rbM.begin() + 1, rbM.end());
+    MakeOneTabStop(months << rbMNotGiven);
+    QList<QRadioButton*> ages(rbAge.begin() + 8, rbAge.end());
+    MakeOneTabStop(ages << rbOther);
 
     for (QLineEdit* box : { eFNam, eSNam, eGrp, eAge, eDOM })
         connect(box, &QLineEdit::textChanged, this, &TKXB36f2::eSNamChange);

@@ -39,6 +39,7 @@ private slots:
     void doneShowsThePupil_data();
     void doneShowsThePupil();
     void namesShownAsTyped();
+    void filledInWithTheKeyboardAlone();
     void quitLeavesNoPupil();
     void secondShowingStartsAfresh();
     void testPupilFillsAndStays();
@@ -381,6 +382,33 @@ void PupilDialogTest::namesShownAsTyped()
     QCOMPARE(window->laUser->text(), shown);
     const QFontMetrics metrics(window->laUser->font());
     QVERIFY(window->laUser->sizeHint().width() >= metrics.horizontalAdvance(shown));
+}
+
+void PupilDialogTest::filledInWithTheKeyboardAlone()
+{
+    // Tab enters each group of buttons at the chosen one, the arrow keys
+    // choose another, and Tab leaves the group.
+    openDialog();
+    const auto key = [](Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); };
+    for (const char* text : { "Anna", "Smith", "6", "10" }) {
+        type(QString::fromLatin1(text));
+        key(Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), dialog->rbMNotGiven);
+    key(Qt::Key_Up);
+    QVERIFY(dialog->rbM[12]->isChecked());
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dialog->rbOther);
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dialog->eAge);
+    type(QStringLiteral("9"));
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dialog->buDone);
+    key(Qt::Key_Space);
+
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(window->laUser->text(), QStringLiteral("Anna Smith"));
+    QCOMPARE(window->laMSB->text(), QStringLiteral("Months since birth: 3"));
 }
 
 void PupilDialogTest::quitLeavesNoPupil()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End to end: the real program under a real X server (Xvfb), used with real X
-# input events (xdotool) as a pupil would: the clock warning, the test pupil
+# input events (xdotool) as a pupil would: the clock warning, a pupil
 # typed into the pupil dialog, the idle screen, then Quit and Yes. The
 # program must exit with 0 and leave the quit record in its results log.
 set -euo pipefail
@@ -63,10 +63,16 @@ warning=$(wait_window '^KXB36$')
 press Return
 wait_gone "$warning"
 
-# The pupil dialog of the first activation: the test pupil, then Done.
+# The pupil dialog of the first activation, filled in with the keyboard alone:
+# names, group, day of the birthday, then the month ("??" and Up gives
+# December) and the age ("Other" and Up gives 14), then Done.
 dialog=$(wait_window '^KXB36f2$')
-type_text jyw
-press Return
+type_text Anna; press Tab
+type_text Smith; press Tab
+type_text 6; press Tab
+type_text 10; press Tab
+press Up Tab Up
+press alt+d
 wait_gone "$dialog"
 
 main=$(wait_window '^KXB36, version 26 Nov 04')
@@ -88,7 +94,7 @@ program_pid=""
 log="$HOME/KXB36Data.txt"
 [ -f "$log" ] || fail "no results log at $log"
 last=$(tail -n1 "$log" | tr -d '\r')
-[[ "$last" =~ ^[0-9]+\^[0-9]+\^Testing\^jyw\^8\^[0-9]+\^TST\^M\^999$ ]] \
+[[ "$last" =~ ^[0-9]+\^[0-9]+\^Smith\^Anna\^14\^([0-9]|1[01])\^6\^M\^999$ ]] \
     || fail "quit record is '$last'"
 [ "$(tail -c2 "$log" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "the log's last line does not end in CR LF"
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <Qt>
+
+class QRadioButton;
+class QWidget;
+
+// Makes a control of a designed window at its designed place, named so that
+// tests and the accessibility tree find it. Texts are shown as typed, never
+// read as markup.
+template <typename Control>
+Control* Make(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {})
+{
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    if constexpr (requires { control->setTextFormat(Qt::PlainText); })
+        control->setTextFormat(Qt::PlainText);
+    if constexpr (requires { control->setText(text); })
+        control->setText(text);
+    return control;
+}
+
+// Makes a group of radio buttons one stop for the keyboard, as pupils know it
+// from other programs: Tab enters the group at the chosen button, the arrow
+// keys choose another, and Tab leaves the group.
+void MakeOneTabStop(const QList<QRadioButton*>& buttons);
