@@ -1,6 +1,13 @@
 #include "app/Controls.h"
 
 #include <QRadioButton>
+#include <QWidget>
+
+void SetTabOrder(const QList<QWidget*>& controls)
+{
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
 
 void MakeOneTabStop(const QList<QRadioButton*>& buttons)
 {

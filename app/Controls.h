@@ -24,6 +24,9 @@ Control* Make(QWidget* parent, const QString& name, const QRect& geometry, const
     return control;
 }
 
+// Sets the order in which Tab visits the controls, first to last.
+void SetTabOrder(const QList<QWidget*>& controls);
+
 // Makes a group of radio buttons one stop for the keyboard, as pupils know it
 // from other programs: Tab enters the group at the chosen button, the arrow
 // keys choose another, and Tab leaves the group.

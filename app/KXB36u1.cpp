@@ -139,19 +139,12 @@ void TKXB36f1::BuildControls()
     meChangeUser->setGeometry(8, 8, 417, 137);
     meChangeUser->setReadOnly(true);
 
-    QWidget* tabOrder[] = { buGo };
-    QWidget* previous = tabOrder[0];
-    auto chain = [&previous](QWidget* next) {
-        setTabOrder(previous, next);
-        previous = next;
-    };
+    QList<QWidget*> tabOrder = { buGo };
     for (int k = 1; k <= 20; ++k)
-        chain(e[k]);
-    for (QWidget* next : { static_cast<QWidget*>(buQuit), static_cast<QWidget*>(buHelp),
-             static_cast<QWidget*>(buCopyright), static_cast<QWidget*>(rbAdd),
-             static_cast<QWidget*>(rbMult), static_cast<QWidget*>(buChangeUser),
-             static_cast<QWidget*>(buNinesHelp), static_cast<QWidget*>(meChangeUser) })
-        chain(next);
+        tabOrder << e[k];
+    tabOrder << buQuit << buHelp << buCopyright << rbAdd << rbMult << buChangeUser << buNinesHelp
+             << meChangeUser;
+    SetTabOrder(tabOrder);
 
     connect(buGo, &QPushButton::clicked, this, &TKXB36f1::buGoClick);
     connect(buQuit, &QPushButton::clicked, this, &TKXB36f1::buQuitClick);

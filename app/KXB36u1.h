@@ -126,6 +126,8 @@ protected:
 
 private:
     void BuildControls();
+    void ChooseOperation(int op, QWidget* scoreWindow);
+    void ShowQuestion(int k, const QString& question);
     void PassRow(int k);
     // The quit question; true when the pupil confirmed and the program ends.
     bool AskToQuit();

@@ -60,8 +60,7 @@ void TKXB36f1::StartBatch()
     // All twenty problems are made before any box is touched.
     for (int k = 1; k <= 20; ++k) {
         const TurProb problem = MakeProblem(OpMode);
-        la[k]->setText(problem.Question);
-        la[k]->resize(std::max(65, la[k]->sizeHint().width()), la[k]->height());
+        ShowQuestion(k, problem.Question);
         ExpectedAnswer[k] = problem.Answer;
     }
     for (int k = 1; k <= 20; ++k) {
@@ -83,10 +82,8 @@ void TKXB36f1::ShowIdlePreview()
         la[k]->show();
     // These problems are for show only, but they do count as the previous
     // problem for the next one made.
-    for (int k = 1; k <= 4; ++k) {
-        la[k]->setText(MakeProblem(OpMode).Question);
-        la[k]->resize(std::max(65, la[k]->sizeHint().width()), la[k]->height());
-    }
+    for (int k = 1; k <= 4; ++k)
+        ShowQuestion(k, MakeProblem(OpMode).Question);
     for (int k = 1; k <= 4; ++k) {
         e[k]->show();
         e[k]->setText(QStringLiteral(" ?"));
@@ -105,26 +102,32 @@ void TKXB36f1::HideRows5To20()
 
 void TKXB36f1::rbAddClick()
 {
-    OpMode = OpAddition;
+    ChooseOperation(OpAddition, additScores());
+}
+
+void TKXB36f1::rbMultClick()
+{
+    ChooseOperation(OpMultiplication, multScores());
+}
+
+void TKXB36f1::ChooseOperation(int op, QWidget* scoreWindow)
+{
+    OpMode = op;
     ShowIdlePreview();
     HideRows5To20();
+    // The operation's scores come in front, and the pupil goes on at "Go!".
     if (!FirstActivation) {
-        Raise(additScores());
+        Raise(scoreWindow);
         Raise(this);
         buGo->setFocus();
     }
 }
 
-void TKXB36f1::rbMultClick()
+void TKXB36f1::ShowQuestion(int k, const QString& question)
 {
-    OpMode = OpMultiplication;
-    ShowIdlePreview();
-    HideRows5To20();
-    if (!FirstActivation) {
-        Raise(multScores());
-        Raise(this);
-        buGo->setFocus();
-    }
+    la[k]->setText(question);
+    // Wide enough for its problem, which can be wider than the designed 65.
+    la[k]->resize(std::max(65, la[k]->sizeHint().width()), la[k]->height());
 }
 
 void TKXB36f1::FinishBatch()

@@ -112,8 +112,7 @@ void TKXB36f2::BuildControls()
     for (int age = 8; age <= 14; ++age)
         tabOrder << rbAge[age];
     tabOrder << rbOther << eAge << buDone << Button1;
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    SetTabOrder(tabOrder);
 
     // The state of a new pupil, chosen before any handler is connected.
     rbMNotGiven->setChecked(true);
