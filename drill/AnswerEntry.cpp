@@ -95,6 +95,8 @@ void TKXB36f1::PassRow(int k)
 {
     la[k]->hide();
     e[k]->hide();
+    // A passed row is gone for a screen reader too.
+    e[k]->setAccessibleName(QString());
     if (k == 20) {
         FinishBatch();
         return;

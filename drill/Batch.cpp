@@ -35,6 +35,17 @@ void ShowBatchLook(QLabel* laGo)
             laGo->palette().color(QPalette::Button));
 }
 
+// What a screen reader announces for an answer box: its problem as a pupil
+// says it, "7 times 8" for "7 x 8 =" and "3 plus 9" for "3 + 9 =".
+QString SpokenProblem(QString question)
+{
+    question.replace(QStringLiteral(" x "), QStringLiteral(" times "))
+        .replace(QStringLiteral(" + "), QStringLiteral(" plus "));
+    if (question.endsWith(QStringLiteral(" =")))
+        question.chop(2);
+    return question;
+}
+
 void Raise(QWidget* window)
 {
     window->raise();
@@ -96,6 +107,7 @@ void TKXB36f1::HideRows5To20()
 {
     for (int k = 5; k <= 20; ++k) {
         e[k]->hide();
+        e[k]->setAccessibleName(QString());
         la[k]->hide();
     }
 }
@@ -126,6 +138,7 @@ void TKXB36f1::ChooseOperation(int op, QWidget* scoreWindow)
 void TKXB36f1::ShowQuestion(int k, const QString& question)
 {
     la[k]->setText(question);
+    e[k]->setAccessibleName(SpokenProblem(question));
     // Wide enough for its problem, which can be wider than the designed 65.
     la[k]->resize(std::max(65, la[k]->sizeHint().width()), la[k]->height());
 }

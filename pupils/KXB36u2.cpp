@@ -73,6 +73,12 @@ void TKXB36f2::BuildControls()
         }
     }
 
+    // A screen reader names each box by the question beside it.
+    Label1->setBuddy(eFNam);
+    laSnam->setBuddy(eSNam);
+    laGrp->setBuddy(eGrp);
+    laDOMBorn->setBuddy(eDOM);
+
     GroupBox2 = Make<QGroupBox>(this, QStringLiteral("GroupBox2"), { 376, 16, 97, 265 });
     GroupBox2->setTitle(QStringLiteral("Birthday"));
     for (int month = 1; month <= 12; ++month)

@@ -28,6 +28,8 @@ ScoreWindow::ScoreWindow(const QString& caption, const QString& title, const QRe
     // Row 0 is a header row of the grid itself, so it scrolls with the scores.
     StringGrid1 = new QTableWidget(GridRows, 3, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    // A screen reader announces the grid by the title above it.
+    StringGrid1->setAccessibleName(title);
     StringGrid1->setGeometry(16, 38, 241, 497);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
