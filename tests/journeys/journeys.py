@@ -237,12 +237,10 @@ def problem_of(window, box):
     against the label shown beside it; returns its answer."""
     spoken = re.fullmatch(r"(\d) (times|plus) (\d)", box.name)
     check(spoken, f"an answer box is announced as '{box.name}'")
-    row = children(window)
-    label = row[row.index(box) - 1] if box in row else None
+    label = window.getChildAtIndex(box.getIndexInParent() - 1)
     sign = "x" if spoken[2] == "times" else "+"
     shown = f"{spoken[1]} {sign} {spoken[3]} ="
-    check(label is not None and label.name == shown,
-          f"the box announced as '{box.name}' stands beside '{label.name if label else None}'")
+    check(label.name == shown, f"the box announced as '{box.name}' stands beside '{label.name}'")
     left, right = int(spoken[1]), int(spoken[3])
     return str(left * right if sign == "x" else left + right), sign
 
@@ -270,14 +268,15 @@ def answer_rows(copy, window, operation_sign, first, last, wrong=None, left_for_
     the hint timer passes it with "-". Returns the seconds waited for it."""
     wrong = wrong or {}
     waited = None
+    boxes = answer_boxes(window)
+    check(len(boxes) == 20, f"the main window has {len(boxes)} answer boxes")
     for row in range(first, last + 1):
-        boxes = answer_boxes(window)
-        check(len(boxes) == 20, f"the main window has {len(boxes)} answer boxes")
         box = boxes[row - 1]
-        wait_for(f"row {row}'s box to have the focus",
-                 lambda: focused(box) or any(focused(other) for other in boxes if other != box))
-        current = next((index + 1 for index, other in enumerate(boxes) if focused(other)), None)
-        check(current == row, f"row {current} has the focus where row {row} was expected")
+        try:
+            wait_for(f"row {row}'s box to have the focus", lambda: focused(box))
+        except Failure:
+            current = [index + 1 for index, other in enumerate(boxes) if focused(other)]
+            raise Failure(f"row {row}'s box never had the focus; the focus is in rows {current}")
         answer, sign = problem_of(window, box)
         check(sign == operation_sign, f"row {row} is announced as '{box.name}'")
         if row == left_for_hint:

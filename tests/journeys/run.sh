@@ -17,9 +17,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb writes the display number it picked to fd 3.
+# Xvfb writes the display number it picked to fd 3. Without -noreset it
+# resets when its last client leaves, and refuses a program starting then.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 if [ ! -s "$work/display" ]; then
