@@ -34,6 +34,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are laid out for Liberation Sans, which stands in for their
-# designed faces.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# designed faces. Message boxes and the help page use the desktop's default
+# sans-serif face; with Liberation alone, that falls back to a monospaced one.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 include(CPack)
