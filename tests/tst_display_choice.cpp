@@ -20,18 +20,17 @@ void DisplayChoiceTest::choice_data()
     QTest::addColumn<QByteArray>("x11Display");
     QTest::addColumn<QByteArray>("chosen");
 
-    QTest::newRow("wayland with xwayland") << QByteArray("wayland-0") << QByteArray()
-                                           << QByteArray(":0") << QByteArray("xcb");
+    QTest::newRow("wayland with xwayland")
+        << QByteArray("wayland-0") << QByteArray() << QByteArray(":0") << QByteArray("xcb");
     QTest::newRow("wayland without xwayland")
         << QByteArray("wayland-0") << QByteArray() << QByteArray() << QByteArray();
     QTest::newRow("plain x11") << QByteArray() << QByteArray() << QByteArray(":0") << QByteArray();
-    QTest::newRow("user asked for wayland") << QByteArray("wayland-0") << QByteArray("wayland")
-                                            << QByteArray(":0") << QByteArray();
-    QTest::newRow("user asked for offscreen") << QByteArray("wayland-0")
-                                              << QByteArray("offscreen") << QByteArray(":0")
-                                              << QByteArray();
-    QTest::newRow("empty platform counts as unset") << QByteArray("wayland-0") << QByteArray("")
-                                                    << QByteArray(":0") << QByteArray("xcb");
+    QTest::newRow("user asked for wayland")
+        << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0") << QByteArray();
+    QTest::newRow("user asked for offscreen")
+        << QByteArray("wayland-0") << QByteArray("offscreen") << QByteArray(":0") << QByteArray();
+    QTest::newRow("empty platform counts as unset")
+        << QByteArray("wayland-0") << QByteArray("") << QByteArray(":0") << QByteArray("xcb");
 }
 
 void DisplayChoiceTest::choice()
@@ -47,8 +46,8 @@ void DisplayChoiceTest::choice()
 // The choice has to reach Qt through the environment it reads at start-up.
 void DisplayChoiceTest::appliedToTheProcess()
 {
-    const QByteArray saved[] = { qgetenv("WAYLAND_DISPLAY"), qgetenv("QT_QPA_PLATFORM"),
-        qgetenv("DISPLAY") };
+    const QByteArray saved[]
+        = { qgetenv("WAYLAND_DISPLAY"), qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY") };
 
     qputenv("WAYLAND_DISPLAY", "wayland-0");
     qunsetenv("QT_QPA_PLATFORM");

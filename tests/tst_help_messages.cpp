@@ -157,8 +157,7 @@ void HelpMessagesTest::helpFileOfAnInstalledCopy_data()
 void HelpMessagesTest::helpFileOfAnInstalledCopy()
 {
     QFETCH(QString, dataFolder);
-    const QString installed
-        = dataFolders.filePath(dataFolder + QStringLiteral("/kxb36/KXB36.hlp"));
+    const QString installed = dataFolders.filePath(dataFolder + QStringLiteral("/kxb36/KXB36.hlp"));
     QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
     QVERIFY(QFile::copy(QFINDTESTDATA("../help/KXB36.hlp"), installed));
     InFolder here(workingFolder.path());
