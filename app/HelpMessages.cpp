@@ -17,17 +17,18 @@ namespace {
 const QString HelpFileName = QStringLiteral("KXB36.hlp");
 
 // The working folder first, as always; then the program's own folders, since
-// a program started from a desktop menu runs in the user's home folder.
+// a program started from a desktop menu runs in the user's home folder: beside
+// the built program, or where an installed copy keeps its data
+// (/usr/share/kxb36, /usr/local/share/kxb36, ~/.local/share/kxb36).
 QString FindHelpFile()
 {
-    QStringList folders = { QDir::currentPath(), QCoreApplication::applicationDirPath() };
-    folders += QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);
-    for (const QString& folder : folders) {
+    for (const QString& folder : { QDir::currentPath(), QCoreApplication::applicationDirPath() }) {
         const QFileInfo file(QDir(folder).filePath(HelpFileName));
         if (file.isFile())
             return file.absoluteFilePath();
     }
-    return {};
+    return QStandardPaths::locate(
+        QStandardPaths::GenericDataLocation, QStringLiteral("kxb36/") + HelpFileName);
 }
 
 const QString HelpFileMissing

@@ -1,15 +1,18 @@
+#include "app/DisplayChoice.h"
 #include "app/KXB36u1.h"
 #include "app/Program.h"
 #include "app/SessionEnd.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char* argv[])
 {
+    ApplyDisplayChoice();
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const bool needsDisplay = !platform || QByteArray(platform).startsWith("xcb");
     if (needsDisplay && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -18,6 +21,12 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication application(argc, argv);
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kxb36"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/kxb36-48.png"));
+    icon.addFile(QStringLiteral(":/kxb36-256.png"));
+    QApplication::setWindowIcon(icon);
     Program program(Seams::real());
     SessionEnd sessionEnd(*program.KXB36f1);
     program.Run();

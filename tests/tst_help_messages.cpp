@@ -55,6 +55,8 @@ private slots:
 
     void helpFileInTheWorkingFolder();
     void shippedHelpFileShowsAsAPage();
+    void helpFileOfAnInstalledCopy_data();
+    void helpFileOfAnInstalledCopy();
     void helpFileMissing();
     void aboutMessage();
     void ninesHint();
@@ -66,6 +68,9 @@ private:
     std::unique_ptr<Program> program;
     TKXB36f1* window = nullptr;
     QTemporaryDir workingFolder;
+    // Stand in for the system's and the user's data folders, so that a copy
+    // installed on this machine plays no part.
+    QTemporaryDir dataFolders;
 };
 
 void HelpMessagesTest::init()
@@ -76,6 +81,12 @@ void HelpMessagesTest::init()
     window = program->KXB36f1.get();
     QVERIFY(!window->FirstActivation);
     QFile::remove(QDir(workingFolder.path()).filePath(QStringLiteral("KXB36.hlp")));
+    QDir(dataFolders.path()).removeRecursively();
+    QDir().mkpath(dataFolders.path());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolders.filePath(QStringLiteral("home"))));
+    qputenv("XDG_DATA_DIRS",
+        QFile::encodeName(dataFolders.filePath(QStringLiteral("local")) + QLatin1Char(':')
+            + dataFolders.filePath(QStringLiteral("system"))));
 }
 
 void HelpMessagesTest::cleanup()
@@ -131,6 +142,34 @@ void HelpMessagesTest::shippedHelpFileShowsAsAPage()
     QVERIFY2(!page.contains(QLatin1String("<h")), "shown as raw text, not as a page");
     QVERIFY(page.startsWith(QStringLiteral("KXB36 Help")));
     QVERIFY(page.contains(QStringLiteral("38055^437^Smith^Alex^9^3^6^M^47")));
+}
+
+void HelpMessagesTest::helpFileOfAnInstalledCopy_data()
+{
+    QTest::addColumn<QString>("dataFolder");
+    QTest::newRow("installed for all users under /usr") << QStringLiteral("system");
+    QTest::newRow("installed for all users under /usr/local") << QStringLiteral("local");
+    QTest::newRow("installed for one user") << QStringLiteral("home");
+}
+
+// Started from the desktop menu, the program runs in the user's home folder
+// and has to find the help file where it was installed.
+void HelpMessagesTest::helpFileOfAnInstalledCopy()
+{
+    QFETCH(QString, dataFolder);
+    const QString installed = dataFolders.filePath(dataFolder + QStringLiteral("/kxb36/KXB36.hlp"));
+    QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
+    QVERIFY(QFile::copy(QFINDTESTDATA("../help/KXB36.hlp"), installed));
+    InFolder here(workingFolder.path());
+    const qsizetype boxesBefore = modals->seen().size();
+
+    QTest::mouseClick(window->buHelp, Qt::LeftButton);
+
+    auto* help = window->findChild<HelpWindow*>();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->browser()->source().toLocalFile(), installed);
+    QCOMPARE(modals->seen().size(), boxesBefore);
 }
 
 void HelpMessagesTest::helpFileMissing()

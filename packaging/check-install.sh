@@ -1,0 +1,43 @@
+#!/bin/sh
+# Installs the built program into a staging folder, as a package would, and
+# checks that exactly the expected files land there and the menu entry holds.
+set -eu
+build=$1
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage.log" 2>&1 \
+    || { cat "$stage.log"; rm -f "$stage.log"; exit 1; }
+rm -f "$stage.log"
+
+expected="/usr/bin/kxb36
+/usr/share/applications/kxb36.desktop
+/usr/share/icons/hicolor/256x256/apps/kxb36.png
+/usr/share/icons/hicolor/48x48/apps/kxb36.png
+/usr/share/icons/hicolor/scalable/apps/kxb36.svg
+/usr/share/kxb36/KXB36.hlp"
+installed=$(cd "$stage" && find . -type f | sed 's/^\.//' | LC_ALL=C sort)
+if [ "$installed" != "$expected" ]; then
+    echo "FAIL: installed files differ from the expected ones:" >&2
+    printf '%s\n' "$expected" >"$stage/.expected"
+    printf '%s\n' "$installed" | diff "$stage/.expected" - >&2 || true
+    exit 1
+fi
+
+[ -x "$stage/usr/bin/kxb36" ] || { echo "FAIL: the program is not executable" >&2; exit 1; }
+cmp -s "$stage/usr/share/kxb36/KXB36.hlp" "$(dirname "$0")/../help/KXB36.hlp" \
+    || { echo "FAIL: the installed help file is not the shipped one" >&2; exit 1; }
+
+entry="$stage/usr/share/applications/kxb36.desktop"
+# The menu starts the installed program by name and shows an installed icon.
+program=$(sed -n 's/^Exec=//p' "$entry")
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -x "$stage/usr/bin/$program" ] || { echo "FAIL: the menu entry starts '$program'" >&2; exit 1; }
+[ -f "$stage/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] \
+    || { echo "FAIL: the menu entry's icon '$icon' is not installed" >&2; exit 1; }
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$entry"
+else
+    echo "desktop-file-validate not installed; the menu entry was not validated"
+fi
+echo "PASS: $(printf '%s\n' "$installed" | wc -l) files installed in their places"
