@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 const Qt::WindowFlags ScoreWindowFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
@@ -24,6 +26,9 @@ ScoreWindow::ScoreWindow(const QString& caption, const QString& title, const QRe
     labelFont.setPixelSize(16);
     Label1->setFont(labelFont);
     Label1->setStyleSheet(QStringLiteral("color: black"));
+    // The substitute font is a little wider than the designed one: the title
+    // must not lose its last letter.
+    Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
 
     // Row 0 is a header row of the grid itself, so it scrolls with the scores.
     StringGrid1 = new QTableWidget(GridRows, 3, this);
