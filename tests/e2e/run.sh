@@ -23,9 +23,10 @@ fail() {
     exit 1
 }
 
-# A display of our own: Xvfb writes the number it picked to fd 3.
+# A display of our own: Xvfb writes the number it picked to fd 3. It must not
+# reset when its last client leaves, or a program starting then is refused.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
