@@ -45,8 +45,7 @@ inline double ThreadCpuMicroseconds()
     return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
 }
 
-template <typename Call>
-Spent Microseconds(Call&& call)
+template <typename Call> Spent Microseconds(Call&& call)
 {
     const double cpuStart = ThreadCpuMicroseconds();
     QElapsedTimer timer;

@@ -37,11 +37,11 @@ inline std::string Format(const char* format, double value)
 }
 
 // One row of the benchmark's table: | What | kxb36 | floor | goal |
-inline void PrintRow(const std::string& what, const std::string& program,
-    const std::string& floor, const std::string& goal)
+inline void PrintRow(const std::string& what, const std::string& program, const std::string& floor,
+    const std::string& goal)
 {
-    std::printf("| %s | %s | %s | %s |\n", what.c_str(), program.c_str(), floor.c_str(),
-        goal.c_str());
+    std::printf(
+        "| %s | %s | %s | %s |\n", what.c_str(), program.c_str(), floor.c_str(), goal.c_str());
     std::fflush(stdout);
 }
 

@@ -40,7 +40,6 @@ int main()
     const double multiplication = ProblemsPerSecond(OpMultiplication, problems);
     const double addition = ProblemsPerSecond(OpAddition, problems);
     bench::PrintRow("Generator, problems a second, redraws included: multiplication / addition",
-        bench::Format("%.2g", multiplication) + " / " + bench::Format("%.2g", addition), "—",
-        "—");
+        bench::Format("%.2g", multiplication) + " / " + bench::Format("%.2g", addition), "—", "—");
     return 0;
 }

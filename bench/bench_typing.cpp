@@ -47,9 +47,9 @@ void KeyRelease(QChar digit) { QTest::keyRelease(QApplication::focusWidget(), di
 void RunEventLoop() { QCoreApplication::processEvents(); }
 
 struct Batch {
-    bench::Spent total;              // every key of the batch and the repaints after them
-    bench::Spent end;                // the last key of row 20 and all it sets off
-    std::vector<bench::Spent> rows;  // the key press that completes rows 1 to 19
+    bench::Spent total; // every key of the batch and the repaints after them
+    bench::Spent end; // the last key of row 20 and all it sets off
+    std::vector<bench::Spent> rows; // the key press that completes rows 1 to 19
     std::vector<bench::Spent> repaints; // the event loop's run after each of them
 };
 
@@ -127,8 +127,9 @@ int main(int argc, char* argv[])
     bench::PrintRow("The repaint after it (the event loop's next run), µs",
         medianAndP99(repaintsWall), "—", "—");
     bench::PrintRow("Whole batch, twenty answers typed, ms in the program: median (max) of "
-            + std::to_string(batches) + " batches; of it the last key (score, message, log "
-            "record), median",
+            + std::to_string(batches)
+            + " batches; of it the last key (score, message, log "
+              "record), median",
         bench::Format("%.1f", bench::Median(totals)) + " ("
             + bench::Format("%.1f", *std::max_element(totals.begin(), totals.end())) + "); "
             + bench::Format("%.1f", bench::Median(ends)),

@@ -21,8 +21,8 @@ int main(int argc, char* argv[])
         auto* box = new QLineEdit(&window);
         box->setGeometry(left + 88, top, 65, 27);
     }
-    const QString captions[] = { QStringLiteral("Go!"), QStringLiteral("Quit"),
-        QStringLiteral("Change User") };
+    const QString captions[]
+        = { QStringLiteral("Go!"), QStringLiteral("Quit"), QStringLiteral("Change User") };
     for (int k = 0; k < 3; ++k) {
         auto* button = new QPushButton(captions[k], &window);
         button->setGeometry(16 + k * 120, 8, 100, 25);

@@ -79,8 +79,8 @@ bool HasContent(Display* display, Window window)
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
         return false;
-    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height,
-        AllPlanes, ZPixmap);
+    XImage* image
+        = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
     if (!image)
         return false;
     const unsigned long first = XGetPixel(image, 0, 0);
@@ -102,8 +102,8 @@ void Drain(Display* display)
     }
 }
 
-bool RunOnce(Display* display, int damageEvent, const std::string& program,
-    const std::string& home, Sample& sample)
+bool RunOnce(Display* display, int damageEvent, const std::string& program, const std::string& home,
+    Sample& sample)
 {
     Drain(display);
     mkdir(home.c_str(), 0700);
@@ -215,8 +215,8 @@ int main(int argc, char* argv[])
     for (int run = -1; run < runs; ++run) {
         for (int which = 0; which < 2; ++which) {
             Sample sample;
-            const std::string home = work + "/home-" + std::to_string(which) + "-"
-                + std::to_string(run + 1);
+            const std::string home
+                = work + "/home-" + std::to_string(which) + "-" + std::to_string(run + 1);
             if (!RunOnce(display, damageEvent, programs[which], home, sample))
                 return 1;
             if (run >= 0)
