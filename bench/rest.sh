@@ -67,7 +67,7 @@ floor_cpu=$(($(cpu_ns "$floor_pid") - floor_cpu))
 floor_switches=$(($(switches "$floor_pid") - floor_switches))
 
 cell() { awk -v ns="$1" -v s="$seconds" -v w="$2" \
-    'BEGIN { printf "%.4f %% (%.1f ms; %d wake-ups)", ns / (s * 1e9) * 100, ns / 1e6, w }'; }
+    'BEGIN { printf "%.4f %% (%.1f ms; wake-ups: %d)", ns / (s * 1e9) * 100, ns / 1e6, w }'; }
 echo "| At rest at the main window for $seconds s, % of one core (processor time; wake-ups) |" \
     "**$(cell "$program_cpu" "$program_switches")** | $(cell "$floor_cpu" "$floor_switches") |" \
     "< 0.1 % |"
