@@ -39,7 +39,9 @@ int main()
     const int problems = bench::Count("BENCH_PROBLEMS", 2000000);
     const double multiplication = ProblemsPerSecond(OpMultiplication, problems);
     const double addition = ProblemsPerSecond(OpAddition, problems);
-    bench::PrintRow("Generator, problems a second, redraws included: multiplication / addition",
-        bench::Format("%.2g", multiplication) + " / " + bench::Format("%.2g", addition), "—", "—");
+    bench::PrintRow("Generator, millions of problems a second, redraws included: "
+                    "multiplication / addition",
+        bench::Format("%.1f", multiplication / 1e6) + " / " + bench::Format("%.1f", addition / 1e6),
+        "—", "—");
     return 0;
 }
