@@ -42,6 +42,11 @@ bool LogReader::read(const QString& path, QString& error)
         error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
         return false;
     }
+    return read(path, file, error);
+}
+
+bool LogReader::read(const QString& path, QIODevice& file, QString& error)
+{
     constexpr qsizetype ChunkSize = 1 << 20;
     QByteArray chunk(ChunkSize, Qt::Uninitialized);
     QByteArray partial; // a line that runs over the end of a chunk

@@ -6,6 +6,7 @@
 
 #include "report/Progress.h"
 
+#include <QIODevice>
 #include <QString>
 
 #include <vector>
@@ -28,6 +29,9 @@ public:
     // Reads the log at path (named as the teacher gave it). False, with the
     // reason in error, when the file cannot be opened or read.
     bool read(const QString& path, QString& error);
+    // The same from an open device; name is what the list of lines passed
+    // over calls it.
+    bool read(const QString& name, QIODevice& device, QString& error);
 
     const std::vector<PassedOver>& passedOver() const { return m_passedOver; }
 
