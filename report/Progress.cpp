@@ -3,6 +3,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <tuple>
 
 namespace Report {
 
@@ -96,7 +97,7 @@ void Progress::finish()
 
 std::vector<const Pupil*> Progress::pupilsInOrder() const
 {
-    QCollator collator(QLocale(QLocale::English));
+    QCollator collator { QLocale(QLocale::English) };
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     struct Entry {
