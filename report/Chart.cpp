@@ -11,7 +11,7 @@ namespace {
     constexpr int Width = 720;
     constexpr int Height = 220;
     constexpr int Left = 46;
-    constexpr int Right = 58; // room for the guide's label
+    constexpr int Right = 40; // room for the guide's label
     constexpr int Top = 26;
     constexpr int Bottom = 28;
     constexpr int PlotWidth = Width - Left - Right;
@@ -91,7 +91,7 @@ QString ChartSvg(const Pupil& pupil, const QString& title)
     }
     svg += QStringLiteral("<text class=\"axis\" x=\"%1\" y=\"%2\">seconds</text>\n").arg(Left - 40).arg(Top - 12);
     svg += QStringLiteral("<line class=\"guide\" x1=\"%1\" x2=\"%2\" y1=\"%3\" y2=\"%3\"/>"
-                          "<text class=\"guide-label\" x=\"%4\" y=\"%5\">%6 s guide</text>\n")
+                          "<text class=\"guide-label\" x=\"%4\" y=\"%5\">%6 s</text>\n")
                .arg(Left)
                .arg(Width - Right)
                .arg(Number(y(GuideSeconds)))
@@ -117,7 +117,7 @@ QString ChartSvg(const Pupil& pupil, const QString& title)
                .arg(Top + PlotHeight);
 
     // One line per operation, with a mark per batch where there is room.
-    int legendX = Left;
+    int legendX = Left + 20;
     for (int operation = 0; operation < OperationCount; ++operation) {
         const auto& batches = pupil.batches[operation];
         const Look& look = Looks[operation];
@@ -131,7 +131,7 @@ QString ChartSvg(const Pupil& pupil, const QString& title)
                    .arg(QLatin1String(look.dashes))
                    .arg(legendX + 70)
                    .arg(QLatin1String(look.legend));
-        legendX += 170;
+        legendX += 150;
         QString points;
         points.reserve(static_cast<qsizetype>(batches.size()) * 12);
         for (const Batch& batch : batches) {
@@ -156,6 +156,12 @@ QString ChartSvg(const Pupil& pupil, const QString& title)
         }
         svg += QLatin1Char('\n');
     }
+    svg += QStringLiteral("<line class=\"guide\" x1=\"%1\" x2=\"%2\" y1=\"12\" y2=\"12\"/>"
+                          "<text class=\"legend\" x=\"%3\" y=\"16\">%4 s guide</text>\n")
+               .arg(legendX + 40)
+               .arg(legendX + 64)
+               .arg(legendX + 70)
+               .arg(GuideSeconds);
     svg += QStringLiteral("</svg>");
     return svg;
 }

@@ -13,7 +13,7 @@ namespace {
 
     const char Style[] = R"(
 body { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; font-size: 11pt;
-       color: #111; margin: 1.5em auto; max-width: 60em; padding: 0 1em; }
+       color: #111; margin: 1.5em auto; max-width: 66em; padding: 0 1em; }
 h1 { font-size: 1.6em; margin-bottom: 0.2em; }
 h2 { font-size: 1.3em; margin-top: 2em; border-bottom: 2px solid #444; }
 h3 { font-size: 1em; margin: 1.2em 0 0.2em; }
@@ -38,6 +38,7 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
 .passed td { font-size: 0.9em; }
 @media print {
   body { margin: 0; max-width: none; font-size: 10pt; }
+  table { font-size: 8.5pt; }
   section.group { break-before: page; page-break-before: always; }
   section.group:first-of-type { break-before: auto; page-break-before: auto; }
   h2, h3 { break-after: avoid; page-break-after: avoid; }
