@@ -175,7 +175,8 @@ QString FaultText(const ReadLine& read)
     case LineFault::Empty:
         return QStringLiteral("empty line");
     case LineFault::NotText:
-        return QStringLiteral("byte 0x%1 is not text").arg(read.faultDetail, 2, 16, QLatin1Char('0'));
+        return QStringLiteral("byte 0x%1 is not text")
+            .arg(read.faultDetail, 2, 16, QLatin1Char('0'));
     case LineFault::TooFewFields:
         return QStringLiteral("%1 fields instead of 9").arg(read.faultDetail);
     case LineFault::TooManyFields:
@@ -266,7 +267,8 @@ bool IsTextByte(unsigned char byte)
     if (byte < 0x20 || byte == 0x7F)
         return false;
     // The code page's unused bytes stand for control characters too.
-    return byte < 0x80 || byte > 0x9F || QChar(Windows1252High[byte - 0x80]).category() != QChar::Other_Control;
+    return byte < 0x80 || byte > 0x9F
+        || QChar(Windows1252High[byte - 0x80]).category() != QChar::Other_Control;
 }
 
 // ---- Start-up's clock warning ----

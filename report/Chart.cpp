@@ -80,8 +80,9 @@ QString ChartSvg(const Pupil& pupil, const QString& title)
 
     // Seconds axis, grid and the guide's line.
     for (int seconds = 0; seconds <= top; seconds += step) {
-        svg += QStringLiteral("<line class=\"grid\" x1=\"%1\" x2=\"%2\" y1=\"%3\" y2=\"%3\"/>"
-                              "<text class=\"axis\" x=\"%4\" y=\"%5\" text-anchor=\"end\">%6</text>\n")
+        svg += QStringLiteral(
+            "<line class=\"grid\" x1=\"%1\" x2=\"%2\" y1=\"%3\" y2=\"%3\"/>"
+            "<text class=\"axis\" x=\"%4\" y=\"%5\" text-anchor=\"end\">%6</text>\n")
                    .arg(Left)
                    .arg(Width - Right)
                    .arg(Number(y(seconds)))
@@ -89,7 +90,9 @@ QString ChartSvg(const Pupil& pupil, const QString& title)
                    .arg(Number(y(seconds) + 4))
                    .arg(seconds);
     }
-    svg += QStringLiteral("<text class=\"axis\" x=\"%1\" y=\"%2\">seconds</text>\n").arg(Left - 40).arg(Top - 12);
+    svg += QStringLiteral("<text class=\"axis\" x=\"%1\" y=\"%2\">seconds</text>\n")
+               .arg(Left - 40)
+               .arg(Top - 12);
     svg += QStringLiteral("<line class=\"guide\" x1=\"%1\" x2=\"%2\" y1=\"%3\" y2=\"%3\"/>"
                           "<text class=\"guide-label\" x=\"%4\" y=\"%5\">%6 s</text>\n")
                .arg(Left)
@@ -105,7 +108,8 @@ QString ChartSvg(const Pupil& pupil, const QString& title)
         const qint64 day = static_cast<qint64>(first + days * i / std::max(labels, 1));
         const double at = i == labels ? last - 1 : day; // the last whole day shown
         const char* anchor = i == 0 ? "start" : i == labels ? "end" : "middle";
-        svg += QStringLiteral("<text class=\"axis\" x=\"%1\" y=\"%2\" text-anchor=\"%3\">%4</text>\n")
+        svg += QStringLiteral(
+            "<text class=\"axis\" x=\"%1\" y=\"%2\" text-anchor=\"%3\">%4</text>\n")
                    .arg(Number(x(i == labels ? last : at)))
                    .arg(Height - 8)
                    .arg(QLatin1String(anchor))
@@ -123,8 +127,9 @@ QString ChartSvg(const Pupil& pupil, const QString& title)
         const Look& look = Looks[operation];
         if (batches.empty())
             continue;
-        svg += QStringLiteral("<line x1=\"%1\" x2=\"%2\" y1=\"12\" y2=\"12\" stroke=\"%3\" stroke-width=\"2\" "
-                              "stroke-dasharray=\"%4\"/><text class=\"legend\" x=\"%5\" y=\"16\">%6</text>\n")
+        svg += QStringLiteral(
+            "<line x1=\"%1\" x2=\"%2\" y1=\"12\" y2=\"12\" stroke=\"%3\" stroke-width=\"2\" "
+            "stroke-dasharray=\"%4\"/><text class=\"legend\" x=\"%5\" y=\"16\">%6</text>\n")
                    .arg(legendX + 40)
                    .arg(legendX + 64)
                    .arg(QLatin1String(look.colour))
@@ -147,7 +152,8 @@ QString ChartSvg(const Pupil& pupil, const QString& title)
             const double cx = x(batch.day + batch.thousandths / 1000.0);
             const double cy = y(batch.seconds);
             if (operation == Addition) {
-                svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"6\" height=\"6\" fill=\"%3\"/>")
+                svg += QStringLiteral(
+                    "<rect x=\"%1\" y=\"%2\" width=\"6\" height=\"6\" fill=\"%3\"/>")
                            .arg(Number(cx - 3), Number(cy - 3), QLatin1String(look.colour));
             } else {
                 svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"3.5\" fill=\"%3\"/>")

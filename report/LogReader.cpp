@@ -90,7 +90,8 @@ bool LogReader::read(const QString& path, QIODevice& file, QString& error)
     if (overlong || !partial.isEmpty()) {
         // The log was copied, or the computer stopped, while a line was being
         // written: what is there may be cut short, a time of 47 read as 4.
-        passOver(path, number + 1, QStringLiteral("last line has no line end and may be cut short"));
+        passOver(
+            path, number + 1, QStringLiteral("last line has no line end and may be cut short"));
     }
     return true;
 }

@@ -49,7 +49,10 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
 
     QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
-    QString SecondsText(double seconds) { return QLocale(QLocale::English).toString(seconds, 'f', seconds == int(seconds) ? 0 : 1); }
+    QString SecondsText(double seconds)
+    {
+        return QLocale(QLocale::English).toString(seconds, 'f', seconds == int(seconds) ? 0 : 1);
+    }
 
     QString Count(qint64 n) { return QLocale(QLocale::English).toString(n); }
 
@@ -72,12 +75,14 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
     QString FigureCells(const std::vector<Batch>& batches)
     {
         if (batches.empty())
-            return QStringLiteral("<td class=\"n\">0</td><td class=\"none\" colspan=\"4\">no batch</td>");
+            return QStringLiteral(
+                "<td class=\"n\">0</td><td class=\"none\" colspan=\"4\">no batch</td>");
         const Figures f = FiguresOf(batches);
-        return QStringLiteral("<td class=\"n\">%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
-                              "<td class=\"n\">%4</td><td>%5</td>")
-            .arg(Count(f.batches), SecondsText(f.best), SecondsText(f.median), SecondsText(f.latest),
-                f.lastDate.toString(Qt::ISODate));
+        return QStringLiteral(
+            "<td class=\"n\">%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
+            "<td class=\"n\">%4</td><td>%5</td>")
+            .arg(Count(f.batches), SecondsText(f.best), SecondsText(f.median),
+                SecondsText(f.latest), f.lastDate.toString(Qt::ISODate));
     }
 
     void WriteGroupTable(QIODevice& out, const std::vector<const Pupil*>& pupils)
@@ -94,7 +99,8 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
         html += QStringLiteral("</tr></thead>\n<tbody>\n");
         for (const Pupil* pupil : pupils) {
             html += QStringLiteral("<tr><td>") % Shown(pupil->surname) % QStringLiteral("</td><td>")
-                % Shown(pupil->firstName) % QStringLiteral("</td>") % FigureCells(pupil->batches[Addition])
+                % Shown(pupil->firstName) % QStringLiteral("</td>")
+                % FigureCells(pupil->batches[Addition])
                 % FigureCells(pupil->batches[Multiplication]) % QStringLiteral("</tr>\n");
         }
         html += QStringLiteral("</tbody></table>\n");
@@ -118,12 +124,14 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
         QStringList names;
         for (const QString& log : logs)
             names << QStringLiteral("<code>") % Escaped(log) % QStringLiteral("</code>");
-        QString html = QStringLiteral("<p class=\"summary\">From %1: %2 finished batches by %3 pupils")
-                           .arg(names.join(QStringLiteral(", ")), Count(batches),
-                               Count(static_cast<qint64>(progress.pupils().size())));
+        QString html
+            = QStringLiteral("<p class=\"summary\">From %1: %2 finished batches by %3 pupils")
+                  .arg(names.join(QStringLiteral(", ")), Count(batches),
+                      Count(static_cast<qint64>(progress.pupils().size())));
         if (batches > 0) {
-            html += QStringLiteral(", %1 to %2").arg(LogRecord::DateOfDayCount(firstDay).toString(Qt::ISODate),
-                LogRecord::DateOfDayCount(lastDay).toString(Qt::ISODate));
+            html += QStringLiteral(", %1 to %2")
+                        .arg(LogRecord::DateOfDayCount(firstDay).toString(Qt::ISODate),
+                            LogRecord::DateOfDayCount(lastDay).toString(Qt::ISODate));
         }
         html += QStringLiteral(".");
         if (progress.repeatedLines() > 0) {
@@ -131,10 +139,11 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
                                    "are counted once.")
                         .arg(Count(progress.repeatedLines()));
         }
-        html += QStringLiteral(" Quit records (999 seconds) are not batches and are not counted.</p>\n"
-                               "<p class=\"guide\">Fluency guide: twenty problems at about 3 seconds each "
-                               "make a batch of about %1 seconds. The dotted green line in each chart marks "
-                               "%1 seconds.</p>\n")
+        html += QStringLiteral(
+            " Quit records (999 seconds) are not batches and are not counted.</p>\n"
+            "<p class=\"guide\">Fluency guide: twenty problems at about 3 seconds each "
+            "make a batch of about %1 seconds. The dotted green line in each chart marks "
+            "%1 seconds.</p>\n")
                     .arg(GuideSeconds);
         Put(out, html);
     }
@@ -142,24 +151,28 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
     void WritePassedOver(QIODevice& out, const std::vector<PassedOver>& passedOver)
     {
         if (passedOver.empty()) {
-            Put(out, QStringLiteral("<section class=\"passed\"><h2>Lines passed over</h2>"
-                                    "<p>None: every line was read.</p></section>\n"));
+            Put(out,
+                QStringLiteral("<section class=\"passed\"><h2>Lines passed over</h2>"
+                               "<p>None: every line was read.</p></section>\n"));
             return;
         }
         qint64 lines = 0;
         for (const PassedOver& entry : passedOver)
             lines += entry.lastLine - entry.firstLine + 1;
-        Put(out, QStringLiteral("<section class=\"passed\"><h2>Lines passed over</h2>\n<p>%1 lines "
-                                "could not be read as results and count nowhere.</p>\n<table>\n<thead><tr>"
-                                "<th>File</th><th>Line</th><th>Why</th></tr></thead>\n<tbody>\n")
-                     .arg(Count(lines)));
+        Put(out,
+            QStringLiteral(
+                "<section class=\"passed\"><h2>Lines passed over</h2>\n<p>%1 lines "
+                "could not be read as results and count nowhere.</p>\n<table>\n<thead><tr>"
+                "<th>File</th><th>Line</th><th>Why</th></tr></thead>\n<tbody>\n")
+                .arg(Count(lines)));
         QString html;
         for (const PassedOver& entry : passedOver) {
             const QString where = entry.firstLine == entry.lastLine
                 ? QString::number(entry.firstLine)
                 : QStringLiteral("%1\u2013%2").arg(entry.firstLine).arg(entry.lastLine);
-            html += QStringLiteral("<tr><td><code>") % Escaped(entry.file) % QStringLiteral("</code></td><td class=\"n\">")
-                % where % QStringLiteral("</td><td>") % Escaped(entry.why) % QStringLiteral("</td></tr>\n");
+            html += QStringLiteral("<tr><td><code>") % Escaped(entry.file)
+                % QStringLiteral("</code></td><td class=\"n\">") % where
+                % QStringLiteral("</td><td>") % Escaped(entry.why) % QStringLiteral("</td></tr>\n");
             if (html.size() > 65536) {
                 Put(out, html);
                 html.clear();
@@ -188,7 +201,8 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
     Put(out,
         QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<title>KXB36 practice report</title>\n<style>")
-            % QLatin1String(Style) % QStringLiteral("</style>\n</head>\n<body>\n<h1>Practice report</h1>\n"));
+            % QLatin1String(Style)
+            % QStringLiteral("</style>\n</head>\n<body>\n<h1>Practice report</h1>\n"));
     WriteSummary(out, progress, logs);
 
     const std::vector<const Pupil*> ordered = progress.pupilsInOrder();
@@ -196,13 +210,15 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
         const auto end = std::find_if(begin, ordered.end(),
             [&](const Pupil* pupil) { return pupil->group != (*begin)->group; });
         const std::vector<const Pupil*> group(begin, end);
-        Put(out, QStringLiteral("<section class=\"group\">\n<h2>") % GroupHeading((*begin)->group)
+        Put(out,
+            QStringLiteral("<section class=\"group\">\n<h2>") % GroupHeading((*begin)->group)
                 % QStringLiteral("</h2>\n"));
         WriteGroupTable(out, group);
         for (const Pupil* pupil : group) {
             const QString name = Text(pupil->firstName) % QLatin1Char(' ') % Text(pupil->surname);
-            Put(out, QStringLiteral("<div class=\"pupil\">\n<h3>") % Shown(pupil->surname) % QStringLiteral(", ")
-                    % Shown(pupil->firstName) % QStringLiteral("</h3>\n")
+            Put(out,
+                QStringLiteral("<div class=\"pupil\">\n<h3>") % Shown(pupil->surname)
+                    % QStringLiteral(", ") % Shown(pupil->firstName) % QStringLiteral("</h3>\n")
                     % ChartSvg(*pupil, QStringLiteral("Seconds per batch of ") % name.trimmed())
                     % QStringLiteral("\n</div>\n"));
         }
@@ -216,7 +232,9 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
 void WriteCsv(QIODevice& out, const Progress& progress)
 {
     out.write("\xEF\xBB\xBF");
-    Put(out, QStringLiteral("date,time,surname,first name,age,months since birthday,group,operation,seconds\r\n"));
+    Put(out,
+        QStringLiteral(
+            "date,time,surname,first name,age,months since birthday,group,operation,seconds\r\n"));
     QString rows;
     for (const Pupil* pupil : progress.pupilsInOrder()) {
         const QString surname = CsvField(Text(pupil->surname));
@@ -225,8 +243,10 @@ void WriteCsv(QIODevice& out, const Progress& progress)
         for (int operation = 0; operation < OperationCount; ++operation) {
             const QString name = OperationName(static_cast<Operation>(operation));
             for (const Batch& batch : pupil->batches[operation]) {
-                rows += LogRecord::DateOfDayCount(batch.day).toString(Qt::ISODate) % QLatin1Char(',')
-                    % LogRecord::FirstMinuteOfThousandth(batch.thousandths).toString(QStringLiteral("HH:mm"))
+                rows += LogRecord::DateOfDayCount(batch.day).toString(Qt::ISODate)
+                    % QLatin1Char(',')
+                    % LogRecord::FirstMinuteOfThousandth(batch.thousandths)
+                          .toString(QStringLiteral("HH:mm"))
                     % QLatin1Char(',') % surname % QLatin1Char(',') % firstName % QLatin1Char(',')
                     % CsvField(Text(progress.age(batch))) % QLatin1Char(',')
                     % CsvField(Text(progress.monthsSinceBirthday(batch))) % QLatin1Char(',') % group

@@ -27,7 +27,8 @@ Figures FiguresOf(const std::vector<Batch>& batches)
     const size_t middle = seconds.size() / 2;
     figures.batches = static_cast<int>(batches.size());
     figures.best = seconds.front();
-    figures.median = seconds.size() % 2 ? seconds[middle] : (seconds[middle - 1] + seconds[middle]) / 2.0;
+    figures.median
+        = seconds.size() % 2 ? seconds[middle] : (seconds[middle - 1] + seconds[middle]) / 2.0;
     figures.latest = batches.back().seconds;
     figures.lastDate = LogRecord::DateOfDayCount(batches.back().day);
     return figures;
@@ -54,7 +55,8 @@ std::uint32_t Progress::detailsNumber(const LogRecord::ReadLine& line)
     if (found != m_detailsNumbers.end())
         return found->second;
     const auto number = static_cast<std::uint32_t>(m_details.size());
-    m_details.emplace_back(line.fields[Age].toByteArray(), line.fields[MonthsSinceBirthday].toByteArray());
+    m_details.emplace_back(
+        line.fields[Age].toByteArray(), line.fields[MonthsSinceBirthday].toByteArray());
     m_detailsNumbers.emplace(m_key, number);
     return number;
 }
@@ -64,8 +66,9 @@ void Progress::add(const LogRecord::ReadLine& line)
     using namespace LogRecord;
     if (line.fault != LineFault::None || line.isQuit())
         return;
-    const Batch batch { static_cast<std::int32_t>(line.day), static_cast<std::uint16_t>(line.thousandths),
-        static_cast<std::uint16_t>(line.seconds), detailsNumber(line) };
+    const Batch batch { static_cast<std::int32_t>(line.day),
+        static_cast<std::uint16_t>(line.thousandths), static_cast<std::uint16_t>(line.seconds),
+        detailsNumber(line) };
 
     m_key.clear();
     AppendKeyPart(m_key, line.fields[Surname]);
@@ -107,7 +110,8 @@ std::vector<const Pupil*> Progress::pupilsInOrder() const
     std::vector<Entry> entries;
     entries.reserve(m_pupils.size());
     for (const Pupil& pupil : m_pupils)
-        entries.push_back(Entry { Text(pupil.group), Text(pupil.surname), Text(pupil.firstName), &pupil });
+        entries.push_back(
+            Entry { Text(pupil.group), Text(pupil.surname), Text(pupil.firstName), &pupil });
     std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
         for (auto field : { &Entry::group, &Entry::surname, &Entry::firstName }) {
             if (const int order = collator.compare(a.*field, b.*field))

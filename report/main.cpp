@@ -92,7 +92,8 @@ int main(int argc, char* argv[])
     QIODevice* out = &file;
     if (parser.isSet(output)) {
         if (!file.open(QIODevice::WriteOnly))
-            return Fail(QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()), 1);
+            return Fail(
+                QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()), 1);
     } else {
         standardOutput.open(stdout, QIODevice::WriteOnly);
         out = &standardOutput;
@@ -100,13 +101,17 @@ int main(int argc, char* argv[])
     if (parser.isSet(csv)) {
         Report::WriteCsv(*out, progress);
         for (const Report::PassedOver& entry : reader.passedOver())
-            std::fprintf(stderr, "kxb36-report: passed over %s\n", qUtf8Printable(Report::PassedOverText(entry)));
+            std::fprintf(stderr, "kxb36-report: passed over %s\n",
+                qUtf8Printable(Report::PassedOverText(entry)));
     } else {
         Report::WriteHtml(*out, progress, logs, reader.passedOver());
     }
     if (parser.isSet(output) && !file.commit())
-        return Fail(QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()), 1);
-    if (!parser.isSet(output) && (!standardOutput.flush() || standardOutput.error() != QFileDevice::NoError))
-        return Fail(QStringLiteral("cannot write the report: %1").arg(standardOutput.errorString()), 1);
+        return Fail(
+            QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()), 1);
+    if (!parser.isSet(output)
+        && (!standardOutput.flush() || standardOutput.error() != QFileDevice::NoError))
+        return Fail(
+            QStringLiteral("cannot write the report: %1").arg(standardOutput.errorString()), 1);
     return 0;
 }

@@ -9,7 +9,10 @@ using namespace Report;
 
 namespace {
 
-QString Fixture(const char* name) { return QStringLiteral(KXB36_REPORT_FIXTURES "/") + QLatin1String(name); }
+QString Fixture(const char* name)
+{
+    return QStringLiteral(KXB36_REPORT_FIXTURES "/") + QLatin1String(name);
+}
 
 void Read(Progress& progress, const QList<QByteArray>& lines)
 {
@@ -84,21 +87,21 @@ void ReportFiguresTest::figures_data()
     QTest::addColumn<int>("latest");
     QTest::addColumn<QDate>("lastDate");
 
-    QTest::newRow("one batch") << QList<QByteArray> { "36526^500^S^A^9^3^6^M^61" } << 1 << 61 << 61.0 << 61
-                               << QDate(2000, 1, 1);
-    QTest::newRow("latest by date and time, not by place in the log")
-        << QList<QByteArray> { "36527^100^S^A^9^3^6^M^50", "36526^900^S^A^9^3^6^M^70", "36527^99^S^A^9^3^6^M^40" }
-        << 3 << 40 << 50.0 << 50 << QDate(2000, 1, 2);
+    QTest::newRow("one batch") << QList<QByteArray> { "36526^500^S^A^9^3^6^M^61" } << 1 << 61
+                               << 61.0 << 61 << QDate(2000, 1, 1);
+    QTest::newRow("latest by date and time, not by place in the log") << QList<QByteArray> {
+        "36527^100^S^A^9^3^6^M^50", "36526^900^S^A^9^3^6^M^70", "36527^99^S^A^9^3^6^M^40"
+    } << 3 << 40 << 50.0 << 50 << QDate(2000, 1, 2);
     QTest::newRow("even count: median between the middle two")
-        << QList<QByteArray> { "36526^1^S^A^9^3^6^M^80", "36526^2^S^A^9^3^6^M^45", "36526^3^S^A^9^3^6^M^46",
-               "36526^4^S^A^9^3^6^M^30" }
+        << QList<QByteArray> { "36526^1^S^A^9^3^6^M^80", "36526^2^S^A^9^3^6^M^45",
+               "36526^3^S^A^9^3^6^M^46", "36526^4^S^A^9^3^6^M^30" }
         << 4 << 30 << 45.5 << 30 << QDate(2000, 1, 1);
     QTest::newRow("same time and seconds, another age: two batches")
-        << QList<QByteArray> { "36526^1^S^A^9^3^6^M^50", "36526^1^S^A^10^0^6^M^50" } << 2 << 50 << 50.0 << 50
-        << QDate(2000, 1, 1);
-    QTest::newRow("quit records and bad lines count nowhere")
-        << QList<QByteArray> { "36526^1^S^A^9^3^6^M^50", "36530^1^S^A^9^3^6^M^999", "36531^1^S^A^9^3^6^M^x" }
-        << 1 << 50 << 50.0 << 50 << QDate(2000, 1, 1);
+        << QList<QByteArray> { "36526^1^S^A^9^3^6^M^50", "36526^1^S^A^10^0^6^M^50" } << 2 << 50
+        << 50.0 << 50 << QDate(2000, 1, 1);
+    QTest::newRow("quit records and bad lines count nowhere") << QList<QByteArray> {
+        "36526^1^S^A^9^3^6^M^50", "36530^1^S^A^9^3^6^M^999", "36531^1^S^A^9^3^6^M^x"
+    } << 1 << 50 << 50.0 << 50 << QDate(2000, 1, 1);
 }
 
 void ReportFiguresTest::figures()
@@ -120,13 +123,16 @@ void ReportFiguresTest::pupilsInTheOrderATeacherLooks()
 {
     Progress progress;
     Read(progress,
-        { "36526^1^Young^Ann^9^3^10^M^50", "36526^1^adams^Ben^9^3^6^M^50", "36526^1^Brown^Cy^9^3^6^M^50",
-            "36526^1^Adams^Dee^9^3^6^A^50", "36526^1^Zed^Eve^9^3^^A^50" });
+        { "36526^1^Young^Ann^9^3^10^M^50", "36526^1^adams^Ben^9^3^6^M^50",
+            "36526^1^Brown^Cy^9^3^6^M^50", "36526^1^Adams^Dee^9^3^6^A^50",
+            "36526^1^Zed^Eve^9^3^^A^50" });
     progress.finish();
     QStringList order;
     for (const Pupil* pupil : progress.pupilsInOrder())
-        order << Text(pupil->group) + QLatin1Char(' ') + Text(pupil->surname) + QLatin1Char(' ') + Text(pupil->firstName);
-    QCOMPARE(order, QStringList({ " Zed Eve", "6 adams Ben", "6 Adams Dee", "6 Brown Cy", "10 Young Ann" }));
+        order << Text(pupil->group) + QLatin1Char(' ') + Text(pupil->surname) + QLatin1Char(' ')
+                + Text(pupil->firstName);
+    QCOMPARE(order,
+        QStringList({ " Zed Eve", "6 adams Ben", "6 Adams Dee", "6 Brown Cy", "10 Young Ann" }));
 }
 
 QTEST_GUILESS_MAIN(ReportFiguresTest)

@@ -19,12 +19,16 @@ namespace {
 // letters and the characters a page must not take as markup.
 QByteArray GoodLine(QRandomGenerator& random)
 {
-    static const QList<QByteArray> names = { "Smith", "Zo\xeb", "<b>", "O'Neill, Jr", "A&B", "\"Q\"", "", "\x80\x9f\xff" };
-    const auto pick = [&](const QList<QByteArray>& list) { return list.at(random.bounded(list.size())); };
-    return QByteArray::number(36000 + random.bounded(3000)) + '^' + QByteArray::number(random.bounded(1000)) + '^'
-        + pick(names) + '^' + pick(names) + '^' + QByteArray::number(random.bounded(5, 13)) + '^'
-        + QByteArray::number(random.bounded(12)) + '^' + pick({ "3", "6", "10", "<6>", "" }) + '^'
-        + pick({ "A", "M" }) + '^' + (random.bounded(20) == 0 ? QByteArray("999") : QByteArray::number(random.bounded(20, 300)));
+    static const QList<QByteArray> names
+        = { "Smith", "Zo\xeb", "<b>", "O'Neill, Jr", "A&B", "\"Q\"", "", "\x80\x9f\xff" };
+    const auto pick
+        = [&](const QList<QByteArray>& list) { return list.at(random.bounded(list.size())); };
+    return QByteArray::number(36000 + random.bounded(3000)) + '^'
+        + QByteArray::number(random.bounded(1000)) + '^' + pick(names) + '^' + pick(names) + '^'
+        + QByteArray::number(random.bounded(5, 13)) + '^' + QByteArray::number(random.bounded(12))
+        + '^' + pick({ "3", "6", "10", "<6>", "" }) + '^' + pick({ "A", "M" }) + '^'
+        + (random.bounded(20) == 0 ? QByteArray("999")
+                                   : QByteArray::number(random.bounded(20, 300)));
 }
 
 QByteArray Mutated(QByteArray line, QRandomGenerator& random)
@@ -62,7 +66,9 @@ QByteArray RandomLog(QRandomGenerator& random, int lines)
     QByteArray log;
     for (int i = 0; i < lines; ++i) {
         const int kind = random.bounded(10);
-        QByteArray line = kind < 5 ? GoodLine(random) : kind < 9 ? Mutated(GoodLine(random), random) : QByteArray();
+        QByteArray line = kind < 5 ? GoodLine(random)
+            : kind < 9             ? Mutated(GoodLine(random), random)
+                                   : QByteArray();
         if (kind == 9) {
             for (int n = random.bounded(80); n > 0; --n)
                 line.append(char(random.bounded(256)));
@@ -159,9 +165,9 @@ void ReportFuzzTest::randomAndMutatedLogs()
     QBuffer pageDevice(&page);
     QVERIFY(pageDevice.open(QIODevice::WriteOnly));
     WriteHtml(pageDevice, progress, { QStringLiteral("log<1>") }, reader.passedOver());
-    static const QSet<QString> tags = { "html", "head", "meta", "title", "style", "body", "h1", "h2", "h3", "p",
-        "code", "section", "table", "caption", "thead", "tbody", "tr", "th", "td", "div", "svg", "line", "text",
-        "polyline", "rect", "circle" };
+    static const QSet<QString> tags = { "html", "head", "meta", "title", "style", "body", "h1",
+        "h2", "h3", "p", "code", "section", "table", "caption", "thead", "tbody", "tr", "th", "td",
+        "div", "svg", "line", "text", "polyline", "rect", "circle" };
     static const QRegularExpression tag(QStringLiteral("<(?:!DOCTYPE html>|/?([^ >/]*))"));
     const QString text = QString::fromUtf8(page);
     for (auto match = tag.globalMatch(text); match.hasNext();) {
@@ -174,7 +180,8 @@ void ReportFuzzTest::randomAndMutatedLogs()
     QBuffer csvDevice(&csv);
     QVERIFY(csvDevice.open(QIODevice::WriteOnly));
     WriteCsv(csvDevice, progress);
-    static const QRegularExpression row(QStringLiteral("^(?:(?:[^,\"\r\n]*|\"(?:[^\"]|\"\")*\"),){8}[0-9]+\r$"));
+    static const QRegularExpression row(
+        QStringLiteral("^(?:(?:[^,\"\r\n]*|\"(?:[^\"]|\"\")*\"),){8}[0-9]+\r$"));
     const QList<QByteArray> rows = csv.split('\n');
     QCOMPARE(rows.size(), batches + 2); // the header, and nothing after the last CR LF
     for (qsizetype i = 1; i <= batches; ++i)

@@ -9,7 +9,10 @@
 
 namespace {
 
-QString Fixture(const char* name) { return QStringLiteral(KXB36_REPORT_FIXTURES "/") + QLatin1String(name); }
+QString Fixture(const char* name)
+{
+    return QStringLiteral(KXB36_REPORT_FIXTURES "/") + QLatin1String(name);
+}
 
 struct Run {
     int exitCode = -1;
@@ -23,7 +26,8 @@ Run Report(const QStringList& arguments)
     process.start(QStringLiteral(KXB36_REPORT_PROGRAM), arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
         return Run {};
-    return Run { process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError() };
+    return Run { process.exitCode(), process.readAllStandardOutput(),
+        process.readAllStandardError() };
 }
 
 QByteArray Contents(const QString& path)
@@ -64,15 +68,19 @@ void ReportProgramTest::wrongUse_data()
     QTest::addColumn<QString>("error"); // a pattern for the one line on standard error
 
     const QString room4 = Fixture("room4.log");
-    QTest::newRow("unknown option") << QStringList { room4, "--pdf" } << 2 << "Unknown option 'pdf'";
+    QTest::newRow("unknown option")
+        << QStringList { room4, "--pdf" } << 2 << "Unknown option 'pdf'";
     QTest::newRow("no log") << QStringList { "-o", "x.html" } << 2 << "no log given";
-    QTest::newRow("-o without a file") << QStringList { room4, "-o" } << 2 << "Missing value after '-o'";
-    QTest::newRow("two outputs") << QStringList { room4, "-o", "a", "-o", "b" } << 2 << "more than one output";
+    QTest::newRow("-o without a file")
+        << QStringList { room4, "-o" } << 2 << "Missing value after '-o'";
+    QTest::newRow("two outputs") << QStringList { room4, "-o", "a", "-o", "b" } << 2
+                                 << "more than one output";
     QTest::newRow("missing log") << QStringList { room4, "/nonexistent/KXB36Data.txt" } << 1
                                  << "cannot read /nonexistent/KXB36Data.txt: No such file";
-    QTest::newRow("a folder") << QStringList { QStringLiteral(KXB36_REPORT_FIXTURES) } << 1 << "cannot read .*report";
-    QTest::newRow("output folder missing") << QStringList { room4, "-o", "/nonexistent/report.html" } << 1
-                                           << "cannot write /nonexistent/report.html";
+    QTest::newRow("a folder") << QStringList { QStringLiteral(KXB36_REPORT_FIXTURES) } << 1
+                              << "cannot read .*report";
+    QTest::newRow("output folder missing") << QStringList { room4, "-o",
+        "/nonexistent/report.html" } << 1 << "cannot write /nonexistent/report.html";
 }
 
 void ReportProgramTest::wrongUse()
@@ -94,8 +102,8 @@ void ReportProgramTest::helpExplainsTheOptions()
     const Run run = Report({ "--help" });
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty());
-    for (const char* word : { "Usage: kxb36-report LOG...", "--output FILE", "--csv", "999", "counts once",
-             "passed over", "60 seconds", "Exit status" })
+    for (const char* word : { "Usage: kxb36-report LOG...", "--output FILE", "--csv", "999",
+             "counts once", "passed over", "60 seconds", "Exit status" })
         QVERIFY2(run.out.contains(word), word);
 }
 
@@ -112,11 +120,12 @@ void ReportProgramTest::csvDecodesEachBatch()
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty());
     QCOMPARE(Contents(csv),
-        QByteArray("\xEF\xBB\xBF"
-                   "date,time,surname,first name,age,months since birthday,group,operation,seconds\r\n"
-                   "2000-01-01,10:30,Green,Zo\xC3\xAB,9,3,6,addition,50\r\n"
-                   "2000-01-01,00:00,Green,Zo\xC3\xAB,9,3,6,multiplication,75\r\n"
-                   "2004-03-09,23:59,\"O'Neill, Jr\",\"\"\"Al\"\"\",10,99,6B,multiplication,41\r\n"));
+        QByteArray(
+            "\xEF\xBB\xBF"
+            "date,time,surname,first name,age,months since birthday,group,operation,seconds\r\n"
+            "2000-01-01,10:30,Green,Zo\xC3\xAB,9,3,6,addition,50\r\n"
+            "2000-01-01,00:00,Green,Zo\xC3\xAB,9,3,6,multiplication,75\r\n"
+            "2004-03-09,23:59,\"O'Neill, Jr\",\"\"\"Al\"\"\",10,99,6B,multiplication,41\r\n"));
 }
 
 void ReportProgramTest::csvListsPassedOverLinesOnStandardError()
@@ -126,7 +135,8 @@ void ReportProgramTest::csvListsPassedOverLinesOnStandardError()
     QCOMPARE(run.out.count("\r\n"), 3); // the header and two batches
     const QList<QByteArray> lines = run.err.trimmed().split('\n');
     QCOMPARE(lines.size(), 12);
-    QCOMPARE(lines.at(0), "kxb36-report: passed over " + Fixture("bad.log").toUtf8() + " line 2: empty line");
+    QCOMPARE(lines.at(0),
+        "kxb36-report: passed over " + Fixture("bad.log").toUtf8() + " line 2: empty line");
     QVERIFY(lines.at(10).endsWith(" lines 12-13: empty line"));
 }
 
@@ -137,15 +147,18 @@ void ReportProgramTest::pageIsSelfContainedAndShowsTheFigures()
     const QString page = QString::fromUtf8(run.out);
     QVERIFY(page.startsWith(QStringLiteral("<!DOCTYPE html>")));
     QVERIFY(page.endsWith(QStringLiteral("</html>\n")));
-    for (const char* outside : { "<script", "http:", "https:", "src=", "url(", "@import", "<link", "<img" })
+    for (const char* outside :
+        { "<script", "http:", "https:", "src=", "url(", "@import", "<link", "<img" })
         QVERIFY2(!page.contains(QLatin1String(outside), Qt::CaseInsensitive), outside);
     QVERIFY(page.contains(QStringLiteral("@media print")));
 
     // Group 5 before group 6; Smith Alex: no.. of batches, best, median,
     // latest and last date for addition, then for multiplication.
-    QVERIFY(page.indexOf(QStringLiteral("<h2>Group 5</h2>")) < page.indexOf(QStringLiteral("<h2>Group 6</h2>")));
+    QVERIFY(page.indexOf(QStringLiteral("<h2>Group 5</h2>"))
+        < page.indexOf(QStringLiteral("<h2>Group 6</h2>")));
     QVERIFY(page.contains(QStringLiteral(
-        "<tr><td>Smith</td><td>Alex</td><td class=\"n\">1</td><td class=\"n\">58</td><td class=\"n\">58</td>"
+        "<tr><td>Smith</td><td>Alex</td><td class=\"n\">1</td><td class=\"n\">58</td><td "
+        "class=\"n\">58</td>"
         "<td class=\"n\">58</td><td>2004-03-09</td><td class=\"n\">3</td><td class=\"n\">39</td>"
         "<td class=\"n\">44</td><td class=\"n\">39</td><td>2004-03-18</td></tr>")));
     QVERIFY(page.contains(QStringLiteral("<td>Green</td><td>Zoë</td><td class=\"n\">0</td>")));
@@ -161,7 +174,8 @@ void ReportProgramTest::pageIsSelfContainedAndShowsTheFigures()
 void ReportProgramTest::pageShowsNamesAsText()
 {
     QTemporaryDir dir;
-    const QString log = WriteLog(dir, "a<b>.txt", "38055^437^<script>alert(1)</script>^Bo & \"Co\"^9^3^<i>6^M^47\r\n");
+    const QString log = WriteLog(
+        dir, "a<b>.txt", "38055^437^<script>alert(1)</script>^Bo & \"Co\"^9^3^<i>6^M^47\r\n");
     const QString html = dir.filePath("report.html");
     const Run run = Report({ log, "-o", html });
     QCOMPARE(run.exitCode, 0);
@@ -169,9 +183,11 @@ void ReportProgramTest::pageShowsNamesAsText()
     QVERIFY(!page.contains(QStringLiteral("<script")));
     QVERIFY(!page.contains(QStringLiteral("<i>")));
     QVERIFY(!page.contains(QStringLiteral("a<b>")));
-    QVERIFY(page.contains(QStringLiteral("<td>&lt;script&gt;alert(1)&lt;/script&gt;</td><td>Bo &amp; &quot;Co&quot;</td>")));
+    QVERIFY(page.contains(QStringLiteral(
+        "<td>&lt;script&gt;alert(1)&lt;/script&gt;</td><td>Bo &amp; &quot;Co&quot;</td>")));
     QVERIFY(page.contains(QStringLiteral("<h2>Group &lt;i&gt;6</h2>")));
-    QVERIFY(page.contains(QStringLiteral("aria-label=\"Seconds per batch of Bo &amp; &quot;Co&quot; &lt;script&gt;")));
+    QVERIFY(page.contains(QStringLiteral(
+        "aria-label=\"Seconds per batch of Bo &amp; &quot;Co&quot; &lt;script&gt;")));
 }
 
 void ReportProgramTest::pageListsPassedOverLinesAtTheEnd()
@@ -185,11 +201,20 @@ void ReportProgramTest::pageListsPassedOverLinesAtTheEnd()
     const qsizetype list = page.indexOf(QStringLiteral("<h2>Lines passed over</h2>"));
     QVERIFY(list > page.indexOf(QStringLiteral("<svg ")));
     QVERIFY(page.indexOf(QStringLiteral("13 lines could not be read"), list) > 0);
-    const QString file = QStringLiteral("<td><code>") + Fixture("bad.log") + QStringLiteral("</code></td>");
-    QVERIFY(page.indexOf(file + QStringLiteral("<td class=\"n\">4</td><td>10 fields instead of 9 (a &quot;^&quot; "
-                                               "typed into a name?)</td>"), list) > 0);
-    QVERIFY(page.indexOf(file + QStringLiteral("<td class=\"n\">12\u201313</td><td>empty line</td>"), list) > 0);
-    QVERIFY(page.indexOf(file + QStringLiteral("<td class=\"n\">15</td><td>last line has no line end"), list) > 0);
+    const QString file
+        = QStringLiteral("<td><code>") + Fixture("bad.log") + QStringLiteral("</code></td>");
+    QVERIFY(page.indexOf(file
+                    + QStringLiteral(
+                        "<td class=\"n\">4</td><td>10 fields instead of 9 (a &quot;^&quot; "
+                        "typed into a name?)</td>"),
+                list)
+        > 0);
+    QVERIFY(page.indexOf(
+                file + QStringLiteral("<td class=\"n\">12\u201313</td><td>empty line</td>"), list)
+        > 0);
+    QVERIFY(page.indexOf(
+                file + QStringLiteral("<td class=\"n\">15</td><td>last line has no line end"), list)
+        > 0);
 }
 
 QTEST_GUILESS_MAIN(ReportProgramTest)

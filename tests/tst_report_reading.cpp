@@ -11,7 +11,10 @@ using Report::PassedOver;
 
 namespace {
 
-QString Fixture(const char* name) { return QStringLiteral(KXB36_REPORT_FIXTURES "/") + QLatin1String(name); }
+QString Fixture(const char* name)
+{
+    return QStringLiteral(KXB36_REPORT_FIXTURES "/") + QLatin1String(name);
+}
 
 } // namespace
 
@@ -36,7 +39,8 @@ void ReportReadingTest::lineFaults_data()
     QTest::newRow("empty texts") << QByteArray("38055^437^^^^^^A^47") << "";
     QTest::newRow("last day there is") << QByteArray("2958465^999^S^A^9^3^6^A^65535") << "";
     QTest::newRow("empty") << QByteArray() << "empty line";
-    QTest::newRow("eight fields") << QByteArray("38055^437^Smith^Alex^9^3^6^M") << "8 fields instead of 9";
+    QTest::newRow("eight fields") << QByteArray("38055^437^Smith^Alex^9^3^6^M")
+                                  << "8 fields instead of 9";
     QTest::newRow("a ^ in a name") << QByteArray("38055^437^Sm^ith^Alex^9^3^6^M^47")
                                    << "10 fields instead of 9 (a \"^\" typed into a name?)";
     QTest::newRow("letter in the day") << QByteArray("38O55^437^Smith^Alex^9^3^6^M^47")
@@ -47,22 +51,25 @@ void ReportReadingTest::lineFaults_data()
                                << "field 2, the time of day, is not a number from 0 to 999";
     QTest::newRow("time empty") << QByteArray("38055^^S^A^9^3^6^M^47")
                                 << "field 2, the time of day, is not a number from 0 to 999";
-    QTest::newRow("unknown operation") << QByteArray("38055^437^S^A^9^3^6^?^47")
-                                       << "field 8, the operation, is neither A nor M";
-    QTest::newRow("lower-case operation") << QByteArray("38055^437^S^A^9^3^6^m^47")
-                                          << "field 8, the operation, is neither A nor M";
-    QTest::newRow("seconds with a letter") << QByteArray("38055^437^S^A^9^3^6^M^4x")
-                                           << "field 9, the seconds, is not a number from 0 to 65535";
+    QTest::newRow("unknown operation")
+        << QByteArray("38055^437^S^A^9^3^6^?^47") << "field 8, the operation, is neither A nor M";
+    QTest::newRow("lower-case operation")
+        << QByteArray("38055^437^S^A^9^3^6^m^47") << "field 8, the operation, is neither A nor M";
+    QTest::newRow("seconds with a letter") << QByteArray(
+        "38055^437^S^A^9^3^6^M^4x") << "field 9, the seconds, is not a number from 0 to 65535";
     QTest::newRow("negative seconds") << QByteArray("38055^437^S^A^9^3^6^M^-5")
                                       << "field 9, the seconds, is not a number from 0 to 65535";
     QTest::newRow("seconds too large") << QByteArray("38055^437^S^A^9^3^6^M^99999999999999999999")
                                        << "field 9, the seconds, is not a number from 0 to 65535";
-    QTest::newRow("NUL byte") << QByteArray("38055^437^S\0m^A^9^3^6^M^47", 27) << "byte 0x00 is not text";
+    QTest::newRow("NUL byte") << QByteArray("38055^437^S\0m^A^9^3^6^M^47", 27)
+                              << "byte 0x00 is not text";
     QTest::newRow("tab") << QByteArray("38055^437^S\tm^A^9^3^6^M^47") << "byte 0x09 is not text";
-    QTest::newRow("CR inside") << QByteArray("38055^437^S\rm^A^9^3^6^M^47") << "byte 0x0d is not text";
+    QTest::newRow("CR inside") << QByteArray("38055^437^S\rm^A^9^3^6^M^47")
+                               << "byte 0x0d is not text";
     QTest::newRow("byte the code page leaves unused")
         << QByteArray("38055^437^S\x81m^A^9^3^6^M^47") << "byte 0x81 is not text";
-    QTest::newRow("euro sign and e-diaeresis are text") << QByteArray("38055^437^\x80^Zo\xeb^9^3^6^M^47") << "";
+    QTest::newRow("euro sign and e-diaeresis are text")
+        << QByteArray("38055^437^\x80^Zo\xeb^9^3^6^M^47") << "";
 }
 
 void ReportReadingTest::lineFaults()
@@ -78,8 +85,8 @@ void ReportReadingTest::writtenLinesReadBack()
 {
     // What the program writes, the report reads as written: the same code
     // knows the layout both ways.
-    const PupilDetails zoe = { QStringLiteral("Müller-Šolc"), QStringLiteral("Zoë"), QStringLiteral("10"),
-        QStringLiteral("99"), QStringLiteral("6B") };
+    const PupilDetails zoe = { QStringLiteral("Müller-Šolc"), QStringLiteral("Zoë"),
+        QStringLiteral("10"), QStringLiteral("99"), QStringLiteral("6B") };
     const QDateTime reading(QDate(2026, 12, 14), QTime(10, 30));
     const QByteArray line = RecordLine(reading, zoe, 0, 58);
     const ReadLine read = ReadRecord(QByteArrayView(line).chopped(2));
@@ -92,7 +99,8 @@ void ReportReadingTest::writtenLinesReadBack()
     QCOMPARE(read.operation, 'A');
     QCOMPARE(read.seconds, 58);
     QVERIFY(!read.isQuit());
-    QVERIFY(ReadRecord(QByteArrayView(RecordLine(reading, zoe, 1, QuitSeconds)).chopped(2)).isQuit());
+    QVERIFY(
+        ReadRecord(QByteArrayView(RecordLine(reading, zoe, 1, QuitSeconds)).chopped(2)).isQuit());
 }
 
 void ReportReadingTest::timeOfDayReadBack()
@@ -155,7 +163,8 @@ void ReportReadingTest::linesAcrossReadChunksAndOverlongLines()
     const QByteArray longName(Report::LogReader::MaxLineLength - 40, 'x');
     while (log.size() < 3 * 1024 * 1024 + 77) {
         if (written == 5000)
-            log += "38055^437^" + QByteArray(Report::LogReader::MaxLineLength, 'y') + "^A^9^3^6^M^47\r\n";
+            log += "38055^437^" + QByteArray(Report::LogReader::MaxLineLength, 'y')
+                + "^A^9^3^6^M^47\r\n";
         if (written == 7000)
             log += "38055^437^" + longName + "^A^9^3^6^M^47\r\n";
         log += QByteArray::number(38055 + written % 300) + "^" + QByteArray::number(written % 1000)

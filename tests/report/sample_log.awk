@@ -9,7 +9,7 @@ BEGIN {
     srand(seed ? seed : 1)
     ns = split("Smith Jones Brown Taylor Wilson Evans Thomas Johnson Roberts Walker " \
                "Wright Robinson Thompson White Hughes Edwards Green Hall Wood Harris " \
-               "M\374ller Lef\350vre O'Neill Nu\361ez Dvo\232\341k", surnames, " ")
+               "M\374ller Lef\350vre O'Neill Nu\361ez Ko\232\355k", surnames, " ")
     nf = split("Alex Sam Jamie Olivia Noah Amelia Leo Isla Oscar Ava Zo\353 Jos\351 " \
                "Chlo\353 Ren\351e Mia Jack Ruby Theo Freya Arthur", firsts, " ")
     for (p = 1; p <= pupils; p++) {
