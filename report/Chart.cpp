@@ -103,14 +103,15 @@ QString ChartSvg(const Pupil& pupil, const QString& title)
                .arg(GuideSeconds);
 
     // Dates along the bottom: the first, the last and a few between.
-    const int labels = static_cast<int>(std::min<double>(days, 5));
+    // One day's batches have one date, shown once.
+    const int labels = static_cast<int>(std::min<double>(days - 1, 5));
     for (int i = 0; i <= labels; ++i) {
         const qint64 day = static_cast<qint64>(first + days * i / std::max(labels, 1));
-        const double at = i == labels ? last - 1 : day; // the last whole day shown
+        const double at = i == labels && i > 0 ? last - 1 : day; // the last whole day shown
         const char* anchor = i == 0 ? "start" : i == labels ? "end" : "middle";
         svg += QStringLiteral(
             "<text class=\"axis\" x=\"%1\" y=\"%2\" text-anchor=\"%3\">%4</text>\n")
-                   .arg(Number(x(i == labels ? last : at)))
+                   .arg(Number(x(i == labels && i > 0 ? last : at)))
                    .arg(Height - 8)
                    .arg(QLatin1String(anchor))
                    .arg(LogRecord::DateOfDayCount(static_cast<qint64>(at)).toString(Qt::ISODate));

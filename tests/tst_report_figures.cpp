@@ -1,8 +1,10 @@
 // The figures a teacher reads: logs from several computers merged, a line
 // found twice counted once, quit records counted nowhere, and the best,
 // median and latest times.
+#include "report/Chart.h"
 #include "report/LogReader.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Report;
@@ -39,6 +41,8 @@ private slots:
     void figures_data();
     void figures();
     void pupilsInTheOrderATeacherLooks();
+    void chartDates_data();
+    void chartDates();
 };
 
 void ReportFiguresTest::twoLogsWithAnOverlap()
@@ -133,6 +137,38 @@ void ReportFiguresTest::pupilsInTheOrderATeacherLooks()
                 + Text(pupil->firstName);
     QCOMPARE(order,
         QStringList({ " Zed Eve", "6 adams Ben", "6 Adams Dee", "6 Brown Cy", "10 Young Ann" }));
+}
+
+void ReportFiguresTest::chartDates_data()
+{
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<QStringList>("dates"); // along the bottom, left to right
+
+    QTest::newRow("one day") << QList<QByteArray> { "36526^400^S^A^9^3^6^M^61",
+        "36526^600^S^A^9^3^6^A^50" }
+                             << QStringList { "2000-01-01" };
+    QTest::newRow("two days") << QList<QByteArray> { "36526^400^S^A^9^3^6^M^61",
+        "36527^400^S^A^9^3^6^M^55" }
+                              << QStringList { "2000-01-01", "2000-01-02" };
+    QTest::newRow("a term: six dates")
+        << QList<QByteArray> { "36526^400^S^A^9^3^6^M^61", "36625^400^S^A^9^3^6^A^40" }
+        << QStringList { "2000-01-01", "2000-01-21", "2000-02-10", "2000-03-01", "2000-03-21",
+               "2000-04-09" };
+}
+
+void ReportFiguresTest::chartDates()
+{
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(QStringList, dates);
+    Progress progress;
+    Read(progress, lines);
+    progress.finish();
+    const QString svg = ChartSvg(progress.pupils().front(), QStringLiteral("S"));
+    static const QRegularExpression date(QStringLiteral(">(\\d{4}-\\d\\d-\\d\\d)</text>"));
+    QStringList shown;
+    for (auto match = date.globalMatch(svg); match.hasNext();)
+        shown << match.next().captured(1);
+    QCOMPARE(shown, dates);
 }
 
 QTEST_GUILESS_MAIN(ReportFiguresTest)
