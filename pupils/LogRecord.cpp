@@ -33,6 +33,14 @@ QTime StartOfThousandth(int thousandths)
     return QTime::fromMSecsSinceStartOfDay(thousandths * MillisecondsPerThousandth);
 }
 
+QTime FirstMinuteOfThousandth(int thousandths)
+{
+    constexpr int MillisecondsPerMinute = 60000;
+    const int start = thousandths * MillisecondsPerThousandth;
+    const int minutes = (start + MillisecondsPerMinute - 1) / MillisecondsPerMinute;
+    return QTime::fromMSecsSinceStartOfDay(minutes * MillisecondsPerMinute);
+}
+
 // ---- The record ----
 
 QString OperationLetter(int opMode)
@@ -76,6 +84,114 @@ QString RecordText(const QDateTime& reading, const PupilDetails& pupil, int opMo
 QByteArray RecordLine(const QDateTime& reading, const PupilDetails& pupil, int opMode, int seconds)
 {
     return ToWindows1252(RecordText(reading, pupil, opMode, seconds)) + LineEnd;
+}
+
+// ---- Reading a line back ----
+
+namespace {
+
+    // Decimal digits only, as the program writes numbers; a sign, a blank or
+    // a decimal point means someone edited the line.
+    bool ReadNumber(QByteArrayView text, qint64 largest, qint64& number)
+    {
+        if (text.isEmpty() || text.size() > 18)
+            return false;
+        qint64 value = 0;
+        for (const char c : text) {
+            if (c < '0' || c > '9')
+                return false;
+            value = value * 10 + (c - '0');
+        }
+        if (value > largest)
+            return false;
+        number = value;
+        return true;
+    }
+
+} // namespace
+
+ReadLine ReadRecord(QByteArrayView line)
+{
+    ReadLine read;
+    if (line.isEmpty()) {
+        read.fault = LineFault::Empty;
+        return read;
+    }
+    int count = 0;
+    qsizetype fieldStart = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if (!IsTextByte(byte)) {
+            read.fault = LineFault::NotText;
+            read.faultDetail = byte;
+            return read;
+        }
+        if (byte == FieldSeparator) {
+            if (count < FieldCount)
+                read.fields[count] = line.sliced(fieldStart, i - fieldStart);
+            ++count;
+            fieldStart = i + 1;
+        }
+    }
+    if (count < FieldCount)
+        read.fields[count] = line.sliced(fieldStart);
+    ++count;
+    if (count != FieldCount) {
+        read.fault = count < FieldCount ? LineFault::TooFewFields : LineFault::TooManyFields;
+        read.faultDetail = count;
+        return read;
+    }
+
+    qint64 number = 0;
+    if (!ReadNumber(read.fields[Day], LastDay, number)) {
+        read.fault = LineFault::DayNotANumber;
+        return read;
+    }
+    read.day = number;
+    if (!ReadNumber(read.fields[TimeOfDay], 999, number)) {
+        read.fault = LineFault::TimeNotANumber;
+        return read;
+    }
+    read.thousandths = static_cast<int>(number);
+    const QByteArrayView operation = read.fields[Operation];
+    if (operation != "A" && operation != "M") {
+        read.fault = LineFault::OperationUnknown;
+        return read;
+    }
+    read.operation = operation.front();
+    if (!ReadNumber(read.fields[Seconds], MaxSeconds, number)) {
+        read.fault = LineFault::SecondsNotANumber;
+        return read;
+    }
+    read.seconds = static_cast<int>(number);
+    return read;
+}
+
+QString FaultText(const ReadLine& read)
+{
+    switch (read.fault) {
+    case LineFault::None:
+        return QString();
+    case LineFault::Empty:
+        return QStringLiteral("empty line");
+    case LineFault::NotText:
+        return QStringLiteral("byte 0x%1 is not text")
+            .arg(read.faultDetail, 2, 16, QLatin1Char('0'));
+    case LineFault::TooFewFields:
+        return QStringLiteral("%1 fields instead of 9").arg(read.faultDetail);
+    case LineFault::TooManyFields:
+        return QStringLiteral("%1 fields instead of 9 (a \"^\" typed into a name?)")
+            .arg(read.faultDetail);
+    case LineFault::DayNotANumber:
+        return QStringLiteral("field 1, the date, is not a whole number of days");
+    case LineFault::TimeNotANumber:
+        return QStringLiteral("field 2, the time of day, is not a number from 0 to 999");
+    case LineFault::OperationUnknown:
+        return QStringLiteral("field 8, the operation, is neither A nor M");
+    case LineFault::SecondsNotANumber:
+        return QStringLiteral("field 9, the seconds, is not a number from 0 to %1").arg(MaxSeconds);
+    }
+    return QString();
 }
 
 // ---- Windows-1252 ----
@@ -135,7 +251,7 @@ QByteArray ToWindows1252(const QString& text)
     return bytes;
 }
 
-QString FromWindows1252(const QByteArray& bytes)
+QString FromWindows1252(QByteArrayView bytes)
 {
     QString text;
     text.reserve(bytes.size());
@@ -144,6 +260,15 @@ QString FromWindows1252(const QByteArray& bytes)
         text.append(b >= 0x80 && b <= 0x9F ? QChar(Windows1252High[b - 0x80]) : QChar(b));
     }
     return text;
+}
+
+bool IsTextByte(unsigned char byte)
+{
+    if (byte < 0x20 || byte == 0x7F)
+        return false;
+    // The code page's unused bytes stand for control characters too.
+    return byte < 0x80 || byte > 0x9F
+        || QChar(Windows1252High[byte - 0x80]).category() != QChar::Other_Control;
 }
 
 // ---- Start-up's clock warning ----

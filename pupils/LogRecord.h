@@ -5,6 +5,7 @@
 // so that a program that reads the log back can use the same definitions.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -48,6 +49,10 @@ QDate DateOfDayCount(qint64 days);
 int ThousandthsOfDay(QTime time);
 // The start of a thousandth of the day, to the millisecond.
 QTime StartOfThousandth(int thousandths);
+// The first whole minute inside a thousandth of the day: 437 gives 10:30 and
+// 500 gives 12:00. Every thousandth, being longer than a minute, holds one,
+// and the minute read back as a time of day gives the same thousandth.
+QTime FirstMinuteOfThousandth(int thousandths);
 
 // ---- The record ----
 
@@ -74,6 +79,48 @@ QString RecordText(const QDateTime& reading, const PupilDetails& pupil, int opMo
 // The record as the bytes the file gets: Windows-1252, ending in CR LF.
 QByteArray RecordLine(const QDateTime& reading, const PupilDetails& pupil, int opMode, int seconds);
 
+// ---- Reading a line back ----
+
+// Why a line of a log does not read as a record. Teachers copy and edit logs,
+// so any of these can turn up.
+enum class LineFault {
+    None,
+    Empty,
+    NotText, // a control byte, or one the code page leaves unused
+    TooFewFields,
+    TooManyFields, // most likely a "^" typed into a name
+    DayNotANumber,
+    TimeNotANumber,
+    OperationUnknown, // neither "A" nor "M"
+    SecondsNotANumber,
+};
+
+// The largest day count read back: 31 December 9999.
+inline constexpr qint64 LastDay = 2958465;
+// The longest time a batch is taken to have; larger is not a time the program
+// wrote, and a reader keeps times in 16 bits.
+inline constexpr int MaxSeconds = 65535;
+
+// One line as read back: the numbers decoded, the texts still as the file's
+// bytes (views into the line given).
+struct ReadLine {
+    LineFault fault = LineFault::None;
+    // The field count for the two count faults, the byte for NotText.
+    int faultDetail = 0;
+    std::array<QByteArrayView, FieldCount> fields;
+    qint64 day = 0;
+    int thousandths = 0;
+    char operation = 0; // 'A' or 'M'
+    int seconds = 0;
+
+    bool isQuit() const { return fault == LineFault::None && seconds == QuitSeconds; }
+};
+
+// Reads one line, given without its line end.
+ReadLine ReadRecord(QByteArrayView line);
+// Why a line was passed over, in words for a teacher.
+QString FaultText(const ReadLine& read);
+
 // ---- Windows-1252 ----
 
 // The characters of bytes 0x80 to 0x9F. Every other byte stands for the
@@ -83,7 +130,9 @@ extern const std::array<char16_t, 32> Windows1252High;
 
 // A character the code page cannot hold becomes "?".
 QByteArray ToWindows1252(const QString& text);
-QString FromWindows1252(const QByteArray& bytes);
+QString FromWindows1252(QByteArrayView bytes);
+// A byte that stands for a printable character, not a control one.
+bool IsTextByte(unsigned char byte);
 
 // ---- Start-up's clock warning ----
 

@@ -1,0 +1,265 @@
+#include "report/Page.h"
+
+#include "report/Chart.h"
+
+#include <QLocale>
+#include <QStringBuilder>
+
+#include <algorithm>
+
+namespace Report {
+
+namespace {
+
+    const char Style[] = R"(
+body { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; font-size: 11pt;
+       color: #111; margin: 1.5em auto; max-width: 66em; padding: 0 1em; }
+h1 { font-size: 1.6em; margin-bottom: 0.2em; }
+h2 { font-size: 1.3em; margin-top: 2em; border-bottom: 2px solid #444; }
+h3 { font-size: 1em; margin: 1.2em 0 0.2em; }
+.summary, .guide { margin: 0.3em 0; }
+.guide { background: #f1f3f5; border-left: 4px solid #2b8a3e; padding: 0.4em 0.8em; }
+table { border-collapse: collapse; margin: 0.6em 0; }
+th, td { border: 1px solid #bbb; padding: 0.15em 0.5em; }
+th { background: #e9ecef; }
+td { white-space: nowrap; }
+caption { caption-side: bottom; text-align: left; font-size: 0.9em; color: #444; }
+td.n { text-align: right; font-variant-numeric: tabular-nums; }
+td.none { color: #888; text-align: center; }
+th.addition { border-top: 3px solid #d9480f; }
+th.multiplication { border-top: 3px solid #1c5fb0; }
+.pupil { break-inside: avoid; page-break-inside: avoid; }
+.chart { width: 100%; max-width: 720px; height: auto; display: block; }
+.chart text { font-size: 11px; fill: #333; }
+.chart .grid { stroke: #ddd; stroke-width: 1; }
+.chart .frame { stroke: #666; stroke-width: 1; }
+.chart .guide { stroke: #2b8a3e; stroke-width: 1.5; stroke-dasharray: 2 3; }
+.chart .guide-label { fill: #2b8a3e; }
+.passed td { font-size: 0.9em; }
+@media print {
+  body { margin: 0; max-width: none; font-size: 10pt; }
+  table { font-size: 8.5pt; }
+  section.group { break-before: page; page-break-before: always; }
+  section.group:first-of-type { break-before: auto; page-break-before: auto; }
+  h2, h3 { break-after: avoid; page-break-after: avoid; }
+  thead { display: table-header-group; }
+  tr { break-inside: avoid; page-break-inside: avoid; }
+}
+)";
+
+    QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+    QString SecondsText(double seconds)
+    {
+        return QLocale(QLocale::English).toString(seconds, 'f', seconds == int(seconds) ? 0 : 1);
+    }
+
+    QString Count(qint64 n) { return QLocale(QLocale::English).toString(n); }
+
+    // A blank is shown as a dash, so that the table does not look broken.
+    QString Shown(QByteArrayView field)
+    {
+        const QString text = Text(field);
+        return text.trimmed().isEmpty() ? QStringLiteral("\u2014") : Escaped(text);
+    }
+
+    QString GroupHeading(QByteArrayView group)
+    {
+        const QString text = Text(group);
+        return text.trimmed().isEmpty() ? QStringLiteral("No group given")
+                                        : QStringLiteral("Group ") + Escaped(text);
+    }
+
+    void Put(QIODevice& out, const QString& text) { out.write(text.toUtf8()); }
+
+    QString FigureCells(const std::vector<Batch>& batches)
+    {
+        if (batches.empty())
+            return QStringLiteral(
+                "<td class=\"n\">0</td><td class=\"none\" colspan=\"4\">no batch</td>");
+        const Figures f = FiguresOf(batches);
+        return QStringLiteral(
+            "<td class=\"n\">%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
+            "<td class=\"n\">%4</td><td>%5</td>")
+            .arg(Count(f.batches), SecondsText(f.best), SecondsText(f.median),
+                SecondsText(f.latest), f.lastDate.toString(Qt::ISODate));
+    }
+
+    void WriteGroupTable(QIODevice& out, const std::vector<const Pupil*>& pupils)
+    {
+        QString html = QStringLiteral(
+            "<table>\n<caption>Best, median and latest are seconds per batch of twenty problems."
+            "</caption>\n<thead><tr><th rowspan=\"2\">Surname</th><th rowspan=\"2\">First name</th>"
+            "<th colspan=\"5\" class=\"addition\">Addition</th>"
+            "<th colspan=\"5\" class=\"multiplication\">Multiplication</th></tr>\n<tr>");
+        for (int i = 0; i < OperationCount; ++i) {
+            html += QStringLiteral("<th>Batches</th><th>Best</th><th>Median</th><th>Latest</th>"
+                                   "<th>Last batch</th>");
+        }
+        html += QStringLiteral("</tr></thead>\n<tbody>\n");
+        for (const Pupil* pupil : pupils) {
+            html += QStringLiteral("<tr><td>") % Shown(pupil->surname) % QStringLiteral("</td><td>")
+                % Shown(pupil->firstName) % QStringLiteral("</td>")
+                % FigureCells(pupil->batches[Addition])
+                % FigureCells(pupil->batches[Multiplication]) % QStringLiteral("</tr>\n");
+        }
+        html += QStringLiteral("</tbody></table>\n");
+        Put(out, html);
+    }
+
+    void WriteSummary(QIODevice& out, const Progress& progress, const QStringList& logs)
+    {
+        qint64 batches = 0;
+        qint64 firstDay = LogRecord::LastDay;
+        qint64 lastDay = 0;
+        for (const Pupil& pupil : progress.pupils()) {
+            for (const auto& list : pupil.batches) {
+                batches += static_cast<qint64>(list.size());
+                if (!list.empty()) {
+                    firstDay = std::min<qint64>(firstDay, list.front().day);
+                    lastDay = std::max<qint64>(lastDay, list.back().day);
+                }
+            }
+        }
+        QStringList names;
+        for (const QString& log : logs)
+            names << QStringLiteral("<code>") % Escaped(log) % QStringLiteral("</code>");
+        QString html
+            = QStringLiteral("<p class=\"summary\">From %1: %2 finished batches by %3 pupils")
+                  .arg(names.join(QStringLiteral(", ")), Count(batches),
+                      Count(static_cast<qint64>(progress.pupils().size())));
+        if (batches > 0) {
+            html += QStringLiteral(", %1 to %2")
+                        .arg(LogRecord::DateOfDayCount(firstDay).toString(Qt::ISODate),
+                            LogRecord::DateOfDayCount(lastDay).toString(Qt::ISODate));
+        }
+        html += QStringLiteral(".");
+        if (progress.repeatedLines() > 0) {
+            html += QStringLiteral(" %1 lines found more than once, in one log or in several, "
+                                   "are counted once.")
+                        .arg(Count(progress.repeatedLines()));
+        }
+        html += QStringLiteral(
+            " Quit records (999 seconds) are not batches and are not counted.</p>\n"
+            "<p class=\"guide\">Fluency guide: twenty problems at about 3 seconds each "
+            "make a batch of about %1 seconds. The dotted green line in each chart marks "
+            "%1 seconds.</p>\n")
+                    .arg(GuideSeconds);
+        Put(out, html);
+    }
+
+    void WritePassedOver(QIODevice& out, const std::vector<PassedOver>& passedOver)
+    {
+        if (passedOver.empty()) {
+            Put(out,
+                QStringLiteral("<section class=\"passed\"><h2>Lines passed over</h2>"
+                               "<p>None: every line was read.</p></section>\n"));
+            return;
+        }
+        qint64 lines = 0;
+        for (const PassedOver& entry : passedOver)
+            lines += entry.lastLine - entry.firstLine + 1;
+        Put(out,
+            QStringLiteral(
+                "<section class=\"passed\"><h2>Lines passed over</h2>\n<p>%1 lines "
+                "could not be read as results and count nowhere.</p>\n<table>\n<thead><tr>"
+                "<th>File</th><th>Line</th><th>Why</th></tr></thead>\n<tbody>\n")
+                .arg(Count(lines)));
+        QString html;
+        for (const PassedOver& entry : passedOver) {
+            const QString where = entry.firstLine == entry.lastLine
+                ? QString::number(entry.firstLine)
+                : QStringLiteral("%1\u2013%2").arg(entry.firstLine).arg(entry.lastLine);
+            html += QStringLiteral("<tr><td><code>") % Escaped(entry.file)
+                % QStringLiteral("</code></td><td class=\"n\">") % where
+                % QStringLiteral("</td><td>") % Escaped(entry.why) % QStringLiteral("</td></tr>\n");
+            if (html.size() > 65536) {
+                Put(out, html);
+                html.clear();
+            }
+        }
+        html += QStringLiteral("</tbody></table></section>\n");
+        Put(out, html);
+    }
+
+    // RFC 4180: a field with a comma, a quote or a line break goes in quotes.
+    QString CsvField(const QString& text)
+    {
+        if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
+            && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+            return text;
+        QString quoted = text;
+        quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        return QLatin1Char('"') % quoted % QLatin1Char('"');
+    }
+
+} // namespace
+
+void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs,
+    const std::vector<PassedOver>& passedOver)
+{
+    Put(out,
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<title>KXB36 practice report</title>\n<style>")
+            % QLatin1String(Style)
+            % QStringLiteral("</style>\n</head>\n<body>\n<h1>Practice report</h1>\n"));
+    WriteSummary(out, progress, logs);
+
+    const std::vector<const Pupil*> ordered = progress.pupilsInOrder();
+    for (auto begin = ordered.begin(); begin != ordered.end();) {
+        const auto end = std::find_if(begin, ordered.end(),
+            [&](const Pupil* pupil) { return pupil->group != (*begin)->group; });
+        const std::vector<const Pupil*> group(begin, end);
+        Put(out,
+            QStringLiteral("<section class=\"group\">\n<h2>") % GroupHeading((*begin)->group)
+                % QStringLiteral("</h2>\n"));
+        WriteGroupTable(out, group);
+        for (const Pupil* pupil : group) {
+            const QString name = Text(pupil->firstName) % QLatin1Char(' ') % Text(pupil->surname);
+            Put(out,
+                QStringLiteral("<div class=\"pupil\">\n<h3>") % Shown(pupil->surname)
+                    % QStringLiteral(", ") % Shown(pupil->firstName) % QStringLiteral("</h3>\n")
+                    % ChartSvg(*pupil, QStringLiteral("Seconds per batch of ") % name.trimmed())
+                    % QStringLiteral("\n</div>\n"));
+        }
+        Put(out, QStringLiteral("</section>\n"));
+        begin = end;
+    }
+    WritePassedOver(out, passedOver);
+    Put(out, QStringLiteral("</body>\n</html>\n"));
+}
+
+void WriteCsv(QIODevice& out, const Progress& progress)
+{
+    out.write("\xEF\xBB\xBF");
+    Put(out,
+        QStringLiteral(
+            "date,time,surname,first name,age,months since birthday,group,operation,seconds\r\n"));
+    QString rows;
+    for (const Pupil* pupil : progress.pupilsInOrder()) {
+        const QString surname = CsvField(Text(pupil->surname));
+        const QString firstName = CsvField(Text(pupil->firstName));
+        const QString group = CsvField(Text(pupil->group));
+        for (int operation = 0; operation < OperationCount; ++operation) {
+            const QString name = OperationName(static_cast<Operation>(operation));
+            for (const Batch& batch : pupil->batches[operation]) {
+                rows += LogRecord::DateOfDayCount(batch.day).toString(Qt::ISODate)
+                    % QLatin1Char(',')
+                    % LogRecord::FirstMinuteOfThousandth(batch.thousandths)
+                          .toString(QStringLiteral("HH:mm"))
+                    % QLatin1Char(',') % surname % QLatin1Char(',') % firstName % QLatin1Char(',')
+                    % CsvField(Text(progress.age(batch))) % QLatin1Char(',')
+                    % CsvField(Text(progress.monthsSinceBirthday(batch))) % QLatin1Char(',') % group
+                    % QLatin1Char(',') % name % QLatin1Char(',') % QString::number(batch.seconds)
+                    % QLatin1String("\r\n");
+                if (rows.size() > 65536) {
+                    Put(out, rows);
+                    rows.clear();
+                }
+            }
+        }
+    }
+    Put(out, rows);
+}
+
+} // namespace Report

@@ -1,0 +1,25 @@
+#pragma once
+
+// The two things the report writes: a self-contained HTML page for reading
+// and printing, and CSV rows for a spreadsheet.
+
+#include "report/LogReader.h"
+#include "report/Progress.h"
+
+#include <QIODevice>
+#include <QStringList>
+
+#include <vector>
+
+namespace Report {
+
+// The page, UTF-8: per group a table of its pupils and a chart per pupil,
+// then the lines passed over. logs are the files as the teacher named them.
+void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs,
+    const std::vector<PassedOver>& passedOver);
+
+// One row per batch, UTF-8 with a byte order mark so that spreadsheets take
+// the names' accents as they are.
+void WriteCsv(QIODevice& out, const Progress& progress);
+
+} // namespace Report

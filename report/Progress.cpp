@@ -1,0 +1,138 @@
+#include "report/Progress.h"
+
+#include <QCollator>
+
+#include <algorithm>
+#include <tuple>
+
+namespace Report {
+
+QString OperationName(Operation operation)
+{
+    return operation == Addition ? QStringLiteral("addition") : QStringLiteral("multiplication");
+}
+
+QString Text(QByteArrayView field) { return LogRecord::FromWindows1252(field); }
+
+Figures FiguresOf(const std::vector<Batch>& batches)
+{
+    Figures figures;
+    if (batches.empty())
+        return figures;
+    std::vector<int> seconds;
+    seconds.reserve(batches.size());
+    for (const Batch& batch : batches)
+        seconds.push_back(batch.seconds);
+    std::sort(seconds.begin(), seconds.end());
+    const size_t middle = seconds.size() / 2;
+    figures.batches = static_cast<int>(batches.size());
+    figures.best = seconds.front();
+    figures.median
+        = seconds.size() % 2 ? seconds[middle] : (seconds[middle - 1] + seconds[middle]) / 2.0;
+    figures.latest = batches.back().seconds;
+    figures.lastDate = LogRecord::DateOfDayCount(batches.back().day);
+    return figures;
+}
+
+namespace {
+
+    void AppendKeyPart(std::string& key, QByteArrayView part)
+    {
+        key.append(part.data(), static_cast<size_t>(part.size()));
+        // A field never holds the separator, so the key splits one way only.
+        key.push_back(LogRecord::FieldSeparator);
+    }
+
+} // namespace
+
+std::uint32_t Progress::detailsNumber(const LogRecord::ReadLine& line)
+{
+    using namespace LogRecord;
+    m_key.clear();
+    AppendKeyPart(m_key, line.fields[Age]);
+    AppendKeyPart(m_key, line.fields[MonthsSinceBirthday]);
+    const auto found = m_detailsNumbers.find(m_key);
+    if (found != m_detailsNumbers.end())
+        return found->second;
+    const auto number = static_cast<std::uint32_t>(m_details.size());
+    m_details.emplace_back(
+        line.fields[Age].toByteArray(), line.fields[MonthsSinceBirthday].toByteArray());
+    m_detailsNumbers.emplace(m_key, number);
+    return number;
+}
+
+void Progress::add(const LogRecord::ReadLine& line)
+{
+    using namespace LogRecord;
+    if (line.fault != LineFault::None || line.isQuit())
+        return;
+    const Batch batch { static_cast<std::int32_t>(line.day),
+        static_cast<std::uint16_t>(line.thousandths), static_cast<std::uint16_t>(line.seconds),
+        detailsNumber(line) };
+
+    m_key.clear();
+    AppendKeyPart(m_key, line.fields[Surname]);
+    AppendKeyPart(m_key, line.fields[FirstName]);
+    AppendKeyPart(m_key, line.fields[Group]);
+    auto found = m_pupilNumbers.find(m_key);
+    if (found == m_pupilNumbers.end()) {
+        found = m_pupilNumbers.emplace(m_key, static_cast<std::uint32_t>(m_pupils.size())).first;
+        m_pupils.push_back(Pupil { line.fields[Surname].toByteArray(),
+            line.fields[FirstName].toByteArray(), line.fields[Group].toByteArray(), {} });
+    }
+    ++m_batchLines;
+    const Operation operation = line.operation == 'A' ? Addition : Multiplication;
+    m_pupils[found->second].batches[operation].push_back(batch);
+}
+
+void Progress::finish()
+{
+    for (Pupil& pupil : m_pupils) {
+        for (std::vector<Batch>& batches : pupil.batches) {
+            std::sort(batches.begin(), batches.end());
+            const auto repeats = std::unique(batches.begin(), batches.end());
+            m_repeatedLines += batches.end() - repeats;
+            batches.erase(repeats, batches.end());
+            batches.shrink_to_fit();
+        }
+    }
+}
+
+std::vector<const Pupil*> Progress::pupilsInOrder() const
+{
+    QCollator collator { QLocale(QLocale::English) };
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    struct Entry {
+        QString group, surname, firstName;
+        const Pupil* pupil;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(m_pupils.size());
+    for (const Pupil& pupil : m_pupils)
+        entries.push_back(
+            Entry { Text(pupil.group), Text(pupil.surname), Text(pupil.firstName), &pupil });
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        for (auto field : { &Entry::group, &Entry::surname, &Entry::firstName }) {
+            if (const int order = collator.compare(a.*field, b.*field))
+                return order < 0;
+        }
+        // Names that differ only in case or blanks still come in one order.
+        return std::tie(a.pupil->group, a.pupil->surname, a.pupil->firstName)
+            < std::tie(b.pupil->group, b.pupil->surname, b.pupil->firstName);
+    });
+    std::vector<const Pupil*> ordered;
+    ordered.reserve(entries.size());
+    for (const Entry& entry : entries)
+        ordered.push_back(entry.pupil);
+    return ordered;
+}
+
+QByteArrayView Progress::age(const Batch& batch) const { return m_details.at(batch.details).first; }
+
+QByteArrayView Progress::monthsSinceBirthday(const Batch& batch) const
+{
+    return m_details.at(batch.details).second;
+}
+
+} // namespace Report

@@ -1,0 +1,90 @@
+#pragma once
+
+// What the logs say about each pupil: the finished batches per operation,
+// kept small enough that a year of logs from a whole school fits easily.
+
+#include "pupils/LogRecord.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Report {
+
+enum Operation { Addition, Multiplication, OperationCount };
+
+QString OperationName(Operation operation); // "addition", "multiplication"
+
+// One finished batch of a pupil, in one operation.
+struct Batch {
+    std::int32_t day;
+    std::uint16_t thousandths;
+    std::uint16_t seconds;
+    // The age and months-since-birthday fields, by their number in Progress.
+    std::uint32_t details;
+
+    friend auto operator<=>(const Batch&, const Batch&) = default;
+};
+
+// A pupil is the surname, first name and group as typed, byte for byte.
+struct Pupil {
+    QByteArray surname;
+    QByteArray firstName;
+    QByteArray group;
+    std::array<std::vector<Batch>, OperationCount> batches;
+};
+
+// A pupil's fields as text.
+QString Text(QByteArrayView field);
+
+// The figures a teacher reads for one pupil and operation.
+struct Figures {
+    int batches = 0;
+    int best = 0;
+    double median = 0;
+    int latest = 0;
+    QDate lastDate;
+};
+
+Figures FiguresOf(const std::vector<Batch>& batches);
+
+class Progress {
+public:
+    // Counts a line that read as a batch record; quit records count nowhere.
+    void add(const LogRecord::ReadLine& line);
+    // Puts each pupil's batches in order of time and counts a line found more
+    // than once (in one log or in several) as one batch. Call once, after
+    // the last add.
+    void finish();
+
+    const std::vector<Pupil>& pupils() const { return m_pupils; }
+    // The pupils in the order a teacher looks for them: by group (6 before
+    // 10), then surname and first name.
+    std::vector<const Pupil*> pupilsInOrder() const;
+    // Batch lines read, and how many of them repeated a line read before.
+    qint64 batchLines() const { return m_batchLines; }
+    qint64 repeatedLines() const { return m_repeatedLines; }
+    // The age and months-since-birthday fields of a batch, as the file's bytes.
+    QByteArrayView age(const Batch& batch) const;
+    QByteArrayView monthsSinceBirthday(const Batch& batch) const;
+
+private:
+    std::uint32_t detailsNumber(const LogRecord::ReadLine& line);
+
+    std::vector<Pupil> m_pupils;
+    qint64 m_batchLines = 0;
+    qint64 m_repeatedLines = 0;
+    std::unordered_map<std::string, std::uint32_t> m_pupilNumbers;
+    // Distinct (age, months) pairs: few, since they change once a month.
+    std::vector<std::pair<QByteArray, QByteArray>> m_details;
+    std::unordered_map<std::string, std::uint32_t> m_detailsNumbers;
+    std::string m_key; // reused, so that looking up a known pupil allocates nothing
+};
+
+} // namespace Report

@@ -1,0 +1,117 @@
+// kxb36-report: turns results logs copied from the school's computers into a
+// page a teacher reads or prints, or into rows for a spreadsheet.
+#include "report/LogReader.h"
+#include "report/Page.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+
+const char Help[] = R"(Usage: kxb36-report LOG... [-o FILE] [--csv]
+
+Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
+computer the pupils practise on) and writes a progress report.
+
+  -o, --output FILE  write the report to FILE (standard output without it)
+      --csv          write one row per batch for a spreadsheet, not a page
+  -h, --help         show this text
+
+The page (HTML, one self-contained file: it needs no network and no script,
+opens in any web browser and prints) has, for each group, a table of its
+pupils (a pupil is surname, first name and group as typed) with, for addition
+and for multiplication, the number of finished batches, the best, median and
+latest seconds, and the date of the last batch; then a chart per pupil of the
+seconds of each batch over the dates. The fluency guide, twenty problems at
+about 3 seconds each, is a batch of about 60 seconds.
+
+The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
+(HH:MM, the first whole minute of the log's thousandth of a day), surname,
+first name, age, months since birthday, group, operation (addition or
+multiplication) and seconds.
+
+Quit records (999 seconds) are not batches and count nowhere. A line found
+more than once, in one log or in several, counts once. A line that cannot be
+read as a result (empty, not text, not nine fields, a field that should be a
+number and is not, a last line cut short) is passed over and listed, with its
+file and line number and why, at the end of the page, or on standard error
+with --csv.
+
+Exit status: 0 when the report is written, 1 when a log cannot be read or the
+report cannot be written, 2 for a wrong option.
+
+Example:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+)";
+
+int Fail(const QString& message, int status)
+{
+    std::fprintf(stderr, "kxb36-report: %s\n", qUtf8Printable(message));
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption output(QStringList { QStringLiteral("o"), QStringLiteral("output") },
+        QStringLiteral("the report's file"), QStringLiteral("FILE"));
+    const QCommandLineOption csv(QStringLiteral("csv"));
+    const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
+    parser.addOptions({ output, csv, help });
+    if (!parser.parse(QCoreApplication::arguments()))
+        return Fail(parser.errorText() + QStringLiteral(" Try --help."), 2);
+    if (parser.isSet(help)) {
+        std::fputs(Help, stdout);
+        return 0;
+    }
+    const QStringList logs = parser.positionalArguments();
+    if (logs.isEmpty())
+        return Fail(QStringLiteral("no log given. Try --help."), 2);
+    if (parser.values(output).size() > 1)
+        return Fail(QStringLiteral("more than one output file given. Try --help."), 2);
+
+    Report::Progress progress;
+    Report::LogReader reader(progress);
+    for (const QString& log : logs) {
+        QString error;
+        if (!reader.read(log, error))
+            return Fail(error, 1);
+    }
+    progress.finish();
+
+    // Written whole or not at all: a half-written report would look complete.
+    QSaveFile file(parser.value(output));
+    QFile standardOutput;
+    QIODevice* out = &file;
+    if (parser.isSet(output)) {
+        if (!file.open(QIODevice::WriteOnly))
+            return Fail(
+                QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()), 1);
+    } else {
+        standardOutput.open(stdout, QIODevice::WriteOnly);
+        out = &standardOutput;
+    }
+    if (parser.isSet(csv)) {
+        Report::WriteCsv(*out, progress);
+        for (const Report::PassedOver& entry : reader.passedOver())
+            std::fprintf(stderr, "kxb36-report: passed over %s\n",
+                qUtf8Printable(Report::PassedOverText(entry)));
+    } else {
+        Report::WriteHtml(*out, progress, logs, reader.passedOver());
+    }
+    if (parser.isSet(output) && !file.commit())
+        return Fail(
+            QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()), 1);
+    if (!parser.isSet(output)
+        && (!standardOutput.flush() || standardOutput.error() != QFileDevice::NoError))
+        return Fail(
+            QStringLiteral("cannot write the report: %1").arg(standardOutput.errorString()), 1);
+    return 0;
+}

@@ -1,0 +1,175 @@
+// The figures a teacher reads: logs from several computers merged, a line
+// found twice counted once, quit records counted nowhere, and the best,
+// median and latest times.
+#include "report/Chart.h"
+#include "report/LogReader.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Report;
+
+namespace {
+
+QString Fixture(const char* name)
+{
+    return QStringLiteral(KXB36_REPORT_FIXTURES "/") + QLatin1String(name);
+}
+
+void Read(Progress& progress, const QList<QByteArray>& lines)
+{
+    for (const QByteArray& line : lines)
+        progress.add(LogRecord::ReadRecord(line));
+}
+
+const Pupil* Find(const Progress& progress, const QString& surname, const QString& firstName)
+{
+    for (const Pupil& pupil : progress.pupils()) {
+        if (Text(pupil.surname) == surname && Text(pupil.firstName) == firstName)
+            return &pupil;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class ReportFiguresTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twoLogsWithAnOverlap();
+    void figures_data();
+    void figures();
+    void pupilsInTheOrderATeacherLooks();
+    void chartDates_data();
+    void chartDates();
+};
+
+void ReportFiguresTest::twoLogsWithAnOverlap()
+{
+    // library.log repeats two of room4.log's lines, holds one line twice, and
+    // has "smith alex", typed otherwise, who is another pupil.
+    Progress progress;
+    LogReader reader(progress);
+    QString error;
+    QVERIFY(reader.read(Fixture("room4.log"), error));
+    QVERIFY(reader.read(Fixture("library.log"), error));
+    progress.finish();
+    QVERIFY(reader.passedOver().empty());
+
+    QCOMPARE(progress.pupils().size(), size_t(4));
+    QCOMPARE(progress.repeatedLines(), qint64(3));
+
+    const Pupil* alex = Find(progress, "Smith", "Alex");
+    QVERIFY(alex);
+    const Figures times = FiguresOf(alex->batches[Multiplication]);
+    QCOMPARE(times.batches, 3);
+    QCOMPARE(times.best, 39);
+    QCOMPARE(times.median, 44.0);
+    QCOMPARE(times.latest, 39);
+    QCOMPARE(times.lastDate, QDate(2004, 3, 18));
+    QCOMPARE(FiguresOf(alex->batches[Addition]).batches, 1);
+
+    // Zoë's quit record (999) is no batch; her name is Windows-1252 in the file.
+    const Pupil* zoe = Find(progress, "Green", QStringLiteral("Zoë"));
+    QVERIFY(zoe);
+    QCOMPARE(FiguresOf(zoe->batches[Multiplication]).batches, 2);
+    QCOMPARE(FiguresOf(zoe->batches[Multiplication]).median, 71.5);
+    QVERIFY(zoe->batches[Addition].empty());
+
+    const Pupil* otherAlex = Find(progress, "smith", "alex");
+    QVERIFY(otherAlex);
+    QCOMPARE(FiguresOf(otherAlex->batches[Multiplication]).batches, 1);
+}
+
+void ReportFiguresTest::figures_data()
+{
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<int>("batches");
+    QTest::addColumn<int>("best");
+    QTest::addColumn<double>("median");
+    QTest::addColumn<int>("latest");
+    QTest::addColumn<QDate>("lastDate");
+
+    QTest::newRow("one batch") << QList<QByteArray> { "36526^500^S^A^9^3^6^M^61" } << 1 << 61
+                               << 61.0 << 61 << QDate(2000, 1, 1);
+    QTest::newRow("latest by date and time, not by place in the log") << QList<QByteArray> {
+        "36527^100^S^A^9^3^6^M^50", "36526^900^S^A^9^3^6^M^70", "36527^99^S^A^9^3^6^M^40"
+    } << 3 << 40 << 50.0 << 50 << QDate(2000, 1, 2);
+    QTest::newRow("even count: median between the middle two")
+        << QList<QByteArray> { "36526^1^S^A^9^3^6^M^80", "36526^2^S^A^9^3^6^M^45",
+               "36526^3^S^A^9^3^6^M^46", "36526^4^S^A^9^3^6^M^30" }
+        << 4 << 30 << 45.5 << 30 << QDate(2000, 1, 1);
+    QTest::newRow("same time and seconds, another age: two batches")
+        << QList<QByteArray> { "36526^1^S^A^9^3^6^M^50", "36526^1^S^A^10^0^6^M^50" } << 2 << 50
+        << 50.0 << 50 << QDate(2000, 1, 1);
+    QTest::newRow("quit records and bad lines count nowhere") << QList<QByteArray> {
+        "36526^1^S^A^9^3^6^M^50", "36530^1^S^A^9^3^6^M^999", "36531^1^S^A^9^3^6^M^x"
+    } << 1 << 50 << 50.0 << 50 << QDate(2000, 1, 1);
+}
+
+void ReportFiguresTest::figures()
+{
+    QFETCH(QList<QByteArray>, lines);
+    Progress progress;
+    Read(progress, lines);
+    progress.finish();
+    QCOMPARE(progress.pupils().size(), size_t(1));
+    const Figures figures = FiguresOf(progress.pupils().front().batches[Multiplication]);
+    QTEST(figures.batches, "batches");
+    QTEST(figures.best, "best");
+    QTEST(figures.median, "median");
+    QTEST(figures.latest, "latest");
+    QTEST(figures.lastDate, "lastDate");
+}
+
+void ReportFiguresTest::pupilsInTheOrderATeacherLooks()
+{
+    Progress progress;
+    Read(progress,
+        { "36526^1^Young^Ann^9^3^10^M^50", "36526^1^adams^Ben^9^3^6^M^50",
+            "36526^1^Brown^Cy^9^3^6^M^50", "36526^1^Adams^Dee^9^3^6^A^50",
+            "36526^1^Zed^Eve^9^3^^A^50" });
+    progress.finish();
+    QStringList order;
+    for (const Pupil* pupil : progress.pupilsInOrder())
+        order << Text(pupil->group) + QLatin1Char(' ') + Text(pupil->surname) + QLatin1Char(' ')
+                + Text(pupil->firstName);
+    QCOMPARE(order,
+        QStringList({ " Zed Eve", "6 adams Ben", "6 Adams Dee", "6 Brown Cy", "10 Young Ann" }));
+}
+
+void ReportFiguresTest::chartDates_data()
+{
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<QStringList>("dates"); // along the bottom, left to right
+
+    QTest::newRow("one day") << QList<QByteArray> { "36526^400^S^A^9^3^6^M^61",
+        "36526^600^S^A^9^3^6^A^50" }
+                             << QStringList { "2000-01-01" };
+    QTest::newRow("two days") << QList<QByteArray> { "36526^400^S^A^9^3^6^M^61",
+        "36527^400^S^A^9^3^6^M^55" }
+                              << QStringList { "2000-01-01", "2000-01-02" };
+    QTest::newRow("a term: six dates")
+        << QList<QByteArray> { "36526^400^S^A^9^3^6^M^61", "36625^400^S^A^9^3^6^A^40" }
+        << QStringList { "2000-01-01", "2000-01-21", "2000-02-10", "2000-03-01", "2000-03-21",
+               "2000-04-09" };
+}
+
+void ReportFiguresTest::chartDates()
+{
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(QStringList, dates);
+    Progress progress;
+    Read(progress, lines);
+    progress.finish();
+    const QString svg = ChartSvg(progress.pupils().front(), QStringLiteral("S"));
+    static const QRegularExpression date(QStringLiteral(">(\\d{4}-\\d\\d-\\d\\d)</text>"));
+    QStringList shown;
+    for (auto match = date.globalMatch(svg); match.hasNext();)
+        shown << match.next().captured(1);
+    QCOMPARE(shown, dates);
+}
+
+QTEST_GUILESS_MAIN(ReportFiguresTest)
+#include "tst_report_figures.moc"

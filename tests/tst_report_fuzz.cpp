@@ -1,0 +1,192 @@
+// Logs that anyone may have edited: many random and mutated lines, written in
+// pieces of any size, never crash the report, and what it reads or lists
+// always adds up. A short run under libFuzzer (tests/report/fuzz.sh) does the
+// same with coverage guidance where clang is installed.
+#include "report/LogReader.h"
+#include "report/Page.h"
+
+#include <QBuffer>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+using namespace Report;
+
+namespace {
+
+// A line as the program writes it, with names that hold the code page's
+// letters and the characters a page must not take as markup.
+QByteArray GoodLine(QRandomGenerator& random)
+{
+    static const QList<QByteArray> names
+        = { "Smith", "Zo\xeb", "<b>", "O'Neill, Jr", "A&B", "\"Q\"", "", "\x80\x9f\xff" };
+    const auto pick
+        = [&](const QList<QByteArray>& list) { return list.at(random.bounded(list.size())); };
+    return QByteArray::number(36000 + random.bounded(3000)) + '^'
+        + QByteArray::number(random.bounded(1000)) + '^' + pick(names) + '^' + pick(names) + '^'
+        + QByteArray::number(random.bounded(5, 13)) + '^' + QByteArray::number(random.bounded(12))
+        + '^' + pick({ "3", "6", "10", "<6>", "" }) + '^' + pick({ "A", "M" }) + '^'
+        + (random.bounded(20) == 0 ? QByteArray("999")
+                                   : QByteArray::number(random.bounded(20, 300)));
+}
+
+QByteArray Mutated(QByteArray line, QRandomGenerator& random)
+{
+    const int changes = random.bounded(1, 4);
+    for (int i = 0; i < changes; ++i) {
+        const int at = line.isEmpty() ? 0 : random.bounded(line.size() + 1);
+        switch (random.bounded(6)) {
+        case 0: // any byte, line ends and NUL among them
+            line.insert(at, char(random.bounded(256)));
+            break;
+        case 1:
+            line.insert(at, '^');
+            break;
+        case 2:
+            line.remove(at, random.bounded(1, 6));
+            break;
+        case 3:
+            line.truncate(at);
+            break;
+        case 4:
+            if (at < line.size())
+                line[at] = char(random.bounded(256));
+            break;
+        default:
+            line.insert(at, QByteArray(random.bounded(1, 9000), char(random.bounded(32, 127))));
+            break;
+        }
+    }
+    return line;
+}
+
+QByteArray RandomLog(QRandomGenerator& random, int lines)
+{
+    QByteArray log;
+    for (int i = 0; i < lines; ++i) {
+        const int kind = random.bounded(10);
+        QByteArray line = kind < 5 ? GoodLine(random)
+            : kind < 9             ? Mutated(GoodLine(random), random)
+                                   : QByteArray();
+        if (kind == 9) {
+            for (int n = random.bounded(80); n > 0; --n)
+                line.append(char(random.bounded(256)));
+        }
+        log += line + (random.bounded(4) == 0 ? "\n" : "\r\n");
+    }
+    if (random.bounded(2))
+        log.chop(random.bounded(1, 5)); // a torn last line
+    return log;
+}
+
+// A device that hands out what it holds in pieces of random size, as a slow
+// disk or a pipe may.
+class Trickle : public QBuffer {
+public:
+    Trickle(QByteArray* bytes, quint32 seed)
+        : QBuffer(bytes)
+        , m_random(seed)
+    {
+    }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        return QBuffer::readData(data, std::min<qint64>(size, m_random.bounded(1, 70000)));
+    }
+
+private:
+    QRandomGenerator m_random;
+};
+
+} // namespace
+
+class ReportFuzzTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomAndMutatedLogs_data();
+    void randomAndMutatedLogs();
+};
+
+void ReportFuzzTest::randomAndMutatedLogs_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 12; ++seed)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+void ReportFuzzTest::randomAndMutatedLogs()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    const int lineCount = 20000;
+    QByteArray log = RandomLog(random, lineCount);
+    const qint64 lines = log.count('\n') + (log.endsWith('\n') ? 0 : 1);
+
+    Progress progress;
+    LogReader reader(progress);
+    Trickle device(&log, seed);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QString error;
+    QVERIFY(reader.read(QStringLiteral("log<1>"), device, error));
+    progress.finish();
+
+    // Every line listed is a line of the log, in order, each at most once.
+    qint64 previous = 0;
+    qint64 passedOver = 0;
+    for (const PassedOver& entry : reader.passedOver()) {
+        QVERIFY(entry.firstLine > previous);
+        QVERIFY(entry.lastLine >= entry.firstLine);
+        QVERIFY(entry.lastLine <= lines);
+        QVERIFY(!entry.why.isEmpty());
+        previous = entry.lastLine;
+        passedOver += entry.lastLine - entry.firstLine + 1;
+    }
+    QVERIFY(passedOver > 0);
+    QVERIFY(progress.batchLines() > 0);
+    QVERIFY(passedOver + progress.batchLines() <= lines);
+
+    qint64 batches = 0;
+    for (const Pupil& pupil : progress.pupils()) {
+        for (const auto& list : pupil.batches) {
+            batches += static_cast<qint64>(list.size());
+            for (const Batch& batch : list) {
+                QVERIFY(batch.thousandths <= 999);
+                QVERIFY(batch.seconds != LogRecord::QuitSeconds);
+            }
+        }
+    }
+    QCOMPARE(batches + progress.repeatedLines(), progress.batchLines());
+
+    // The page holds only its own markup, whatever the names hold.
+    QByteArray page;
+    QBuffer pageDevice(&page);
+    QVERIFY(pageDevice.open(QIODevice::WriteOnly));
+    WriteHtml(pageDevice, progress, { QStringLiteral("log<1>") }, reader.passedOver());
+    static const QSet<QString> tags = { "html", "head", "meta", "title", "style", "body", "h1",
+        "h2", "h3", "p", "code", "section", "table", "caption", "thead", "tbody", "tr", "th", "td",
+        "div", "svg", "line", "text", "polyline", "rect", "circle" };
+    static const QRegularExpression tag(QStringLiteral("<(?:!DOCTYPE html>|/?([^ >/]*))"));
+    const QString text = QString::fromUtf8(page);
+    for (auto match = tag.globalMatch(text); match.hasNext();) {
+        const QString name = match.next().captured(1);
+        QVERIFY2(name.isNull() || tags.contains(name), qPrintable(name));
+    }
+
+    // The CSV holds one row of nine fields per batch.
+    QByteArray csv;
+    QBuffer csvDevice(&csv);
+    QVERIFY(csvDevice.open(QIODevice::WriteOnly));
+    WriteCsv(csvDevice, progress);
+    static const QRegularExpression row(
+        QStringLiteral("^(?:(?:[^,\"\r\n]*|\"(?:[^\"]|\"\")*\"),){8}[0-9]+\r$"));
+    const QList<QByteArray> rows = csv.split('\n');
+    QCOMPARE(rows.size(), batches + 2); // the header, and nothing after the last CR LF
+    for (qsizetype i = 1; i <= batches; ++i)
+        QVERIFY2(row.match(QString::fromUtf8(rows.at(i))).hasMatch(), rows.at(i).constData());
+}
+
+QTEST_GUILESS_MAIN(ReportFuzzTest)
+#include "tst_report_fuzz.moc"

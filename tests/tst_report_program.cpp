@@ -1,0 +1,221 @@
+// The built kxb36-report as a teacher runs it: options and their errors, the
+// CSV's columns, and the page a browser shows.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString Fixture(const char* name)
+{
+    return QStringLiteral(KXB36_REPORT_FIXTURES "/") + QLatin1String(name);
+}
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run Report(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(KXB36_REPORT_PROGRAM), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return Run {};
+    return Run { process.exitCode(), process.readAllStandardOutput(),
+        process.readAllStandardError() };
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString WriteLog(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QLatin1String(name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+} // namespace
+
+class ReportProgramTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wrongUse_data();
+    void wrongUse();
+    void helpExplainsTheOptions();
+    void csvDecodesEachBatch();
+    void csvListsPassedOverLinesOnStandardError();
+    void pageIsSelfContainedAndShowsTheFigures();
+    void pageShowsNamesAsText();
+    void pageListsPassedOverLinesAtTheEnd();
+};
+
+void ReportProgramTest::wrongUse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error"); // a pattern for the one line on standard error
+
+    const QString room4 = Fixture("room4.log");
+    QTest::newRow("unknown option")
+        << QStringList { room4, "--pdf" } << 2 << "Unknown option 'pdf'";
+    QTest::newRow("no log") << QStringList { "-o", "x.html" } << 2 << "no log given";
+    QTest::newRow("-o without a file")
+        << QStringList { room4, "-o" } << 2 << "Missing value after '-o'";
+    QTest::newRow("two outputs") << QStringList { room4, "-o", "a", "-o", "b" } << 2
+                                 << "more than one output";
+    QTest::newRow("missing log") << QStringList { room4, "/nonexistent/KXB36Data.txt" } << 1
+                                 << "cannot read /nonexistent/KXB36Data.txt: No such file";
+    QTest::newRow("a folder") << QStringList { QStringLiteral(KXB36_REPORT_FIXTURES) } << 1
+                              << "cannot read .*report";
+    QTest::newRow("output folder missing") << QStringList { room4, "-o",
+        "/nonexistent/report.html" } << 1 << "cannot write /nonexistent/report.html";
+}
+
+void ReportProgramTest::wrongUse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    const Run run = Report(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY(run.out.isEmpty());
+    const QString err = QString::fromUtf8(run.err);
+    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(err.startsWith(QStringLiteral("kxb36-report: ")), qPrintable(err));
+    QVERIFY2(QRegularExpression(error).match(err).hasMatch(), qPrintable(err));
+}
+
+void ReportProgramTest::helpExplainsTheOptions()
+{
+    const Run run = Report({ "--help" });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    for (const char* word : { "Usage: kxb36-report LOG...", "--output FILE", "--csv", "999",
+             "counts once", "passed over", "60 seconds", "Exit status" })
+        QVERIFY2(run.out.contains(word), word);
+}
+
+void ReportProgramTest::csvDecodesEachBatch()
+{
+    QTemporaryDir dir;
+    const QString log = WriteLog(dir, "KXB36Data.txt",
+        "36526^0^Green^Zo\xeb^9^3^6^M^75\r\n"
+        "36526^437^Green^Zo\xeb^9^3^6^A^50\r\n"
+        "38055^999^O'Neill, Jr^\"Al\"^10^99^6B^M^41\r\n"
+        "38055^500^Green^Zo\xeb^9^3^6^M^999\r\n");
+    const QString csv = dir.filePath("out.csv");
+    const Run run = Report({ log, "--csv", "-o", csv });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    QCOMPARE(Contents(csv),
+        QByteArray(
+            "\xEF\xBB\xBF"
+            "date,time,surname,first name,age,months since birthday,group,operation,seconds\r\n"
+            "2000-01-01,10:30,Green,Zo\xC3\xAB,9,3,6,addition,50\r\n"
+            "2000-01-01,00:00,Green,Zo\xC3\xAB,9,3,6,multiplication,75\r\n"
+            "2004-03-09,23:59,\"O'Neill, Jr\",\"\"\"Al\"\"\",10,99,6B,multiplication,41\r\n"));
+}
+
+void ReportProgramTest::csvListsPassedOverLinesOnStandardError()
+{
+    const Run run = Report({ Fixture("bad.log"), "--csv" });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.count("\r\n"), 3); // the header and two batches
+    const QList<QByteArray> lines = run.err.trimmed().split('\n');
+    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines.at(0),
+        "kxb36-report: passed over " + Fixture("bad.log").toUtf8() + " line 2: empty line");
+    QVERIFY(lines.at(10).endsWith(" lines 12-13: empty line"));
+}
+
+void ReportProgramTest::pageIsSelfContainedAndShowsTheFigures()
+{
+    const Run run = Report({ Fixture("room4.log"), Fixture("library.log") });
+    QCOMPARE(run.exitCode, 0);
+    const QString page = QString::fromUtf8(run.out);
+    QVERIFY(page.startsWith(QStringLiteral("<!DOCTYPE html>")));
+    QVERIFY(page.endsWith(QStringLiteral("</html>\n")));
+    for (const char* outside :
+        { "<script", "http:", "https:", "src=", "url(", "@import", "<link", "<img" })
+        QVERIFY2(!page.contains(QLatin1String(outside), Qt::CaseInsensitive), outside);
+    QVERIFY(page.contains(QStringLiteral("@media print")));
+
+    // Group 5 before group 6; Smith Alex: no.. of batches, best, median,
+    // latest and last date for addition, then for multiplication.
+    QVERIFY(page.indexOf(QStringLiteral("<h2>Group 5</h2>"))
+        < page.indexOf(QStringLiteral("<h2>Group 6</h2>")));
+    QVERIFY(page.contains(QStringLiteral(
+        "<tr><td>Smith</td><td>Alex</td><td class=\"n\">1</td><td class=\"n\">58</td><td "
+        "class=\"n\">58</td>"
+        "<td class=\"n\">58</td><td>2004-03-09</td><td class=\"n\">3</td><td class=\"n\">39</td>"
+        "<td class=\"n\">44</td><td class=\"n\">39</td><td>2004-03-18</td></tr>")));
+    QVERIFY(page.contains(QStringLiteral("<td>Green</td><td>Zoë</td><td class=\"n\">0</td>")));
+    QVERIFY(page.contains(QStringLiteral("71.5")));
+    QVERIFY(page.contains(QStringLiteral("3 lines found more than once")));
+    QVERIFY(page.contains(QStringLiteral("about 60 seconds")));
+    // A chart per pupil: four pupils.
+    QCOMPARE(page.count(QStringLiteral("<svg ")), 4);
+    QVERIFY(page.contains(QStringLiteral("aria-label=\"Seconds per batch of Zoë Green\"")));
+    QVERIFY(page.contains(QStringLiteral("None: every line was read.")));
+}
+
+void ReportProgramTest::pageShowsNamesAsText()
+{
+    QTemporaryDir dir;
+    const QString log = WriteLog(
+        dir, "a<b>.txt", "38055^437^<script>alert(1)</script>^Bo & \"Co\"^9^3^<i>6^M^47\r\n");
+    const QString html = dir.filePath("report.html");
+    const Run run = Report({ log, "-o", html });
+    QCOMPARE(run.exitCode, 0);
+    const QString page = QString::fromUtf8(Contents(html));
+    QVERIFY(!page.contains(QStringLiteral("<script")));
+    QVERIFY(!page.contains(QStringLiteral("<i>")));
+    QVERIFY(!page.contains(QStringLiteral("a<b>")));
+    QVERIFY(page.contains(QStringLiteral(
+        "<td>&lt;script&gt;alert(1)&lt;/script&gt;</td><td>Bo &amp; &quot;Co&quot;</td>")));
+    QVERIFY(page.contains(QStringLiteral("<h2>Group &lt;i&gt;6</h2>")));
+    QVERIFY(page.contains(QStringLiteral(
+        "aria-label=\"Seconds per batch of Bo &amp; &quot;Co&quot; &lt;script&gt;")));
+}
+
+void ReportProgramTest::pageListsPassedOverLinesAtTheEnd()
+{
+    QTemporaryDir dir;
+    const QString html = dir.filePath("report.html");
+    const Run run = Report({ Fixture("bad.log"), "-o", html });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    const QString page = QString::fromUtf8(Contents(html));
+    const qsizetype list = page.indexOf(QStringLiteral("<h2>Lines passed over</h2>"));
+    QVERIFY(list > page.indexOf(QStringLiteral("<svg ")));
+    QVERIFY(page.indexOf(QStringLiteral("13 lines could not be read"), list) > 0);
+    const QString file
+        = QStringLiteral("<td><code>") + Fixture("bad.log") + QStringLiteral("</code></td>");
+    QVERIFY(page.indexOf(file
+                    + QStringLiteral(
+                        "<td class=\"n\">4</td><td>10 fields instead of 9 (a &quot;^&quot; "
+                        "typed into a name?)</td>"),
+                list)
+        > 0);
+    QVERIFY(page.indexOf(
+                file + QStringLiteral("<td class=\"n\">12\u201313</td><td>empty line</td>"), list)
+        > 0);
+    QVERIFY(page.indexOf(
+                file + QStringLiteral("<td class=\"n\">15</td><td>last line has no line end"), list)
+        > 0);
+}
+
+QTEST_GUILESS_MAIN(ReportProgramTest)
+#include "tst_report_program.moc"
