@@ -185,6 +185,10 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
     // RFC 4180: a field with a comma, a quote or a line break goes in quotes.
     QString CsvField(const QString& text)
     {
+        // A name is typed by a pupil: one that starts like a formula would be
+        // run by the teacher's spreadsheet, so it is marked as plain text.
+        if (!text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front()))
+            return CsvField(QLatin1Char('\'') + text);
         if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
             && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
             return text;
