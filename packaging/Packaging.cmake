@@ -1,7 +1,7 @@
 # Installing the program where a desktop finds it, and the Debian package.
 include(GNUInstallDirs)
 
-install(TARGETS kxb36 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kxb36 kxb36-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program looks for its help file in <data folder>/kxb36 of the system's
 # data folders, /usr/share and /usr/local/share among them.
 install(FILES help/KXB36.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/kxb36)
@@ -28,7 +28,8 @@ set(CPACK_PACKAGE_DESCRIPTION "KXB36 gives school pupils batches of twenty singl
 multiplication problems, tells them how many seconds a batch took and keeps
 the times in two score windows. Pupils take turns at one computer. Every
 finished batch adds one line to a plain-text results log, ~/KXB36Data.txt,
-which a teacher opens in a text editor or a spreadsheet.")
+which a teacher opens in a text editor or a spreadsheet, or turns into a
+progress report of every pupil with kxb36-report.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

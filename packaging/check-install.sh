@@ -11,6 +11,7 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage.log" 2>&1 \
 rm -f "$stage.log"
 
 expected="/usr/bin/kxb36
+/usr/bin/kxb36-report
 /usr/share/applications/kxb36.desktop
 /usr/share/icons/hicolor/256x256/apps/kxb36.png
 /usr/share/icons/hicolor/48x48/apps/kxb36.png
@@ -24,7 +25,9 @@ if [ "$installed" != "$expected" ]; then
     exit 1
 fi
 
-[ -x "$stage/usr/bin/kxb36" ] || { echo "FAIL: the program is not executable" >&2; exit 1; }
+for program in kxb36 kxb36-report; do
+    [ -x "$stage/usr/bin/$program" ] || { echo "FAIL: $program is not executable" >&2; exit 1; }
+done
 cmp -s "$stage/usr/share/kxb36/KXB36.hlp" "$(dirname "$0")/../help/KXB36.hlp" \
     || { echo "FAIL: the installed help file is not the shipped one" >&2; exit 1; }
 
