@@ -189,6 +189,28 @@ QStringList layoutFaults(QWidget* parent)
     return faults;
 }
 
+// The whole program started as a pupil meets it, with the time message at the
+// end of each batch answered.
+struct RunningProgram {
+    RunningProgram()
+    {
+        modals.always(messageStartingWith(QStringLiteral("It took")),
+                      [](QWidget* box) { press(box, QMessageBox::Ok); });
+        program = startProgram(seams, modals);
+        window = program->KXB36f1.get();
+    }
+    void chooseOperation(bool addition)
+    {
+        QRadioButton* button = addition ? window->rbAdd : window->rbMult;
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+
+    TestSeams seams;
+    ModalDriver modals;
+    std::unique_ptr<Program> program;
+    TKXB36f1* window = nullptr;
+};
+
 void expectNoFaults(QWidget* window)
 {
     const QStringList faults = layoutFaults(window);
@@ -278,14 +300,10 @@ void HighDpiTest::mainWindowAtEveryStage()
     QFETCH(bool, addition);
     QFETCH(bool, go);
     QFETCH(bool, finish);
-    TestSeams seams;
-    ModalDriver modals;
-    modals.always(messageStartingWith(QStringLiteral("It took")),
-                  [](QWidget* box) { press(box, QMessageBox::Ok); });
-    auto program = startProgram(seams, modals);
-    TKXB36f1* window = program->KXB36f1.get();
+    RunningProgram running;
+    TKXB36f1* window = running.window;
     if (addition)
-        QTest::mouseClick(window->rbAdd, Qt::LeftButton, {}, QPoint(8, window->rbAdd->height() / 2));
+        running.chooseOperation(true);
     if (go) {
         QTest::mouseClick(window->buGo, Qt::LeftButton);
         QVERIFY(window->e[20]->isVisible());
@@ -299,23 +317,16 @@ void HighDpiTest::mainWindowAtEveryStage()
 
 void HighDpiTest::scoreWindowsWithEntries()
 {
-    TestSeams seams;
-    ModalDriver modals;
-    modals.always(messageStartingWith(QStringLiteral("It took")),
-                  [](QWidget* box) { press(box, QMessageBox::Ok); });
-    auto program = startProgram(seams, modals);
-    TKXB36f1* window = program->KXB36f1.get();
+    RunningProgram running;
     for (bool addition : { false, true }) {
-        QAbstractButton* operation = addition ? static_cast<QAbstractButton*>(window->rbAdd)
-                                              : static_cast<QAbstractButton*>(window->rbMult);
-        QTest::mouseClick(operation, Qt::LeftButton, {}, QPoint(8, operation->height() / 2));
-        QTest::mouseClick(window->buGo, Qt::LeftButton);
+        running.chooseOperation(addition);
+        QTest::mouseClick(running.window->buGo, Qt::LeftButton);
         // A slow batch, so the score has three digits.
-        seams.clock.ticks += 754000;
-        answerRowsUpTo(window, 20);
+        running.seams.clock.ticks += 754000;
+        answerRowsUpTo(running.window, 20);
     }
-    for (ScoreWindow* scores : { static_cast<ScoreWindow*>(program->KXB36FMultScores.get()),
-                             static_cast<ScoreWindow*>(program->KXB36fAdditScores.get()) }) {
+    for (ScoreWindow* scores : { static_cast<ScoreWindow*>(running.program->KXB36FMultScores.get()),
+             static_cast<ScoreWindow*>(running.program->KXB36fAdditScores.get()) }) {
         QVERIFY(!scores->StringGrid1->item(1, 0)->text().isEmpty());
         expectNoFaults(scores);
     }
