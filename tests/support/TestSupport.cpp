@@ -45,6 +45,11 @@ void ModalDriver::always(Match match, Action action)
     rules_.push_back({std::move(match), std::move(action), false});
 }
 
+void ModalDriver::dropUnusedOnceRules()
+{
+    std::erase_if(rules_, [](const Rule& rule) { return rule.once; });
+}
+
 void ModalDriver::poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
@@ -177,6 +182,11 @@ std::unique_ptr<Program> startProgram(TestSeams& seams, ModalDriver& modals)
     // Callers check FirstActivation themselves, with a message of their own.
     (void)QTest::qWaitFor([mainWindow] { return !mainWindow->FirstActivation; }, 10000);
     return program;
+}
+
+int currentRow(const TKXB36f1* window)
+{
+    return window->CurrentRow;
 }
 
 QString solve(const QString& question)

@@ -50,6 +50,8 @@ public:
 
     void once(Match match, Action action);
     void always(Match match, Action action);
+    // Drops the one-shot rules that no modal window has used.
+    void dropUnusedOnceRules();
 
     // Texts of the modal windows that no rule matched.
     const QStringList& unexpected() const { return unexpected_; }
@@ -102,6 +104,9 @@ struct PupilEntry {
 void enterPupil(QWidget* dialog, const PupilEntry& pupil);
 
 class TKXB36f1;
+
+// The row awaiting an answer, 1 to 20, or 0 while no batch runs.
+int currentRow(const TKXB36f1* window);
 
 // The answer a pupil works out from a problem as shown, e.g. "7 x 8 =".
 QString solve(const QString& question);
