@@ -1,0 +1,233 @@
+#include "drill/BatchModel.h"
+
+namespace {
+
+constexpr char16_t Enter = u'\r';
+constexpr char16_t Backspace = u'\b';
+
+// Rows 10 and 20 wait for their right answer however long it takes.
+bool PassedOnTimeOut(int row) { return row != 10 && row != 20; }
+
+} // namespace
+
+BatchModel::BatchModel(
+    std::uint32_t seed, std::function<std::uint32_t()> tickCount, QObject* parent)
+    : QObject(parent)
+    , tickCount_(std::move(tickCount))
+{
+    generator_.Randomize(seed);
+    // The rows as the window is designed, before the first preview.
+    for (Row& row : rows_)
+        row.question = QStringLiteral("5 x 8=");
+}
+
+void BatchModel::chooseOperation(Operation operation)
+{
+    operation_ = operation;
+    showIdlePreview();
+    hideRows5To20();
+}
+
+void BatchModel::showIdlePreview()
+{
+    setLook(false);
+    timedOut_ = false;
+    for (int k = 1; k <= 4; ++k) {
+        rowAt(k).shown = true;
+        emit rowChanged(k);
+    }
+    // These problems are for show only, but they do count as the previous
+    // problem for the next one made.
+    for (int k = 1; k <= 4; ++k) {
+        rowAt(k).question = generator_.MakeProblem(static_cast<int>(operation_)).Question;
+        emit rowChanged(k);
+    }
+    for (int k = 1; k <= 4; ++k) {
+        setBoxText(k, Unanswered);
+        rowAt(k).boxEnabled = false;
+        emit rowChanged(k);
+    }
+    setGoEnabled(!noPupil_);
+}
+
+void BatchModel::hideRows5To20()
+{
+    for (int k = 5; k <= RowCount; ++k) {
+        rowAt(k).shown = false;
+        emit rowChanged(k);
+    }
+}
+
+void BatchModel::go()
+{
+    inBatch_ = true;
+    setOperationChoosable(false);
+    setCurrentRow(1);
+    timedOut_ = false;
+    // All twenty problems are made before any box is touched.
+    for (int k = 1; k <= RowCount; ++k) {
+        const TurProb problem = generator_.MakeProblem(static_cast<int>(operation_));
+        rowAt(k).question = problem.Question;
+        rowAt(k).answer = problem.Answer;
+        emit rowChanged(k);
+    }
+    for (int k = 1; k <= RowCount; ++k) {
+        rowAt(k).shown = true;
+        emit rowChanged(k);
+        setBoxText(k, Unanswered);
+        rowAt(k).boxEnabled = k == 1;
+        emit rowChanged(k);
+    }
+    // The hint timer is left as it is: it still runs in the first batch
+    // after start-up, and stays stopped after a finished or abandoned batch.
+    startTicks_ = tickCount_();
+    setBoxText(1, QString());
+    emit boxFocusRequested(1);
+    setLook(true);
+}
+
+BatchModel::KeyVerdict BatchModel::keyTyped(QChar character)
+{
+    enterPressed_ = false;
+    const char16_t c = character.unicode();
+    if (c == Enter) {
+        // The blank that stands in for Enter makes the box's check wipe it.
+        enterPressed_ = true;
+        return KeyVerdict::Blank;
+    }
+    const bool passes = (c >= u'0' && c <= u'9') || c == Backspace || c == u'Q' || c == u'q';
+    return passes ? KeyVerdict::Pass : KeyVerdict::Discard;
+}
+
+void BatchModel::boxEdited(int row, const QString& text)
+{
+    if (rowAt(row).boxText == text)
+        return;
+    rowAt(row).boxText = text;
+    boxChanged(row);
+}
+
+void BatchModel::setBoxText(int row, const QString& text)
+{
+    if (rowAt(row).boxText == text)
+        return;
+    rowAt(row).boxText = text;
+    emit rowChanged(row);
+    boxChanged(row);
+}
+
+void BatchModel::boxChanged(int row)
+{
+    // Any change of box 1, even the preview's, disables "Go!" until the
+    // preview enables it again.
+    if (row == 1)
+        setGoEnabled(false);
+    // While Enter was the last key typed, every change of a box wipes it,
+    // the changes of the next preview and the next batch included.
+    if (enterPressed_)
+        setBoxText(row, QString());
+    // Read the text again: the wiping above may have passed the row already.
+    const Row& current = rowAt(row);
+    if (current.boxText == current.answer || (PassedOnTimeOut(row) && timedOut_))
+        passRow(row);
+}
+
+void BatchModel::passRow(int row)
+{
+    rowAt(row).shown = false;
+    emit rowChanged(row);
+    if (row == RowCount) {
+        setCurrentRow(0);
+        stopHintTimer();
+        inBatch_ = false;
+        // Unsigned 32-bit difference: right across a wrap of the tick counter.
+        const std::uint32_t elapsed = tickCount_() - startTicks_;
+        emit batchFinished(static_cast<int>(elapsed / 1000));
+        return;
+    }
+    const int next = row + 1;
+    rowAt(next).boxEnabled = true;
+    emit rowChanged(next);
+    timedOut_ = false;
+    setBoxText(next, QString());
+    emit boxFocusRequested(next);
+    setCurrentRow(next);
+    restartHintTimer();
+}
+
+void BatchModel::hintTimerTicked()
+{
+    timedOut_ = true;
+    // Rows 1, 10 and 20 are never passed over. Row 1 is passed instead by
+    // whatever the pupil types next once the timer has ticked on it, which
+    // happens only in the first batch after start-up: a finished or
+    // abandoned batch stops the timer, and only passing a row starts it.
+    if ((currentRow_ >= 2 && currentRow_ <= 9) || (currentRow_ >= 11 && currentRow_ <= 19))
+        setBoxText(currentRow_, QStringLiteral("-"));
+}
+
+void BatchModel::abandon()
+{
+    // An abandoned batch leaves no trace: no time, no score, no log record.
+    stopHintTimer();
+    hideRows5To20();
+    showIdlePreview();
+    // The next pupil may choose the operation before the next batch.
+    setOperationChoosable(true);
+    inBatch_ = false;
+}
+
+void BatchModel::returnToIdle()
+{
+    setOperationChoosable(true);
+    showIdlePreview();
+    hideRows5To20();
+}
+
+void BatchModel::pupilChosen()
+{
+    noPupil_ = false;
+    setGoEnabled(true);
+}
+
+void BatchModel::pupilLeft()
+{
+    noPupil_ = true;
+    setGoEnabled(false);
+}
+
+void BatchModel::setCurrentRow(int row)
+{
+    currentRow_ = row;
+    emit currentRowChanged(row);
+}
+
+void BatchModel::setLook(bool batchLook)
+{
+    batchLook_ = batchLook;
+    emit lookChanged(batchLook);
+}
+
+void BatchModel::setGoEnabled(bool enabled)
+{
+    goEnabled_ = enabled;
+    emit goEnabledChanged(enabled);
+}
+
+void BatchModel::setOperationChoosable(bool choosable)
+{
+    operationChoosable_ = choosable;
+    emit operationChoosableChanged(choosable);
+}
+
+void BatchModel::stopHintTimer()
+{
+    hintTimerRunning_ = false;
+    emit hintTimerStopped();
+}
+
+void BatchModel::restartHintTimer()
+{
+    hintTimerRunning_ = true;
+    emit hintTimerRestarted();
+}
