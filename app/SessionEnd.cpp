@@ -1,7 +1,6 @@
 #include "app/SessionEnd.h"
 
-#include "app/KXB36u1.h"
-#include "pupils/ResultsLog.h"
+#include "ui/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -30,7 +29,7 @@ extern "C" void OnEndingSignal(int)
 
 } // namespace
 
-SessionEnd::SessionEnd(TKXB36f1& mainWindow)
+SessionEnd::SessionEnd(MainWindow& mainWindow)
     : mainWindow_(mainWindow)
 {
     if (::pipe2(SignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -38,14 +37,14 @@ SessionEnd::SessionEnd(TKXB36f1& mainWindow)
         return;
     }
     notifier_ = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &SessionEnd::SignalArrived);
+    connect(notifier_, &QSocketNotifier::activated, this, &SessionEnd::signalArrived);
     struct sigaction action { };
     action.sa_handler = OnEndingSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (const int signal : EndingSignals)
         ::sigaction(signal, &action, nullptr);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &SessionEnd::CloseLog);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &SessionEnd::closeLog);
 }
 
 SessionEnd::~SessionEnd()
@@ -59,7 +58,7 @@ SessionEnd::~SessionEnd()
     SignalPipe[0] = SignalPipe[1] = -1;
 }
 
-void SessionEnd::SignalArrived()
+void SessionEnd::signalArrived()
 {
     char bytes[16];
     while (::read(SignalPipe[0], bytes, sizeof bytes) > 0) { }
@@ -68,12 +67,10 @@ void SessionEnd::SignalArrived()
     QCoreApplication::exit(0);
 }
 
-void SessionEnd::CloseLog()
+void SessionEnd::closeLog()
 {
-    if (!mainWindow_.LogFile)
-        return;
     // Nobody is left to read a message box; every record is on disk already.
-    const QString failure = mainWindow_.LogFile->close();
+    const QString failure = mainWindow_.closeLogQuietly();
     if (!failure.isEmpty())
         std::fprintf(stderr, "kxb36: closing the results log: %s.\n", qPrintable(failure));
 }

@@ -3,7 +3,7 @@
 #include <QObject>
 
 class QSocketNotifier;
-class TKXB36f1;
+class MainWindow;
 
 // The end of the session (logout, shutdown, or the program stopped from
 // outside with SIGTERM, SIGHUP or SIGINT) ends the program at once, without
@@ -12,15 +12,15 @@ class TKXB36f1;
 // message was open is still recorded; then the results log is closed.
 class SessionEnd : public QObject {
 public:
-    explicit SessionEnd(TKXB36f1& mainWindow);
+    explicit SessionEnd(MainWindow& mainWindow);
     ~SessionEnd() override;
     SessionEnd(const SessionEnd&) = delete;
     SessionEnd& operator=(const SessionEnd&) = delete;
 
 private:
-    void SignalArrived();
-    void CloseLog();
+    void signalArrived();
+    void closeLog();
 
-    TKXB36f1& mainWindow_;
+    MainWindow& mainWindow_;
     QSocketNotifier* notifier_ = nullptr;
 };

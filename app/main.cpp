@@ -1,6 +1,6 @@
 #include "app/DisplayChoice.h"
-#include "app/KXB36u1.h"
-#include "app/Program.h"
+#include "ui/MainWindow.h"
+#include "ui/Program.h"
 #include "app/SessionEnd.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     icon.addFile(QStringLiteral(":/kxb36-256.png"));
     QApplication::setWindowIcon(icon);
     Program program(Seams::real());
-    SessionEnd sessionEnd(*program.KXB36f1);
-    program.Run();
+    SessionEnd sessionEnd(*program.mainWindow);
+    program.run();
     return application.exec();
 }

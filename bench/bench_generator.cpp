@@ -14,16 +14,16 @@
 
 namespace {
 
-double ProblemsPerSecond(int op, int problems)
+double ProblemsPerSecond(Operation op, int problems)
 {
     ProblemGenerator generator;
-    generator.Randomize(12345);
+    generator.seed(12345);
     qsizetype characters = 0;
     QElapsedTimer timer;
     timer.start();
     for (int p = 0; p < problems; ++p) {
-        const TurProb problem = generator.MakeProblem(op);
-        characters += problem.Question.size() + problem.Answer.size();
+        const Problem problem = generator.makeProblem(op);
+        characters += problem.question.size() + problem.answer.size();
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
     // Each problem has at least "0 + 0 =" and one digit of answer.
@@ -37,8 +37,8 @@ double ProblemsPerSecond(int op, int problems)
 int main()
 {
     const int problems = bench::Count("BENCH_PROBLEMS", 2000000);
-    const double multiplication = ProblemsPerSecond(OpMultiplication, problems);
-    const double addition = ProblemsPerSecond(OpAddition, problems);
+    const double multiplication = ProblemsPerSecond(Operation::Multiplication, problems);
+    const double addition = ProblemsPerSecond(Operation::Addition, problems);
     bench::PrintRow("Generator, millions of problems a second, redraws included: "
                     "multiplication / addition",
         bench::Format("%.1f", multiplication / 1e6) + " / " + bench::Format("%.1f", addition / 1e6),

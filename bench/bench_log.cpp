@@ -7,9 +7,9 @@
 #include "Running.h"
 #include "Stats.h"
 
-#include "app/KXB36u1.h"
-#include "app/Program.h"
-#include "pupils/ResultsLog.h"
+#include "ui/MainWindow.h"
+#include "ui/Program.h"
+#include "records/ResultsLog.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -28,8 +28,9 @@ int main(int argc, char* argv[])
     TestSeams seams;
     ModalDriver modals;
     auto program = startProgram(seams, modals);
-    TKXB36f1* window = program->KXB36f1.get();
-    if (window->FirstActivation || !window->LogFile || !window->LogFile->isOpen())
+    MainWindow* window = program->mainWindow.get();
+    const QString logPath = seams.logFolder.filePath(QStringLiteral("KXB36Data.txt"));
+    if (window->firstActivationPending() || !QFileInfo::exists(logPath))
         bench::Fail("the program did not open its results log");
     const QStorageInfo storage(seams.logFolder.path());
     const QByteArray fileSystem = storage.fileSystemType();
@@ -41,14 +42,14 @@ int main(int argc, char* argv[])
     const qsizetype boxesBefore = modals.seen().size();
     std::vector<double> times;
     for (int r = 0; r < records; ++r)
-        times.push_back(bench::Microseconds([window] { window->WriteLogRecord(47); }).wall);
+        times.push_back(bench::Microseconds([window] { window->writeLogRecord(47); }).wall);
     if (modals.seen().size() != boxesBefore)
         bench::Fail("writing the log failed");
-    const qint64 size = QFileInfo(window->LogFile->path()).size();
+    const qint64 size = QFileInfo(logPath).size();
     if (size < records * 20)
         bench::Fail("the log holds fewer records than were written");
 
-    bench::PrintRow("WriteLogRecord with its sync, µs: median / 99th pct. of "
+    bench::PrintRow("writeLogRecord with its sync, µs: median / 99th pct. of "
             + std::to_string(records) + " records, on " + fileSystem.toStdString(),
         bench::Format("%.0f", bench::Median(times)) + " / "
             + bench::Format("%.0f", bench::Percentile(times, 0.99)),

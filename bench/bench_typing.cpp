@@ -9,8 +9,8 @@
 #include "Running.h"
 #include "Stats.h"
 
-#include "app/KXB36u1.h"
-#include "app/Program.h"
+#include "ui/MainWindow.h"
+#include "ui/Program.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -53,19 +53,19 @@ struct Batch {
     std::vector<bench::Spent> repaints; // the event loop's run after each of them
 };
 
-Batch TypeBatch(TKXB36f1* window)
+Batch TypeBatch(MainWindow* window)
 {
     Batch batch;
-    QTest::mouseClick(window->buGo, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton);
     for (int k = 1; k <= 20; ++k) {
-        const QString answer = solve(window->la[k]->text());
+        const QString answer = solve(problemLabel(window, k)->text());
         for (qsizetype i = 0; i < answer.size(); ++i) {
             const bool last = i == answer.size() - 1;
             if (last && k == 20)
                 AnswerEndOfBatchBox(window);
             bench::Spent key = bench::Microseconds([&] { KeyPress(answer[i]); });
             if (last && k < 20) {
-                if (window->CurrentRow != k + 1 || QApplication::focusWidget() != window->e[k + 1])
+                if (window->batch().currentRow() != k + 1 || QApplication::focusWidget() != answerBox(window, k + 1))
                     bench::Fail("a right answer did not pass its row");
                 batch.rows.push_back(key);
             }
@@ -80,7 +80,7 @@ Batch TypeBatch(TKXB36f1* window)
                 batch.end = key;
         }
     }
-    if (!window->SetFinished)
+    if (window->batch().inBatch())
         bench::Fail("the batch did not end at row 20");
     return batch;
 }
@@ -96,8 +96,8 @@ int main(int argc, char* argv[])
     TestSeams seams;
     ModalDriver modals;
     auto program = startProgram(seams, modals);
-    TKXB36f1* window = program->KXB36f1.get();
-    if (window->FirstActivation)
+    MainWindow* window = program->mainWindow.get();
+    if (window->firstActivationPending())
         bench::Fail("the program did not reach its main window");
 
     TypeBatch(window); // warm-up: the first drawing of every row

@@ -15,7 +15,7 @@ BatchModel::BatchModel(
     : QObject(parent)
     , tickCount_(std::move(tickCount))
 {
-    generator_.Randomize(seed);
+    generator_.seed(seed);
     // The rows as the window is designed, before the first preview.
     for (Row& row : rows_)
         row.question = QStringLiteral("5 x 8=");
@@ -39,7 +39,7 @@ void BatchModel::showIdlePreview()
     // These problems are for show only, but they do count as the previous
     // problem for the next one made.
     for (int k = 1; k <= 4; ++k) {
-        rowAt(k).question = generator_.MakeProblem(static_cast<int>(operation_)).Question;
+        rowAt(k).question = generator_.makeProblem(operation_).question;
         emit rowChanged(k);
     }
     for (int k = 1; k <= 4; ++k) {
@@ -66,9 +66,9 @@ void BatchModel::go()
     timedOut_ = false;
     // All twenty problems are made before any box is touched.
     for (int k = 1; k <= RowCount; ++k) {
-        const TurProb problem = generator_.MakeProblem(static_cast<int>(operation_));
-        rowAt(k).question = problem.Question;
-        rowAt(k).answer = problem.Answer;
+        const Problem problem = generator_.makeProblem(operation_);
+        rowAt(k).question = problem.question;
+        rowAt(k).answer = problem.answer;
         emit rowChanged(k);
     }
     for (int k = 1; k <= RowCount; ++k) {

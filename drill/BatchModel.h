@@ -61,16 +61,16 @@ public:
     Operation operation() const { return operation_; }
     bool hintTimerRunning() const { return hintTimerRunning_; }
 
-    ProblemGenerator& generator() { return generator_; }
-
     // ---- What the pupil and the platform do ----
-    // Start-up: the operation chosen, the idle preview, and the generator's
-    // memory cleared so that the first problem afterwards is free of the
-    // no-repeat rules.
+    // The operation of the next batch, chosen between batches; shows a new
+    // preview in it.
     void chooseOperation(Operation operation);
+    // Rows 1 to 4 with sample problems and " ?" in disabled boxes.
     void showIdlePreview();
     void hideRows5To20();
-    void forgetLastProblem() { generator_.ForgetLastProblem(); }
+    // Start-up, after its previews: the first problem made afterwards is free
+    // of the no-repeat rules.
+    void forgetLastProblem() { generator_.forgetLastProblem(); }
 
     void go();
     // A character typed into the current row's box, before the box sees it.

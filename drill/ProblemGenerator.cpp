@@ -1,52 +1,53 @@
 #include "drill/ProblemGenerator.h"
 
-void ProblemGenerator::Randomize(std::uint32_t seed)
+void ProblemGenerator::seed(std::uint32_t seed)
 {
     engine_.seed(seed);
 }
 
-int ProblemGenerator::Random(int n)
+int ProblemGenerator::random(int n)
 {
     return std::uniform_int_distribution<int>(0, n - 1)(engine_);
 }
 
-std::uint8_t ProblemGenerator::DrawOperand()
+std::uint8_t ProblemGenerator::drawOperand()
 {
-    int x = Random(OperandLimit);
+    int x = random(OperandLimit);
     // 0 and 1 are each given a second chance to become another digit, which
     // makes them about half as frequent as 2..9.
-    if (x == 0 && Random(2) == 1)
-        x = Random(9) + 1;
-    if (x == 1 && Random(2) == 1)
-        x = Random(8) + 2;
+    if (x == 0 && random(2) == 1)
+        x = random(9) + 1;
+    if (x == 1 && random(2) == 1)
+        x = random(8) + 2;
     return static_cast<std::uint8_t>(x);
 }
 
-TurProb ProblemGenerator::MakeProblem(int op)
+Problem ProblemGenerator::makeProblem(Operation operation)
 {
+    const bool addition = operation == Operation::Addition;
     std::uint8_t a, b, r;
     do {
         do
-            a = DrawOperand();
-        while (a == LastLeft);
+            a = drawOperand();
+        while (a == lastLeft_);
         do
-            b = DrawOperand();
-        while (b == LastRight);
-        r = static_cast<std::uint8_t>(op == OpAddition ? a + b : a * b);
-    } while (r == LastResult);
+            b = drawOperand();
+        while (b == lastRight_);
+        r = static_cast<std::uint8_t>(addition ? a + b : a * b);
+    } while (r == lastResult_);
 
-    LastLeft = a;
-    LastRight = b;
-    LastResult = r;
+    lastLeft_ = a;
+    lastRight_ = b;
+    lastResult_ = r;
 
-    const QString operatorText = op == OpAddition ? QStringLiteral(" + ") : QStringLiteral(" x ");
-    return {QString::number(a) + operatorText + QString::number(b) + QStringLiteral(" ="),
-            QString::number(r)};
+    const QString operatorText = addition ? QStringLiteral(" + ") : QStringLiteral(" x ");
+    return { QString::number(a) + operatorText + QString::number(b) + QStringLiteral(" ="),
+        QString::number(r) };
 }
 
-void ProblemGenerator::ForgetLastProblem()
+void ProblemGenerator::forgetLastProblem()
 {
-    LastLeft = None;
-    LastRight = None;
-    LastResult = None;
+    lastLeft_ = None;
+    lastRight_ = None;
+    lastResult_ = None;
 }

@@ -1,7 +1,7 @@
 #include "support/TestSupport.h"
 
-#include "app/KXB36u1.h"
-#include "app/Program.h"
+#include "ui/MainWindow.h"
+#include "ui/Program.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -177,16 +177,31 @@ std::unique_ptr<Program> startProgram(TestSeams& seams, ModalDriver& modals)
                   [](QWidget* box) { press(box, QMessageBox::Ok); });
     modals.always(isPupilDialog, enterTestPupil);
     auto program = std::make_unique<Program>(seams.seams());
-    program->Run();
-    TKXB36f1* mainWindow = program->KXB36f1.get();
-    // Callers check FirstActivation themselves, with a message of their own.
-    (void)QTest::qWaitFor([mainWindow] { return !mainWindow->FirstActivation; }, 10000);
+    program->run();
+    MainWindow* mainWindow = program->mainWindow.get();
+    // Callers check the first activation themselves, with a message of their own.
+    (void)QTest::qWaitFor([mainWindow] { return !mainWindow->firstActivationPending(); }, 10000);
     return program;
 }
 
-int currentRow(const TKXB36f1* window)
+QLabel* problemLabel(const QObject* mainWindow, int row)
 {
-    return window->CurrentRow;
+    return control<QLabel>(mainWindow, QStringLiteral("la%1").arg(row));
+}
+
+QLineEdit* answerBox(const QObject* mainWindow, int row)
+{
+    return control<QLineEdit>(mainWindow, QStringLiteral("e%1").arg(row));
+}
+
+void tickHintTimer(const QObject* mainWindow)
+{
+    QMetaObject::invokeMethod(control<QTimer>(mainWindow, "Timer1"), "timeout");
+}
+
+int currentRow(const MainWindow* window)
+{
+    return window->batch().currentRow();
 }
 
 QString solve(const QString& question)
@@ -199,8 +214,8 @@ QString solve(const QString& question)
     return QString::number(match.captured(2) == QLatin1String("x") ? a * b : a + b);
 }
 
-void answerRowsUpTo(TKXB36f1* window, int lastRow)
+void answerRowsUpTo(MainWindow* window, int lastRow)
 {
-    for (int k = window->CurrentRow; k >= 1 && k <= lastRow; ++k)
-        QTest::keyClicks(static_cast<QWidget*>(nullptr), solve(window->la[k]->text()));
+    for (int k = currentRow(window); k >= 1 && k <= lastRow; ++k)
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), solve(problemLabel(window, k)->text()));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "app/Seams.h"
+#include "ui/Seams.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <QDateTime>
 #include <QMessageBox>
@@ -103,16 +106,37 @@ struct PupilEntry {
 // the test fails on what the main window shows rather than waiting forever.
 void enterPupil(QWidget* dialog, const PupilEntry& pupil);
 
-class TKXB36f1;
+class MainWindow;
+
+// Finds a control of a window by its objectName, the name testers and
+// inspection tools know it by ("buGo", "e7", "eFNam").
+template <typename Control = QWidget>
+Control* control(const QObject* window, const QString& name)
+{
+    auto* found = window->findChild<Control*>(name);
+    if (!found)
+        qFatal("no control %s in %s", qPrintable(name), qPrintable(window->objectName()));
+    return found;
+}
+template <typename Control = QWidget>
+Control* control(const QObject* window, const char* name)
+{
+    return control<Control>(window, QString::fromLatin1(name));
+}
+// The main window's problem label and answer box of a row, 1 to 20.
+QLabel* problemLabel(const QObject* mainWindow, int row);
+QLineEdit* answerBox(const QObject* mainWindow, int row);
+// A tick of the main window's hint timer, as if fifteen seconds had passed.
+void tickHintTimer(const QObject* mainWindow);
 
 // The row awaiting an answer, 1 to 20, or 0 while no batch runs.
-int currentRow(const TKXB36f1* window);
+int currentRow(const MainWindow* window);
 
 // The answer a pupil works out from a problem as shown, e.g. "7 x 8 =".
 QString solve(const QString& question);
 // Types the right answers of the current row and the rows after it, up to
 // lastRow, to whatever has the focus, as a pupil types them.
-void answerRowsUpTo(TKXB36f1* window, int lastRow);
+void answerRowsUpTo(MainWindow* window, int lastRow);
 
 // Starts the whole program as a pupil meets it, with standing answers for the
 // clock warning (OK) and the pupil dialog (the test pupil, Done); returns once

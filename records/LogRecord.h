@@ -1,0 +1,149 @@
+#pragma once
+
+// The results log's line: its layout, the day and time arithmetic, and the
+// Windows-1252 code page the file is written in. Plain code without widgets,
+// so that a program that reads the log back can use the same definitions.
+
+#include "drill/Operation.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+#include <array>
+#include <cstdint>
+
+namespace LogRecord {
+
+// Field positions in a line, from 0, and their number.
+enum Field {
+    Day, // whole days since 30 December 1899
+    TimeOfDay, // thousandths of the day, 0 to 999
+    Surname,
+    FirstName,
+    Age,
+    MonthsSinceBirthday, // "0" to "11", "99" when unknown, or empty
+    Group,
+    Operation, // "A", "M" or "?"
+    Seconds, // time of the batch; 999 in the quit record
+    FieldCount
+};
+
+// The log's name in its folder.
+inline constexpr char FileName[] = "KXB36Data.txt";
+inline constexpr char FieldSeparator = '^';
+inline constexpr char LineEnd[] = "\r\n";
+// Field 9 of the record written when a pupil confirms quitting.
+inline constexpr int QuitSeconds = 999;
+
+// ---- Day arithmetic ----
+
+// The day the count starts from: day 0.
+QDate DayZero();
+// Whole days from DayZero to date; 1 January 2000 is 36526.
+qint64 DayCount(QDate date);
+QDate DateOfDayCount(qint64 days);
+// Thousandths of the day that time falls in: one unit is 86.4 seconds, so
+// 10:30 gives 437, 12:00 gives 500 and the last 86.4 seconds give 999.
+int ThousandthsOfDay(QTime time);
+// The start of a thousandth of the day, to the millisecond.
+QTime StartOfThousandth(int thousandths);
+// The first whole minute inside a thousandth of the day: 437 gives 10:30 and
+// 500 gives 12:00. Every thousandth, being longer than a minute, holds one,
+// and the minute read back as a time of day gives the same thousandth.
+QTime FirstMinuteOfThousandth(int thousandths);
+
+// ---- The record ----
+
+// What the pupil details dialog holds when the record is written, as it stands.
+struct PupilDetails {
+    QString surname;
+    QString firstName;
+    QString age;
+    QString monthsSinceBirthday;
+    QString group;
+};
+
+// "A" for addition, "M" for multiplication, "?" for anything else.
+QString OperationLetter(::Operation operation);
+
+// A field's text with every control character (CR, LF, tab and the rest)
+// written as a blank, since one would split or garble the line. A "^" stays.
+QString FieldText(const QString& text);
+
+// The nine fields joined by "^", without the line end. reading is one reading
+// of the local clock.
+QString RecordText(
+    const QDateTime& reading, const PupilDetails& pupil, ::Operation operation, int seconds);
+
+// The record as the bytes the file gets: Windows-1252, ending in CR LF.
+QByteArray RecordLine(
+    const QDateTime& reading, const PupilDetails& pupil, ::Operation operation, int seconds);
+
+// ---- Reading a line back ----
+
+// Why a line of a log does not read as a record. Teachers copy and edit logs,
+// so any of these can turn up.
+enum class LineFault {
+    None,
+    Empty,
+    NotText, // a control byte, or one the code page leaves unused
+    TooFewFields,
+    TooManyFields, // most likely a "^" typed into a name
+    DayNotANumber,
+    TimeNotANumber,
+    OperationUnknown, // neither "A" nor "M"
+    SecondsNotANumber,
+};
+
+// The largest day count read back: 31 December 9999.
+inline constexpr qint64 LastDay = 2958465;
+// The longest time a batch is taken to have; larger is not a time the program
+// wrote, and a reader keeps times in 16 bits.
+inline constexpr int MaxSeconds = 65535;
+
+// One line as read back: the numbers decoded, the texts still as the file's
+// bytes (views into the line given).
+struct ReadLine {
+    LineFault fault = LineFault::None;
+    // The field count for the two count faults, the byte for NotText.
+    int faultDetail = 0;
+    std::array<QByteArrayView, FieldCount> fields;
+    qint64 day = 0;
+    int thousandths = 0;
+    char operation = 0; // 'A' or 'M'
+    int seconds = 0;
+
+    bool isQuit() const { return fault == LineFault::None && seconds == QuitSeconds; }
+};
+
+// Reads one line, given without its line end.
+ReadLine ReadRecord(QByteArrayView line);
+// Why a line was passed over, in words for a teacher.
+QString FaultText(const ReadLine& read);
+
+// ---- Windows-1252 ----
+
+// The characters of bytes 0x80 to 0x9F. Every other byte stands for the
+// character of the same number. The five bytes the code page leaves unused
+// hold the control character of their number, as Windows reads them.
+extern const std::array<char16_t, 32> Windows1252High;
+
+// A character the code page cannot hold becomes "?".
+QByteArray ToWindows1252(const QString& text);
+QString FromWindows1252(QByteArrayView bytes);
+// A byte that stands for a printable character, not a control one.
+bool IsTextByte(unsigned char byte);
+
+// ---- Start-up's clock warning ----
+
+// The English name of month 1 to 12, or an error text for any other number.
+QString MonthName(std::uint16_t month);
+
+// What the clock warning says at the given reading of the local clock.
+QString ClockWarningText(const QDateTime& reading);
+
+} // namespace LogRecord

@@ -1,0 +1,11 @@
+#include "records/ScoreRing.h"
+
+ScoreRing::Placement ScoreRing::advance(Operation operation)
+{
+    std::uint8_t& row = operation == Operation::Multiplication ? multiplicationRow_ : additionRow_;
+    const int entryRow = row;
+    ++row;
+    if (row > lastRow_)
+        row = 1;
+    return { entryRow, row };
+}

@@ -1,0 +1,432 @@
+// The results log as the program uses it: the clock warning at start-up, a
+// line for every finished batch, the quit record, a log that fails, and the
+// end of the session.
+#include "ui/MainWindow.h"
+#include "ui/Program.h"
+#include "app/SessionEnd.h"
+#include "records/ResultsLog.h"
+#include "support/FileRights.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace {
+
+// Smith, Alex, 9, group 6, born on 5 December: three months past the
+// birthday on 9 March.
+const PupilEntry Alex = { QStringLiteral("Alex"), QStringLiteral("Smith"), QStringLiteral("6"),
+    QStringLiteral("5"), 12, QStringLiteral("9") };
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// What a message box showed: its title, text and icon.
+struct Shown {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+ModalDriver::Action Note(Shown& shown)
+{
+    return [&shown](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        shown = { box->windowTitle(), box->text(), box->icon() };
+        press(box, QMessageBox::Ok);
+    };
+}
+
+enum class LogTrouble { FolderAtPath, ReadOnlyFile, FullDisk, SecondCopy, SecondCopyQuits };
+
+std::unique_ptr<Program> StartAsAlex(TestSeams& seams, ModalDriver& modals)
+{
+    modals.always(isPupilDialog, [](QWidget* dialog) { enterPupil(dialog, Alex); });
+    return startProgram(seams, modals);
+}
+
+// In a child process: the whole program with one record written, running
+// until the session ends.
+int RunUntilTheSessionEnds(const QString& folder)
+{
+    TestSeams seams;
+    ModalDriver modals;
+    modals.always(messageStartingWith(QStringLiteral("The computer thinks")),
+        [](QWidget* box) { press(box, QMessageBox::Ok); });
+    Seams inFolder = seams.seams();
+    inFolder.logFolder = folder;
+    Program program(inFolder);
+    SessionEnd sessionEnd(*program.mainWindow);
+    program.mainWindow->writeLogRecord(47);
+    std::puts("ready");
+    std::fflush(stdout);
+    return QApplication::exec();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LogTrouble)
+
+class LogFlowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void clockWarningComesFirstAndReadsTheClockOnce();
+    void finishedBatchIsLoggedWhenTheTimeMessageCloses_data();
+    void finishedBatchIsLoggedWhenTheTimeMessageCloses();
+    void quitRecordEvenInABatch_data();
+    void quitRecordEvenInABatch();
+    void noToQuitWritesNothing();
+    void failingLogLeavesTheProgramWorking_data();
+    void failingLogLeavesTheProgramWorking();
+    void endOfSessionClosesTheLogWithoutQuitRecord();
+
+private:
+    void start();
+    void clickGo() { QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton); }
+    void answerRowsUpTo(int lastRow) { ::answerRowsUpTo(window, lastRow); }
+    // Quits through the running event loop, as the program would, and gives
+    // its exit code: 42 when the program did not end.
+    int quitWithYes();
+    QString logPath() const
+    {
+        return QDir(seams->logFolder.path()).filePath(QStringLiteral("KXB36Data.txt"));
+    }
+
+    std::unique_ptr<TestSeams> seams;
+    std::unique_ptr<ModalDriver> modals;
+    std::unique_ptr<Program> program;
+    MainWindow* window = nullptr;
+};
+
+void LogFlowsTest::init()
+{
+    seams = std::make_unique<TestSeams>();
+    modals = std::make_unique<ModalDriver>();
+}
+
+void LogFlowsTest::start()
+{
+    program = StartAsAlex(*seams, *modals);
+    window = program->mainWindow.get();
+    QVERIFY(!window->firstActivationPending());
+}
+
+void LogFlowsTest::cleanup()
+{
+    QVERIFY2(
+        modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(QLatin1Char('|'))));
+    program.reset();
+    modals.reset();
+    seams.reset();
+}
+
+int LogFlowsTest::quitWithYes()
+{
+    modals->once(messageStartingWith(QStringLiteral("Do not close")),
+        [](QWidget* box) { press(box, QMessageBox::Yes); });
+    QTimer::singleShot(0, window, [this] { QTest::mouseClick(control<QPushButton>(window, "buQuit"), Qt::LeftButton); });
+    QTimer::singleShot(5000, window, [] { QCoreApplication::exit(42); });
+    return QCoreApplication::exec();
+}
+
+void LogFlowsTest::clockWarningComesFirstAndReadsTheClockOnce()
+{
+    // Start-up a moment before midnight: a second reading would be a day on.
+    int readings = 0;
+    Seams nearMidnight = seams->seams();
+    nearMidnight.now = [&readings] {
+        ++readings;
+        return readings == 1 ? QDateTime(QDate(2004, 3, 9), QTime(23, 59, 59, 999))
+                             : QDateTime(QDate(2004, 3, 10), QTime(0, 0));
+    };
+    Shown warning;
+    int readingsBeforeTheWarningClosed = 0;
+    bool windowsShown = true;
+    modals->once(messageStartingWith(QStringLiteral("The computer thinks")), [&](QWidget* box) {
+        windowsShown = false;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            windowsShown = windowsShown || (top != box && top->isVisible());
+        readingsBeforeTheWarningClosed = readings;
+        Note(warning)(box);
+    });
+
+    program = std::make_unique<Program>(nearMidnight);
+
+    QCOMPARE(warning.title, QStringLiteral("KXB36"));
+    QCOMPARE(warning.text.section(QLatin1Char('\n'), 0, 0),
+        QStringLiteral("The computer thinks the date is March 9, and that the time is 23:59."));
+    QVERIFY(warning.text.endsWith(QStringLiteral("dates or times.")));
+    QCOMPARE(readingsBeforeTheWarningClosed, 1);
+    QVERIFY(!windowsShown);
+    // The log is opened right after the warning, empty and with no header.
+    QVERIFY(QFile::exists(logPath()));
+    QCOMPARE(Contents(logPath()), QByteArray());
+}
+
+void LogFlowsTest::finishedBatchIsLoggedWhenTheTimeMessageCloses_data()
+{
+    QTest::addColumn<bool>("addition");
+    QTest::addColumn<quint32>("elapsed");
+    QTest::addColumn<QTime>("closedAt");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("multiplication, 47 s")
+        << false << 47999u << QTime(10, 30) << QByteArray("38055^437^Smith^Alex^9^3^6^M^47\r\n");
+    QTest::newRow("addition, under a second")
+        << true << 999u << QTime(12, 0) << QByteArray("38055^500^Smith^Alex^9^3^6^A^0\r\n");
+}
+
+void LogFlowsTest::finishedBatchIsLoggedWhenTheTimeMessageCloses()
+{
+    QFETCH(bool, addition);
+    QFETCH(quint32, elapsed);
+    QFETCH(QTime, closedAt);
+    QFETCH(QByteArray, line);
+    seams->clock.now = QDateTime(QDate(2004, 3, 9), QTime(9, 58));
+    start();
+    if (addition)
+        QTest::mouseClick(
+            control<QRadioButton>(window, "rbAdd"), Qt::LeftButton, {}, QPoint(8, control<QRadioButton>(window, "rbAdd")->height() / 2));
+    QCOMPARE(Contents(logPath()), QByteArray());
+
+    clickGo();
+    answerRowsUpTo(19);
+    seams->clock.ticks += elapsed;
+    QByteArray whileTheMessageIsOpen = "<not shown>";
+    modals->once(messageStartingWith(QStringLiteral("It took")), [&](QWidget* box) {
+        whileTheMessageIsOpen = Contents(logPath());
+        // The pupil reads the message for a while before closing it.
+        seams->clock.now.setTime(closedAt);
+        press(box, QMessageBox::Ok);
+    });
+    answerRowsUpTo(20);
+    QTRY_COMPARE(window->batch().currentRow(), 0);
+
+    QCOMPARE(whileTheMessageIsOpen, QByteArray());
+    QCOMPARE(Contents(logPath()), line);
+
+    // The next batch's line follows on a line of its own.
+    clickGo();
+    answerRowsUpTo(19);
+    modals->once(messageStartingWith(QStringLiteral("It took")),
+        [](QWidget* box) { press(box, QMessageBox::Ok); });
+    answerRowsUpTo(20);
+    QTRY_COMPARE(window->batch().currentRow(), 0);
+    const QList<QByteArray> lines = Contents(logPath()).split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[2], QByteArray());
+}
+
+void LogFlowsTest::quitRecordEvenInABatch_data()
+{
+    QTest::addColumn<int>("rowsAnswered"); // -1: no batch started
+    QTest::newRow("between batches") << -1;
+    QTest::newRow("in a batch, at row 1") << 0;
+    QTest::newRow("in a batch, at row 8") << 7;
+}
+
+void LogFlowsTest::quitRecordEvenInABatch()
+{
+    QFETCH(int, rowsAnswered);
+    start();
+    if (rowsAnswered >= 0) {
+        clickGo();
+        answerRowsUpTo(rowsAnswered);
+        QCOMPARE(window->batch().currentRow(), rowsAnswered + 1);
+    }
+
+    QCOMPARE(quitWithYes(), 0);
+
+    QCOMPARE(Contents(logPath()), QByteArray("38055^437^Smith^Alex^9^3^6^M^999\r\n"));
+    ResultsLog next(logPath());
+    QCOMPARE(next.open(), QString()); // closed and no longer locked
+}
+
+void LogFlowsTest::noToQuitWritesNothing()
+{
+    start();
+    Shown reminder;
+    modals->once(messageStartingWith(QStringLiteral("Do not close")),
+        [](QWidget* box) { press(box, QMessageBox::No); });
+    modals->once(messageStartingWith(QStringLiteral("If you want")), Note(reminder));
+
+    QTest::mouseClick(control<QPushButton>(window, "buQuit"), Qt::LeftButton);
+
+    QVERIFY(!reminder.text.isEmpty());
+    QCOMPARE(Contents(logPath()), QByteArray());
+    ResultsLog other(logPath());
+    QCOMPARE(other.open(), QStringLiteral("File access denied")); // still ours
+}
+
+void LogFlowsTest::failingLogLeavesTheProgramWorking_data()
+{
+    QTest::addColumn<LogTrouble>("trouble");
+    QTest::addColumn<QString>("atStart");
+    QTest::addColumn<QString>("atBatchEnd");
+    QTest::addColumn<QString>("atQuit");
+
+    const QString notOpen = QStringLiteral("I/O error 103.");
+    QTest::newRow("a folder at the path")
+        << LogTrouble::FolderAtPath << "Invalid filename." << notOpen << notOpen;
+    QTest::newRow("read-only file")
+        << LogTrouble::ReadOnlyFile << "File access denied." << notOpen << notOpen;
+    QTest::newRow("full disk") << LogTrouble::FullDisk << ""
+                               << "I/O error 28."
+                               << "I/O error 28.";
+    QTest::newRow("another copy keeps running")
+        << LogTrouble::SecondCopy << "File access denied." << notOpen << notOpen;
+    QTest::newRow("the other copy quits before the batch ends")
+        << LogTrouble::SecondCopyQuits << "File access denied."
+        << ""
+        << "";
+}
+
+void LogFlowsTest::failingLogLeavesTheProgramWorking()
+{
+    QFETCH(LogTrouble, trouble);
+    QFETCH(QString, atStart);
+    QFETCH(QString, atBatchEnd);
+    QFETCH(QString, atQuit);
+    const QByteArray otherCopysLine = QByteArrayLiteral("38055^430^Jones^Sam^10^99^6^A^52\r\n");
+    const QByteArray earlier = QByteArrayLiteral("38000^1^Old^Line^8^1^5^A^60\r\n");
+    ResultsLog otherCopy(logPath());
+    switch (trouble) {
+    case LogTrouble::FolderAtPath:
+        QVERIFY(QDir(seams->logFolder.path()).mkdir(QStringLiteral("KXB36Data.txt")));
+        break;
+    case LogTrouble::ReadOnlyFile: {
+        QFile file(logPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+        file.close();
+        QVERIFY(::chmod(QFile::encodeName(logPath()).constData(), 0444) == 0);
+        break;
+    }
+    case LogTrouble::FullDisk:
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), logPath()));
+        break;
+    case LogTrouble::SecondCopy:
+    case LogTrouble::SecondCopyQuits:
+        QCOMPARE(otherCopy.open(), QString());
+        break;
+    }
+    WithoutFileOverride likeATeacher;
+
+    Shown startError;
+    if (!atStart.isEmpty())
+        modals->once(messageStartingWith(atStart), Note(startError));
+    start();
+    QCOMPARE(startError.text, atStart);
+    if (!atStart.isEmpty()) {
+        QCOMPARE(startError.title, QStringLiteral("KXB36"));
+        QCOMPARE(startError.icon, QMessageBox::Critical);
+    }
+    // Start-up went on to its end: the idle screen with "Go!" ready.
+    QVERIFY(control<QPushButton>(window, "buGo")->isEnabled());
+    QCOMPARE(problemLabel(window, 1)->isVisible(), true);
+
+    if (trouble == LogTrouble::SecondCopy || trouble == LogTrouble::SecondCopyQuits)
+        QCOMPARE(otherCopy.append(otherCopysLine), QString());
+    if (trouble == LogTrouble::SecondCopyQuits)
+        QCOMPARE(otherCopy.close(), QString());
+
+    clickGo();
+    answerRowsUpTo(19);
+    seams->clock.ticks += 47999;
+    modals->once(messageStartingWith(QStringLiteral("It took")),
+        [](QWidget* box) { press(box, QMessageBox::Ok); });
+    Shown batchError;
+    if (!atBatchEnd.isEmpty())
+        modals->once(messageStartingWith(atBatchEnd), Note(batchError));
+    answerRowsUpTo(20);
+    QTRY_COMPARE(window->batch().currentRow(), 0);
+    QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(window, "buGo"));
+
+    QCOMPARE(batchError.text, atBatchEnd);
+    // The rest of the batch's end ran: idle screen, "Go!" ready, the panel.
+    QVERIFY(control<QPushButton>(window, "buGo")->isEnabled());
+    QVERIFY(control<QFrame>(window, "paChangeUser")->isVisible());
+    QVERIFY(control<QRadioButton>(window, "rbAdd")->isEnabled());
+    QCOMPARE(control<QLabel>(window, "laGo")->text(), QStringLiteral("<<--- Click to start exercise."));
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(answerBox(window, k)->text(), QStringLiteral(" ?"));
+
+    if (trouble == LogTrouble::SecondCopy) // the first copy keeps writing
+        QCOMPARE(otherCopy.append(otherCopysLine), QString());
+
+    Shown quitError;
+    if (!atQuit.isEmpty())
+        modals->once(messageStartingWith(atQuit), Note(quitError));
+    QCOMPARE(quitWithYes(), 0); // the program ends all the same
+    QCOMPARE(quitError.text, atQuit);
+
+    const QByteArray alexBatch = QByteArrayLiteral("38055^437^Smith^Alex^9^3^6^M^47\r\n");
+    const QByteArray alexQuit = QByteArrayLiteral("38055^437^Smith^Alex^9^3^6^M^999\r\n");
+    switch (trouble) {
+    case LogTrouble::ReadOnlyFile:
+        QCOMPARE(Contents(logPath()), earlier);
+        break;
+    case LogTrouble::SecondCopy:
+        QCOMPARE(Contents(logPath()), otherCopysLine + otherCopysLine);
+        break;
+    case LogTrouble::SecondCopyQuits:
+        QCOMPARE(Contents(logPath()), otherCopysLine + alexBatch + alexQuit);
+        break;
+    default:
+        break;
+    }
+}
+
+void LogFlowsTest::endOfSessionClosesTheLogWithoutQuitRecord()
+{
+    QTemporaryDir here;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--run-until-the-session-ends"), here.path() });
+    QVERIFY(child.waitForStarted());
+    QByteArray said;
+    while (!said.contains("ready") && child.waitForReadyRead(30000))
+        said += child.readAllStandardOutput();
+    QVERIFY2(said.contains("ready"), said.constData());
+
+    child.terminate(); // SIGTERM
+    QVERIFY(child.waitForFinished(10000));
+
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QString path = QDir(here.path()).filePath(QStringLiteral("KXB36Data.txt"));
+    QCOMPARE(Contents(path), QByteArray("38055^437^^^^^^M^47\r\n"));
+    ResultsLog next(path);
+    QCOMPARE(next.open(), QString());
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--run-until-the-session-ends")
+        return RunUntilTheSessionEnds(QString::fromLocal8Bit(argv[2]));
+    LogFlowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_log_flows.moc"

@@ -1,0 +1,101 @@
+#include "ui/MainWindow.h"
+#include "ui/Program.h"
+#include "support/TestSupport.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+enum class Trigger { QuitButton, CloseRequest };
+enum class Answer { Yes, No, Escape, CloseBox };
+
+void Give(QWidget* box, Answer answer)
+{
+    switch (answer) {
+    case Answer::Yes:
+        press(box, QMessageBox::Yes);
+        break;
+    case Answer::No:
+        press(box, QMessageBox::No);
+        break;
+    case Answer::Escape:
+        QTest::keyClick(box, Qt::Key_Escape);
+        break;
+    case Answer::CloseBox:
+        box->close();
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Trigger)
+Q_DECLARE_METATYPE(Answer)
+
+class QuittingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void onlyYesEndsTheProgram_data();
+    void onlyYesEndsTheProgram();
+};
+
+void QuittingTest::onlyYesEndsTheProgram_data()
+{
+    QTest::addColumn<Trigger>("trigger");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("Quit, Yes") << Trigger::QuitButton << Answer::Yes << true;
+    QTest::newRow("Quit, No") << Trigger::QuitButton << Answer::No << false;
+    QTest::newRow("Quit, Escape") << Trigger::QuitButton << Answer::Escape << false;
+    QTest::newRow("close request, Yes") << Trigger::CloseRequest << Answer::Yes << true;
+    QTest::newRow("close request, No") << Trigger::CloseRequest << Answer::No << false;
+    QTest::newRow("close request, question closed")
+        << Trigger::CloseRequest << Answer::CloseBox << false;
+}
+
+void QuittingTest::onlyYesEndsTheProgram()
+{
+    QFETCH(Trigger, trigger);
+    QFETCH(Answer, answer);
+    QFETCH(bool, ends);
+    TestSeams seams;
+    ModalDriver modals;
+    auto program = startProgram(seams, modals);
+    MainWindow* window = program->mainWindow.get();
+
+    QString question;
+    modals.once(messageStartingWith(QStringLiteral("Do not close")), [&](QWidget* box) {
+        question = messageText(box) + QLatin1Char('|') + box->windowTitle();
+        Give(box, answer);
+    });
+    QString reminder;
+    modals.once(messageStartingWith(QStringLiteral("If you want")), [&](QWidget* box) {
+        reminder = messageText(box) + QLatin1Char('|') + box->windowTitle();
+        press(box, QMessageBox::Ok);
+    });
+
+    // The event loop runs as in the program, so that its end can be seen.
+    QTimer::singleShot(0, window, [window, trigger] {
+        if (trigger == Trigger::QuitButton)
+            QTest::mouseClick(control<QPushButton>(window, "buQuit"), Qt::LeftButton);
+        else
+            window->close();
+    });
+    QTimer::singleShot(ends ? 5000 : 500, window, [] { QCoreApplication::exit(42); });
+    const int exitCode = QCoreApplication::exec();
+
+    QCOMPARE(question, QStringLiteral("Do not close if you just want to give someone else a "
+                                      "turn.\nClose program?|Information"));
+    QCOMPARE(exitCode, ends ? 0 : 42);
+    QCOMPARE(window->isVisible(), !ends || trigger == Trigger::QuitButton);
+    QCOMPARE(reminder, ends ? QString()
+                            : QStringLiteral("If you want to give someone else a turn,\nor if you "
+                                             "are leaving computer,\nclick on Change User.|KXB36"));
+    QVERIFY(modals.unexpected().isEmpty());
+}
+
+QTEST_MAIN(QuittingTest)
+#include "tst_quitting.moc"

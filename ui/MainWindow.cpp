@@ -1,0 +1,258 @@
+#include "ui/MainWindow.h"
+
+#include "records/ResultsLog.h"
+#include "ui/Controls.h"
+#include "ui/Messages.h"
+#include "ui/PupilDialog.h"
+#include "ui/ScoreWindow.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+const Qt::WindowFlags MainWindowFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+
+// Design places of the problem rows: labels, then boxes, left and right column.
+constexpr int LabelLeft[2] = { 24, 224 };
+constexpr int BoxLeft[2] = { 112, 304 };
+constexpr int RowTop[10] = { 91, 120, 150, 179, 208, 238, 267, 296, 326, 355 };
+
+QFont ProblemFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(24);
+    return font;
+}
+
+QFont PupilNameFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(19);
+    return font;
+}
+
+const QString ChangeUserAdvice
+    = QStringLiteral("  Now........\n"
+                     "\n"
+                     "  Click \"Go\" for another batch... Maybe you can get a better score,\n"
+                     " \n"
+                     "   - - - or - - - \n"
+                     "\n"
+                     "  Click \"Change User\" to prevent someone else's typing being blamed\n"
+                     "  on you!");
+
+} // namespace
+
+MainWindow::MainWindow(const Seams& seams, QWidget* parent)
+    : QWidget(parent, MainWindowFrame)
+    , seams_(seams)
+    , batch_(seams.randomSeed.value_or(
+                 static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch())),
+          seams.tickCount)
+{
+    setObjectName(QStringLiteral("KXB36f1"));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    move(150, 80);
+    resize(492, 576);
+    buildControls();
+    connectBatch();
+    startUp();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setCompanions(
+    PupilDialog* pupilDialog, ScoreWindow* multiplicationScores, ScoreWindow* additionScores)
+{
+    pupilDialog_ = pupilDialog;
+    multiplicationScores_ = multiplicationScores;
+    additionScores_ = additionScores;
+    connect(pupilDialog_, &PupilDialog::pupilChosen, this, &MainWindow::showPupil);
+    connect(pupilDialog_, &PupilDialog::pupilLeft, this, &MainWindow::showNoPupil);
+}
+
+void MainWindow::buildControls()
+{
+    goButton_ = Make<QPushButton>(
+        this, QStringLiteral("buGo"), { 16, 8, 57, 33 }, QStringLiteral("&Go!"));
+    statusLabel_ = Make<QLabel>(this, QStringLiteral("laGo"), { 80, 16, 233, 13 },
+        QStringLiteral("<<--- Click to start test."));
+    statusLabel_->setAutoFillBackground(true);
+    quitButton_ = Make<QPushButton>(
+        this, QStringLiteral("buQuit"), { 360, 8, 99, 25 }, QStringLiteral("&Quit"));
+    aboutButton_ = Make<QPushButton>(
+        this, QStringLiteral("buCopyright"), { 360, 40, 25, 25 }, QStringLiteral("(&c)"));
+    helpButton_ = Make<QPushButton>(
+        this, QStringLiteral("buHelp"), { 396, 40, 25, 25 }, QStringLiteral("&?"));
+    ninesButton_ = Make<QPushButton>(
+        this, QStringLiteral("buNinesHelp"), { 432, 40, 25, 25 }, QStringLiteral("9&s"));
+    changeUserButton_ = Make<QPushButton>(
+        this, QStringLiteral("buChangeUser"), { 16, 48, 81, 25 }, QStringLiteral("Change User"));
+    additionButton_ = Make<QRadioButton>(
+        this, QStringLiteral("rbAdd"), { 112, 48, 73, 17 }, QStringLiteral("&Addition"));
+    multiplicationButton_ = Make<QRadioButton>(
+        this, QStringLiteral("rbMult"), { 192, 48, 89, 17 }, QStringLiteral("&Multiplication"));
+    additionButton_->setChecked(true);
+    MakeOneTabStop({ additionButton_, multiplicationButton_ });
+
+    const QFont problemFont = ProblemFont();
+    for (int k = 1; k <= BatchModel::RowCount; ++k) {
+        const int column = k <= 10 ? 0 : 1;
+        const int top = RowTop[(k - 1) % 10];
+        QLabel*& label = problemLabels_[k - 1];
+        QLineEdit*& box = answerBoxes_[k - 1];
+        label = Make<QLabel>(this, QStringLiteral("la%1").arg(k),
+            { LabelLeft[column], top, 65, 27 }, batch_.row(k).question);
+        box = Make<QLineEdit>(this, QStringLiteral("e%1").arg(k), { BoxLeft[column], top, 65, 33 },
+            batch_.row(k).boxText);
+        for (QWidget* control : { static_cast<QWidget*>(label), static_cast<QWidget*>(box) }) {
+            control->setFont(problemFont);
+            control->setStyleSheet(QStringLiteral("color: black"));
+        }
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this, k] { answerBoxEdited(k); });
+    }
+
+    pupilPanel_ = Make<QFrame>(this, QStringLiteral("paUser"), { 32, 480, 425, 49 });
+    pupilPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pupilPanel_->hide();
+    pupilNameLabel_ = Make<QLabel>(
+        pupilPanel_, QStringLiteral("laUser"), { 16, 8, 330, 26 }, QStringLiteral("laUser"));
+    pupilNameLabel_->setFont(PupilNameFont());
+    pupilGroupLabel_ = Make<QLabel>(
+        pupilPanel_, QStringLiteral("laGrp"), { 216, 8, 200, 26 }, QStringLiteral("laGrp"));
+    pupilGroupLabel_->setFont(PupilNameFont());
+    pupilGroupLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    for (QLabel* label : { pupilNameLabel_, pupilGroupLabel_ })
+        label->setStyleSheet(QStringLiteral("color: black"));
+    monthsLabel_ = Make<QLabel>(pupilPanel_, QStringLiteral("laMSB"), { 128, 32, 290, 14 });
+
+    changeUserPanel_ = Make<QFrame>(this, QStringLiteral("paChangeUser"), { 16, 88, 433, 153 });
+    changeUserPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    changeUserPanel_->setAutoFillBackground(true);
+    changeUserPanel_->hide();
+    changeUserAdvice_ = new QPlainTextEdit(ChangeUserAdvice, changeUserPanel_);
+    changeUserAdvice_->setObjectName(QStringLiteral("meChangeUser"));
+    changeUserAdvice_->setGeometry(8, 8, 417, 137);
+    changeUserAdvice_->setReadOnly(true);
+
+    QList<QWidget*> tabOrder = { goButton_ };
+    for (QLineEdit* box : answerBoxes_)
+        tabOrder << box;
+    tabOrder << quitButton_ << helpButton_ << aboutButton_ << additionButton_
+             << multiplicationButton_ << changeUserButton_ << ninesButton_ << changeUserAdvice_;
+    SetTabOrder(tabOrder);
+
+    connect(goButton_, &QPushButton::clicked, this, &MainWindow::go);
+    connect(quitButton_, &QPushButton::clicked, this, [this] { askToQuit(); });
+    connect(changeUserButton_, &QPushButton::clicked, this, &MainWindow::changeUser);
+    connect(helpButton_, &QPushButton::clicked, this, &MainWindow::showHelp);
+    connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::showAbout);
+    connect(ninesButton_, &QPushButton::clicked, this, &MainWindow::showNinesHint);
+    connect(additionButton_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            chooseOperation(Operation::Addition);
+    });
+    connect(multiplicationButton_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            chooseOperation(Operation::Multiplication);
+    });
+
+    // The hint timer runs from the creation of the window on.
+    hintTimer_ = new QTimer(this);
+    hintTimer_->setObjectName(QStringLiteral("Timer1"));
+    connect(hintTimer_, &QTimer::timeout, &batch_, &BatchModel::hintTimerTicked);
+    hintTimer_->start();
+}
+
+void MainWindow::startUp()
+{
+    QCoreApplication::setApplicationName(Messages::ApplicationTitle);
+    setWindowTitle(QStringLiteral("KXB36, version 26 Nov 04 (Uses PN23vok ver. ")
+        + QStringLiteral("15 Mar 04") + QStringLiteral(" and PN21vok ver. ")
+        + QStringLiteral("15 Mar 04") + QStringLiteral(")"));
+    hintTimer_->setInterval(15000);
+    changeUserButton_->show();
+    multiplicationButton_->setChecked(true); // shows the first preview
+    showClockWarning();
+    pupilPanel_->show();
+    QFont nameFont = pupilNameLabel_->font();
+    nameFont.setPointSize(14);
+    pupilNameLabel_->setFont(nameFont);
+    openLog();
+    batch_.showIdlePreview();
+    batch_.hideRows5To20();
+    // Only now, after every preview of start-up, so that the first problem made
+    // afterwards is free of the no-repeat rules.
+    batch_.forgetLastProblem();
+    goButton_->setFocus();
+}
+
+void MainWindow::setOuterSize(QWidget* window, int width, int height)
+{
+    const QSize frameExtra = window->frameGeometry().size() - window->geometry().size();
+    window->resize(width - frameExtra.width(), height - frameExtra.height());
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        firstActivation();
+    return handled;
+}
+
+void MainWindow::firstActivation()
+{
+    // The pupil dialog of the first activation is modal; the main window
+    // becomes active again when it closes, which must not start it twice.
+    if (firstActivationPending_ && !firstActivationRunning_ && pupilDialog_) {
+        firstActivationRunning_ = true;
+        scoreRing_.setLastRow(
+            static_cast<std::uint8_t>(multiplicationScores_->rowCount() % 256 - 1));
+
+        // Kept whole: an 8-bit value would wrap at 256 pixels per inch and more.
+        const int d = seams_.screenPixelsPerInch();
+        const int h = d * 576 / 96;
+        const int w = d * 492 / 96;
+        const int s = d * 274 / 96;
+        setOuterSize(this, w, h);
+        setOuterSize(additionScores_, s, h);
+        setOuterSize(multiplicationScores_, s, h);
+        move(10, 10);
+        additionScores_->writeHeader();
+        additionScores_->move(x() + frameGeometry().width(), y());
+        multiplicationScores_->writeHeader();
+        multiplicationScores_->move(x() + frameGeometry().width() + 60, y());
+
+        pupilDialog_->showModal();
+        firstActivationRunning_ = false;
+    }
+    if (!firstActivationRunning_)
+        firstActivationPending_ = false;
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    keepCornerButtonsInPlace();
+}
+
+void MainWindow::keepCornerButtonsInPlace()
+{
+    const int outerWidth = frameGeometry().width();
+    quitButton_->move(outerWidth - 131, quitButton_->y());
+    aboutButton_->move(outerWidth - 131, aboutButton_->y());
+    helpButton_->move(outerWidth - 95, helpButton_->y());
+    ninesButton_->move(outerWidth - 59, ninesButton_->y());
+}

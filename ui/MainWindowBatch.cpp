@@ -1,0 +1,150 @@
+// The main window's side of a batch: showing the model's rows and status,
+// "Go!", the choice of operation, and the end of a batch with its time, score
+// and log record.
+#include "ui/MainWindow.h"
+
+#include "ui/Messages.h"
+#include "ui/PupilDialog.h"
+#include "ui/ScoreWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+void SetLook(QLabel* status, const QString& caption, const QColor& background)
+{
+    status->setText(caption);
+    status->setAlignment(Qt::AlignCenter);
+    QPalette palette = status->palette();
+    palette.setColor(QPalette::Window, background);
+    status->setPalette(palette);
+}
+
+void ShowIdleLook(QLabel* status)
+{
+    SetLook(status, QStringLiteral("<<--- Click to start exercise."), QColor(0, 255, 0));
+}
+
+void ShowBatchLook(QLabel* status)
+{
+    SetLook(status, QStringLiteral("There is no penalty for mistakes."),
+        status->palette().color(QPalette::Button));
+}
+
+// What a screen reader announces for an answer box: its problem as a pupil
+// says it, "7 times 8" for "7 x 8 =" and "3 plus 9" for "3 + 9 =".
+QString SpokenProblem(QString question)
+{
+    question.replace(QStringLiteral(" x "), QStringLiteral(" times "))
+        .replace(QStringLiteral(" + "), QStringLiteral(" plus "));
+    if (question.endsWith(QStringLiteral(" =")))
+        question.chop(2);
+    return question;
+}
+
+void Raise(QWidget* window)
+{
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void MainWindow::connectBatch()
+{
+    connect(&batch_, &BatchModel::rowChanged, this, &MainWindow::showRow);
+    connect(&batch_, &BatchModel::boxFocusRequested, this,
+        [this](int row) { answerBoxes_[row - 1]->setFocus(); });
+    connect(&batch_, &BatchModel::lookChanged, this, &MainWindow::showLook);
+    connect(&batch_, &BatchModel::goEnabledChanged, goButton_, &QPushButton::setEnabled);
+    connect(&batch_, &BatchModel::operationChoosableChanged, this, [this](bool choosable) {
+        additionButton_->setEnabled(choosable);
+        multiplicationButton_->setEnabled(choosable);
+    });
+    connect(&batch_, &BatchModel::hintTimerRestarted, hintTimer_, [this] {
+        hintTimer_->stop();
+        hintTimer_->start();
+    });
+    connect(&batch_, &BatchModel::hintTimerStopped, hintTimer_, &QTimer::stop);
+    connect(&batch_, &BatchModel::batchFinished, this, &MainWindow::finishBatch);
+}
+
+void MainWindow::showRow(int row)
+{
+    const BatchModel::Row& shown = batch_.row(row);
+    QLabel* label = problemLabels_[row - 1];
+    QLineEdit* box = answerBoxes_[row - 1];
+    if (label->text() != shown.question) {
+        label->setText(shown.question);
+        // Wide enough for its problem, which can be wider than the designed 65.
+        label->resize(std::max(65, label->sizeHint().width()), label->height());
+    }
+    label->setVisible(shown.shown);
+    box->setVisible(shown.shown);
+    box->setEnabled(shown.boxEnabled);
+    box->setText(shown.boxText);
+    // A row out of sight is gone for a screen reader too.
+    const QString spoken = shown.shown ? SpokenProblem(shown.question) : QString();
+    if (box->accessibleName() != spoken)
+        box->setAccessibleName(spoken);
+}
+
+void MainWindow::showLook(bool batchLook)
+{
+    if (batchLook)
+        ShowBatchLook(statusLabel_);
+    else
+        ShowIdleLook(statusLabel_);
+}
+
+void MainWindow::go()
+{
+    changeUserPanel_->hide();
+    batch_.go();
+}
+
+void MainWindow::chooseOperation(Operation operation)
+{
+    batch_.chooseOperation(operation);
+    // The operation's scores come in front, and the pupil goes on at "Go!".
+    if (!firstActivationPending_) {
+        Raise(operation == Operation::Addition ? additionScores_ : multiplicationScores_);
+        Raise(this);
+        goButton_->setFocus();
+    }
+}
+
+void MainWindow::finishBatch(int seconds)
+{
+    Messages::showMessageAt(QStringLiteral("It took ") + QString::number(seconds)
+            + QStringLiteral(" seconds to answer the questions."),
+        x() + 60, y() + 120);
+    recordScore(batch_.operation(), pupilInitials_, pupilDialog_->currentPupil().group, seconds);
+    changeUserPanel_->show();
+    writeLogRecord(seconds);
+    changeUserButton_->setEnabled(true);
+    batch_.returnToIdle();
+    goButton_->setFocus();
+}
+
+void MainWindow::recordScore(
+    Operation operation, const QString& initials, const QString& group, int seconds)
+{
+    ScoreWindow* window
+        = operation == Operation::Multiplication ? multiplicationScores_ : additionScores_;
+    const ScoreRing::Placement placement = scoreRing_.advance(operation);
+    window->setRow(placement.entryRow, QString::number(seconds), initials, group);
+    window->setRow(placement.blankRow, QString(), QString(), QString());
+
+    // A multiplication entry brings its window in front of the addition
+    // window, and the main window takes over again.
+    if (operation == Operation::Multiplication) {
+        Raise(window);
+        Raise(this);
+    }
+}

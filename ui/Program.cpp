@@ -1,0 +1,38 @@
+#include "ui/Program.h"
+
+#include "ui/MainWindow.h"
+#include "ui/PupilDialog.h"
+#include "ui/ScoreWindow.h"
+
+#include <QFont>
+
+void InstallFontSubstitutes()
+{
+    // The windows are laid out for these faces' widths; Liberation Sans keeps
+    // their metrics, where the default fallback is wider and would clip texts.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+Program::Program(const Seams& seams)
+{
+    InstallFontSubstitutes();
+    mainWindow = std::make_unique<MainWindow>(seams);
+    pupilDialog = std::make_unique<PupilDialog>(
+        [clock = seams.now] { return clock().date(); }, mainWindow.get());
+    multiplicationScores.reset(ScoreWindow::makeMultiplicationScores());
+    multiplicationScores->show();
+    additionScores.reset(ScoreWindow::makeAdditionScores());
+    additionScores->show();
+    mainWindow->setCompanions(pupilDialog.get(), multiplicationScores.get(), additionScores.get());
+}
+
+Program::~Program() = default;
+
+void Program::run()
+{
+    mainWindow->show();
+    // A bare X server activates nothing by itself; typing must reach the window.
+    mainWindow->raise();
+    mainWindow->activateWindow();
+}

@@ -1,0 +1,35 @@
+// Quitting: the Quit button and a close request from outside ask the same
+// question; only a Yes ends the program.
+#include "ui/MainWindow.h"
+
+#include "records/LogRecord.h"
+#include "ui/Messages.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+bool MainWindow::askToQuit()
+{
+    const Messages::Answer answer = Messages::ask(
+        QStringLiteral("Do not close if you just want to give someone else a turn.\n"
+                       "Close program?"));
+    if (answer == Messages::Answer::Yes) {
+        writeLogRecord(LogRecord::QuitSeconds);
+        closeLog();
+        // exit(), not quit(): quit() would first ask every window to close.
+        QCoreApplication::exit(0);
+        return true;
+    }
+    Messages::showMessage(QStringLiteral("If you want to give someone else a turn,\n"
+                                         "or if you are leaving computer,\n"
+                                         "click on Change User."));
+    return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (askToQuit())
+        event->accept();
+    else
+        event->ignore();
+}
