@@ -9,7 +9,7 @@ namespace Report {
 
 QString OperationName(Operation operation)
 {
-    return operation == Addition ? QStringLiteral("addition") : QStringLiteral("multiplication");
+    return operation == Operation::Addition ? QStringLiteral("addition") : QStringLiteral("multiplication");
 }
 
 QString Text(QByteArrayView field) { return LogRecord::FromWindows1252(field); }
@@ -81,8 +81,9 @@ void Progress::add(const LogRecord::ReadLine& line)
             line.fields[FirstName].toByteArray(), line.fields[Group].toByteArray(), {} });
     }
     ++m_batchLines;
-    const Operation operation = line.operation == 'A' ? Addition : Multiplication;
-    m_pupils[found->second].batches[operation].push_back(batch);
+    const Operation operation
+        = line.operation == 'A' ? Operation::Addition : Operation::Multiplication;
+    m_pupils[found->second].batches[static_cast<int>(operation)].push_back(batch);
 }
 
 void Progress::finish()

@@ -3,6 +3,7 @@
 // What the logs say about each pupil: the finished batches per operation,
 // kept small enough that a year of logs from a whole school fits easily.
 
+#include "drill/Operation.h"
 #include "records/LogRecord.h"
 
 #include <QByteArray>
@@ -17,7 +18,9 @@
 
 namespace Report {
 
-enum Operation { Addition, Multiplication, OperationCount };
+// The program's operation; a pupil's batches are kept per operation, in its order.
+using ::Operation;
+inline constexpr int OperationCount = 2;
 
 QString OperationName(Operation operation); // "addition", "multiplication"
 
@@ -38,6 +41,11 @@ struct Pupil {
     QByteArray firstName;
     QByteArray group;
     std::array<std::vector<Batch>, OperationCount> batches;
+
+    const std::vector<Batch>& batchesOf(Operation operation) const
+    {
+        return batches[static_cast<int>(operation)];
+    }
 };
 
 // A pupil's fields as text.

@@ -18,7 +18,7 @@ cp "$here"/*.log "$work/corpus/"
 
 # One compiler per source, side by side: the sanitizers make each slow.
 flags="-std=c++20 -gline-tables-only -O1 -fPIC -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
-sources="$here/fuzz_report.cpp $root/pupils/LogRecord.cpp $root/report/LogReader.cpp
+sources="$here/fuzz_report.cpp $root/records/LogRecord.cpp $root/report/LogReader.cpp
          $root/report/Progress.cpp $root/report/Page.cpp $root/report/Chart.cpp"
 qt_flags=$(pkg-config --cflags Qt6Core)
 : > "$work/build.log"

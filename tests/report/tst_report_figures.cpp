@@ -62,24 +62,24 @@ void ReportFiguresTest::twoLogsWithAnOverlap()
 
     const Pupil* alex = Find(progress, "Smith", "Alex");
     QVERIFY(alex);
-    const Figures times = FiguresOf(alex->batches[Multiplication]);
+    const Figures times = FiguresOf(alex->batchesOf(Operation::Multiplication));
     QCOMPARE(times.batches, 3);
     QCOMPARE(times.best, 39);
     QCOMPARE(times.median, 44.0);
     QCOMPARE(times.latest, 39);
     QCOMPARE(times.lastDate, QDate(2004, 3, 18));
-    QCOMPARE(FiguresOf(alex->batches[Addition]).batches, 1);
+    QCOMPARE(FiguresOf(alex->batchesOf(Operation::Addition)).batches, 1);
 
     // Zoë's quit record (999) is no batch; her name is Windows-1252 in the file.
     const Pupil* zoe = Find(progress, "Green", QStringLiteral("Zoë"));
     QVERIFY(zoe);
-    QCOMPARE(FiguresOf(zoe->batches[Multiplication]).batches, 2);
-    QCOMPARE(FiguresOf(zoe->batches[Multiplication]).median, 71.5);
-    QVERIFY(zoe->batches[Addition].empty());
+    QCOMPARE(FiguresOf(zoe->batchesOf(Operation::Multiplication)).batches, 2);
+    QCOMPARE(FiguresOf(zoe->batchesOf(Operation::Multiplication)).median, 71.5);
+    QVERIFY(zoe->batchesOf(Operation::Addition).empty());
 
     const Pupil* otherAlex = Find(progress, "smith", "alex");
     QVERIFY(otherAlex);
-    QCOMPARE(FiguresOf(otherAlex->batches[Multiplication]).batches, 1);
+    QCOMPARE(FiguresOf(otherAlex->batchesOf(Operation::Multiplication)).batches, 1);
 }
 
 void ReportFiguresTest::figures_data()
@@ -115,7 +115,7 @@ void ReportFiguresTest::figures()
     Read(progress, lines);
     progress.finish();
     QCOMPARE(progress.pupils().size(), size_t(1));
-    const Figures figures = FiguresOf(progress.pupils().front().batches[Multiplication]);
+    const Figures figures = FiguresOf(progress.pupils().front().batchesOf(Operation::Multiplication));
     QTEST(figures.batches, "batches");
     QTEST(figures.best, "best");
     QTEST(figures.median, "median");

@@ -148,10 +148,10 @@ void ReportReadingTest::badLogListsEachLineOnce()
     // Line 1 ends in LF alone and line 14 in CR LF: both are read.
     QCOMPARE(progress.pupils().size(), size_t(1));
     const Report::Pupil& alex = progress.pupils().front();
-    QCOMPARE(alex.batches[Report::Multiplication].size(), size_t(1));
-    QCOMPARE(alex.batches[Report::Multiplication].front().seconds, 47);
-    QCOMPARE(alex.batches[Report::Addition].size(), size_t(1));
-    QCOMPARE(alex.batches[Report::Addition].front().seconds, 50);
+    QCOMPARE(alex.batchesOf(Operation::Multiplication).size(), size_t(1));
+    QCOMPARE(alex.batchesOf(Operation::Multiplication).front().seconds, 47);
+    QCOMPARE(alex.batchesOf(Operation::Addition).size(), size_t(1));
+    QCOMPARE(alex.batchesOf(Operation::Addition).front().seconds, 50);
 }
 
 void ReportReadingTest::linesAcrossReadChunksAndOverlongLines()
