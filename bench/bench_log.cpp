@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     if (size < records * 20)
         bench::Fail("the log holds fewer records than were written");
 
-    bench::PrintRow("writeLogRecord with its sync, µs: median / 99th pct. of "
+    bench::PrintRow("Log record written with its sync, µs: median / 99th pct. of "
             + std::to_string(records) + " records, on " + fileSystem.toStdString(),
         bench::Format("%.0f", bench::Median(times)) + " / "
             + bench::Format("%.0f", bench::Percentile(times, 0.99)),

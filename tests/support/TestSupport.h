@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Program.h"
 #include "ui/Seams.h"
 
 #include <QLabel>
@@ -142,3 +143,25 @@ void answerRowsUpTo(MainWindow* window, int lastRow);
 // clock warning (OK) and the pupil dialog (the test pupil, Done); returns once
 // the main window's first activation has run (or after ten seconds).
 std::unique_ptr<Program> startProgram(TestSeams& seams, ModalDriver& modals);
+
+// Where the first activation places the three windows (outer frames) at a
+// screen density, as QTest data: the columns pixelsPerInch, main, addition
+// and multiplication.
+void addFirstActivationLayouts();
+
+// A test class whose every test function runs the whole program, started as
+// a pupil meets it (startProgram). Its cleanup fails the test on a modal
+// window that nobody answered, then ends the program.
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+protected slots:
+    void init();
+    void cleanup();
+
+protected:
+    std::unique_ptr<TestSeams> seams;
+    std::unique_ptr<ModalDriver> modals;
+    std::unique_ptr<Program> program;
+    MainWindow* window = nullptr;
+};

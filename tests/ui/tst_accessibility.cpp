@@ -36,12 +36,11 @@ bool AnnouncedAs(const QString& shown, const QString& announced)
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
 
     void answerBoxAnnouncesItsProblem_data();
     void answerBoxAnnouncesItsProblem();
@@ -49,30 +48,15 @@ private slots:
     void controlsNamedByTheirCaptions();
 
 private:
-    std::unique_ptr<TestSeams> seams;
-    std::unique_ptr<ModalDriver> modals;
-    std::unique_ptr<Program> program;
-    MainWindow* window = nullptr;
 };
 
 void AccessibilityTest::init()
 {
-    seams = std::make_unique<TestSeams>();
-    modals = std::make_unique<ModalDriver>();
+    ProgramTest::init();
     modals->always(messageStartingWith(QStringLiteral("It took")),
-                   [](QWidget* box) { press(box, QMessageBox::Ok); });
-    program = startProgram(*seams, *modals);
-    window = program->mainWindow.get();
-    QVERIFY(!window->firstActivationPending());
+        [](QWidget* box) { press(box, QMessageBox::Ok); });
 }
 
-void AccessibilityTest::cleanup()
-{
-    QVERIFY2(modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(" | ")));
-    program.reset();
-    modals.reset();
-    seams.reset();
-}
 
 void AccessibilityTest::answerBoxAnnouncesItsProblem_data()
 {

@@ -30,12 +30,10 @@ QString WrongAnswer(const QString& question)
 
 } // namespace
 
-class BatchTest : public QObject {
+class BatchTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void goLaysOutTwentyNewProblems();
     void firstProblemDiffersFromLastPreview();
@@ -60,28 +58,9 @@ private:
     void answerRowsUpTo(int lastRow);
     void finishBatch();
 
-    std::unique_ptr<TestSeams> seams;
-    std::unique_ptr<ModalDriver> modals;
-    std::unique_ptr<Program> program;
-    MainWindow* window = nullptr;
 };
 
-void BatchTest::init()
-{
-    seams = std::make_unique<TestSeams>();
-    modals = std::make_unique<ModalDriver>();
-    program = startProgram(*seams, *modals);
-    window = program->mainWindow.get();
-    QVERIFY(!window->firstActivationPending());
-}
 
-void BatchTest::cleanup()
-{
-    QVERIFY2(modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(QLatin1Char('|'))));
-    program.reset();
-    modals.reset();
-    seams.reset();
-}
 
 void BatchTest::clickGo()
 {

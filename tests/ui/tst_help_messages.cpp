@@ -46,12 +46,11 @@ private:
 
 } // namespace
 
-class HelpMessagesTest : public QObject {
+class HelpMessagesTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
 
     void helpFileInTheWorkingFolder();
     void shippedHelpFileShowsAsAPage();
@@ -63,10 +62,6 @@ private slots:
     void buttonsWorkDuringABatch();
 
 private:
-    std::unique_ptr<TestSeams> seams;
-    std::unique_ptr<ModalDriver> modals;
-    std::unique_ptr<Program> program;
-    MainWindow* window = nullptr;
     QTemporaryDir workingFolder;
     // Stand in for the system's and the user's data folders, so that a copy
     // installed on this machine plays no part.
@@ -75,11 +70,7 @@ private:
 
 void HelpMessagesTest::init()
 {
-    seams = std::make_unique<TestSeams>();
-    modals = std::make_unique<ModalDriver>();
-    program = startProgram(*seams, *modals);
-    window = program->mainWindow.get();
-    QVERIFY(!window->firstActivationPending());
+    ProgramTest::init();
     QFile::remove(QDir(workingFolder.path()).filePath(QStringLiteral("KXB36.hlp")));
     QDir(dataFolders.path()).removeRecursively();
     QDir().mkpath(dataFolders.path());
@@ -89,14 +80,6 @@ void HelpMessagesTest::init()
             + dataFolders.filePath(QStringLiteral("system"))));
 }
 
-void HelpMessagesTest::cleanup()
-{
-    QVERIFY2(
-        modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(QLatin1Char('|'))));
-    program.reset();
-    modals.reset();
-    seams.reset();
-}
 
 void HelpMessagesTest::helpFileInTheWorkingFolder()
 {

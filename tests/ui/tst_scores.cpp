@@ -38,15 +38,13 @@ template <> char* toString(const Row& row)
 }
 } // namespace QTest
 
-class ScoresTest : public QObject {
+class ScoresTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
     void ringWrapsAtItsBound_data();
     void ringWrapsAtItsBound();
 
-    void init();
-    void cleanup();
 
     void firstEntryFillsRowOneAndBlanksRowTwo();
     void twentyFourRowsInARing();
@@ -65,10 +63,6 @@ private:
     ScoreWindow* addition() const { return program->additionScores.get(); }
     ScoreWindow* multiplication() const { return program->multiplicationScores.get(); }
 
-    std::unique_ptr<TestSeams> seams;
-    std::unique_ptr<ModalDriver> modals;
-    std::unique_ptr<Program> program;
-    MainWindow* window = nullptr;
 };
 
 void ScoresTest::ringWrapsAtItsBound_data()
@@ -106,23 +100,7 @@ void ScoresTest::ringWrapsAtItsBound()
     QCOMPARE(ring.advance(Operation::Multiplication).entryRow, 1);
 }
 
-void ScoresTest::init()
-{
-    seams = std::make_unique<TestSeams>();
-    modals = std::make_unique<ModalDriver>();
-    program = startProgram(*seams, *modals);
-    window = program->mainWindow.get();
-    QVERIFY(!window->firstActivationPending());
-}
 
-void ScoresTest::cleanup()
-{
-    QVERIFY2(
-        modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(QLatin1Char('|'))));
-    program.reset();
-    modals.reset();
-    seams.reset();
-}
 
 void ScoresTest::firstEntryFillsRowOneAndBlanksRowTwo()
 {
@@ -243,15 +221,7 @@ void ScoresTest::gridFollowsTheWindowWidth()
 
 void ScoresTest::layoutAfterFirstActivation_data()
 {
-    QTest::addColumn<int>("pixelsPerInch");
-    QTest::addColumn<QRect>("main");
-    QTest::addColumn<QRect>("addition");
-    QTest::addColumn<QRect>("multiplication");
-
-    QTest::newRow("96") << 96 << QRect(10, 10, 492, 576) << QRect(502, 10, 274, 576)
-                        << QRect(562, 10, 274, 576);
-    QTest::newRow("120") << 120 << QRect(10, 10, 615, 720) << QRect(625, 10, 342, 720)
-                         << QRect(685, 10, 342, 720);
+    addFirstActivationLayouts();
 }
 
 void ScoresTest::layoutAfterFirstActivation()

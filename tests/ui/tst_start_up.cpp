@@ -61,21 +61,7 @@ void StartUpTest::idleScreenAfterStartUp()
 
 void StartUpTest::firstActivationLaysOutThreeWindows_data()
 {
-    QTest::addColumn<int>("pixelsPerInch");
-    QTest::addColumn<QRect>("main");
-    QTest::addColumn<QRect>("addition");
-    QTest::addColumn<QRect>("multiplication");
-    QTest::newRow("96") << 96 << QRect(10, 10, 492, 576) << QRect(502, 10, 274, 576)
-                        << QRect(562, 10, 274, 576);
-    QTest::newRow("120") << 120 << QRect(10, 10, 615, 720) << QRect(625, 10, 342, 720)
-                         << QRect(685, 10, 342, 720);
-    QTest::newRow("144") << 144 << QRect(10, 10, 738, 864) << QRect(748, 10, 411, 864)
-                         << QRect(808, 10, 411, 864);
-    QTest::newRow("72") << 72 << QRect(10, 10, 369, 432) << QRect(379, 10, 205, 432)
-                        << QRect(439, 10, 205, 432);
-    // Kept whole rather than wrapped at 256: a broken layout otherwise.
-    QTest::newRow("288") << 288 << QRect(10, 10, 1476, 1728) << QRect(1486, 10, 822, 1728)
-                         << QRect(1546, 10, 822, 1728);
+    addFirstActivationLayouts();
 }
 
 void StartUpTest::firstActivationLaysOutThreeWindows()
