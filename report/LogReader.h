@@ -35,9 +35,10 @@ public:
 
     const std::vector<PassedOver>& passedOver() const { return m_passedOver; }
 
-    // Longer than any line the program writes by far; the rest of such a line
-    // is skipped rather than kept.
+    // Longer than any line the program writes; the rest of such a line is
+    // skipped rather than kept.
     static constexpr qsizetype MaxLineLength = 4096;
+    static_assert(MaxLineLength >= LogRecord::LongestLine);
 
 private:
     void readLine(const QString& path, qint64 number, QByteArrayView line);

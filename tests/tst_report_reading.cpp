@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QTest>
 
+#include <limits>
+
 using namespace LogRecord;
 using Report::PassedOver;
 
@@ -28,6 +30,7 @@ private slots:
     void timeOfDayReadBack();
     void badLogListsEachLineOnce();
     void linesAcrossReadChunksAndOverlongLines();
+    void longestLineTheProgramWritesIsRead();
 };
 
 void ReportReadingTest::lineFaults_data()
@@ -184,6 +187,28 @@ void ReportReadingTest::linesAcrossReadChunksAndOverlongLines()
         QStringLiteral("big line 5001: longer than 4096 bytes"));
     QCOMPARE(progress.pupils().size(), size_t(2));
     QCOMPARE(progress.batchLines(), qint64(written + 1));
+}
+
+void ReportReadingTest::longestLineTheProgramWritesIsRead()
+{
+    // Every box full (the dialog takes no more), of a character that
+    // composing turns into three, and the largest numbers.
+    const QString full(MaxDetailLength, QChar(0xFB2C));
+    const PupilDetails longest = { full, full, full, QStringLiteral("99"), full };
+    QByteArray line = RecordLine(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)), longest, 1,
+        std::numeric_limits<int>::max());
+    QVERIFY(line.size() <= LongestLine);
+    QVERIFY(LongestLine <= Report::LogReader::MaxLineLength);
+
+    line = RecordLine(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)), longest, 1, 47);
+    QBuffer buffer(&line);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    Report::Progress progress;
+    Report::LogReader reader(progress);
+    QString error;
+    QVERIFY(reader.read(QStringLiteral("longest"), buffer, error));
+    QVERIFY(reader.passedOver().empty());
+    QCOMPARE(progress.batchLines(), qint64(1));
 }
 
 QTEST_GUILESS_MAIN(ReportReadingTest)
