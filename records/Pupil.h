@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/PupilRules.h"
+
 #include <QString>
 
 // A pupil as the pupil details dialog holds them: the texts as typed, the
@@ -13,6 +15,10 @@ struct Pupil {
     QString birthDay; // day of the month, as typed
     QString monthsSinceBirthday; // "0" to "11"; "99" when it cannot be worked out
 
-    // The first letters of first name and surname: Anna Smith is "AS".
-    QString initials() const { return firstName.left(1) + surname.left(1); }
+    // The first characters of first name and surname, as a reader sees them:
+    // Anna Smith is "AS".
+    QString initials() const
+    {
+        return PupilRules::FirstCharacter(firstName) + PupilRules::FirstCharacter(surname);
+    }
 };

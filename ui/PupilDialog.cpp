@@ -2,6 +2,7 @@
 // after every change, and Done or Quit.
 #include "ui/PupilDialog.h"
 
+#include "records/LogRecord.h"
 #include "records/PupilRules.h"
 #include "ui/Controls.h"
 
@@ -129,8 +130,11 @@ void PupilDialog::buildControls()
     QList<QRadioButton*> ages(ageButtons_.begin() + 8, ageButtons_.end());
     MakeOneTabStop(ages << otherAgeButton_);
 
-    for (QLineEdit* box : { firstNameBox_, surnameBox_, groupBox_, ageBox_, birthDayBox_ })
+    for (QLineEdit* box : { firstNameBox_, surnameBox_, groupBox_, ageBox_, birthDayBox_ }) {
+        // Room for any real name, and no more than the log's reader takes.
+        box->setMaxLength(LogRecord::MaxDetailLength);
         connect(box, &QLineEdit::textChanged, this, &PupilDialog::checkDetails);
+    }
     for (int month = 1; month <= 12; ++month)
         connect(monthButtons_[month], &QRadioButton::toggled, this, [this, month](bool checked) {
             if (checked)
