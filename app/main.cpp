@@ -1,7 +1,7 @@
 #include "app/DisplayChoice.h"
+#include "app/SessionEnd.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
-#include "app/SessionEnd.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -16,8 +16,9 @@ int main(int argc, char* argv[])
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const bool needsDisplay = !platform || QByteArray(platform).startsWith("xcb");
     if (needsDisplay && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "kxb36: no display found; start it from a desktop, or under "
-                             "a virtual one with: xvfb-run -a kxb36\n");
+        std::fprintf(stderr,
+            "kxb36: no display found; start it from a desktop, or under "
+            "a virtual one with: xvfb-run -a kxb36\n");
         return 1;
     }
     QApplication application(argc, argv);

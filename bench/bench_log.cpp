@@ -7,10 +7,10 @@
 #include "Running.h"
 #include "Stats.h"
 
-#include "ui/MainWindow.h"
-#include "ui/Program.h"
 #include "records/ResultsLog.h"
 #include "support/TestSupport.h"
+#include "ui/MainWindow.h"
+#include "ui/Program.h"
 
 #include <QApplication>
 #include <QFileInfo>

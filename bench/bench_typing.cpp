@@ -9,9 +9,9 @@
 #include "Running.h"
 #include "Stats.h"
 
+#include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
-#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -65,7 +65,8 @@ Batch TypeBatch(MainWindow* window)
                 AnswerEndOfBatchBox(window);
             bench::Spent key = bench::Microseconds([&] { KeyPress(answer[i]); });
             if (last && k < 20) {
-                if (window->batch().currentRow() != k + 1 || QApplication::focusWidget() != answerBox(window, k + 1))
+                if (window->batch().currentRow() != k + 1
+                    || QApplication::focusWidget() != answerBox(window, k + 1))
                     bench::Fail("a right answer did not pass its row");
                 batch.rows.push_back(key);
             }

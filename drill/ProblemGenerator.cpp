@@ -1,9 +1,6 @@
 #include "drill/ProblemGenerator.h"
 
-void ProblemGenerator::seed(std::uint32_t seed)
-{
-    engine_.seed(seed);
-}
+void ProblemGenerator::seed(std::uint32_t seed) { engine_.seed(seed); }
 
 int ProblemGenerator::random(int n)
 {

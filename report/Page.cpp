@@ -101,7 +101,8 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
             html += QStringLiteral("<tr><td>") % Shown(pupil->surname) % QStringLiteral("</td><td>")
                 % Shown(pupil->firstName) % QStringLiteral("</td>")
                 % FigureCells(pupil->batchesOf(Operation::Addition))
-                % FigureCells(pupil->batchesOf(Operation::Multiplication)) % QStringLiteral("</tr>\n");
+                % FigureCells(pupil->batchesOf(Operation::Multiplication))
+                % QStringLiteral("</tr>\n");
         }
         html += QStringLiteral("</tbody></table>\n");
         Put(out, html);

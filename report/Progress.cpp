@@ -10,7 +10,8 @@ namespace Report {
 
 QString OperationName(Operation operation)
 {
-    return operation == Operation::Addition ? QStringLiteral("addition") : QStringLiteral("multiplication");
+    return operation == Operation::Addition ? QStringLiteral("addition")
+                                            : QStringLiteral("multiplication");
 }
 
 QString Text(QByteArrayView field) { return LogRecord::FromWindows1252(field); }

@@ -2,9 +2,9 @@
 // about message and the hint for the nine times table.
 #include "ui/MainWindow.h"
 
+#include "records/LogRecord.h"
 #include "ui/HelpWindow.h"
 #include "ui/Messages.h"
-#include "records/LogRecord.h"
 
 #include <QCoreApplication>
 #include <QDir>

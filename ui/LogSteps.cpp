@@ -51,8 +51,7 @@ void MainWindow::openLog()
 
 void MainWindow::writeLogRecord(int seconds)
 {
-    const QByteArray line
-        = LogRecord::RecordLine(
+    const QByteArray line = LogRecord::RecordLine(
         seams_.now(), CurrentPupil(pupilDialog_), batch_.operation(), seconds);
     ResultsLog& log = Bound(resultsLog_, seams_);
     // The log may have become free since start-up: the other copy of the
@@ -74,7 +73,4 @@ void MainWindow::closeLog()
         ShowFailure(failure);
 }
 
-QString MainWindow::closeLogQuietly()
-{
-    return resultsLog_ ? resultsLog_->close() : QString();
-}
+QString MainWindow::closeLogQuietly() { return resultsLog_ ? resultsLog_->close() : QString(); }

@@ -63,7 +63,8 @@ void PupilDialog::buildControls()
         QStringLiteral("(The birthday information is to allow the machine to work"));
     auto* birthdayNoteEnd = Make<QLabel>(this, QStringLiteral("Label3"), { 78, 181, 162, 13 },
         QStringLiteral("out your age to the nearest month)"));
-    for (QLabel* label : { firstNameLabel, surnameLabel, groupLabel, birthDayLabel, birthdayNoteStart, birthdayNoteEnd }) {
+    for (QLabel* label : { firstNameLabel, surnameLabel, groupLabel, birthDayLabel,
+             birthdayNoteStart, birthdayNoteEnd }) {
         // The captions were measured in a narrower face; none may be clipped.
         const int missing = label->sizeHint().width() - label->width();
         if (missing > 0) {
@@ -265,8 +266,8 @@ void PupilDialog::chooseBirthMonth(int month)
 
 Pupil PupilDialog::currentPupil() const
 {
-    return { firstNameBox_->text(), surnameBox_->text(), groupBox_->text(), ageBox_->text(), birthMonth_, birthDayBox_->text(),
-        monthsSinceBirthdayText_ };
+    return { firstNameBox_->text(), surnameBox_->text(), groupBox_->text(), ageBox_->text(),
+        birthMonth_, birthDayBox_->text(), monthsSinceBirthdayText_ };
 }
 
 void PupilDialog::done()

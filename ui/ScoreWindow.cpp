@@ -13,7 +13,7 @@ const Qt::WindowFlags ScoreWindowFrame = Qt::Window | Qt::CustomizeWindowHint | 
 }
 
 ScoreWindow::ScoreWindow(const QString& caption, const QString& title, const QRect& labelGeometry,
-                         Qt::WindowFlags extraButtons)
+    Qt::WindowFlags extraButtons)
     : QWidget(nullptr, ScoreWindowFrame | extraButtons)
 {
     setWindowTitle(caption);
@@ -28,7 +28,8 @@ ScoreWindow::ScoreWindow(const QString& caption, const QString& title, const QRe
     titleLabel_->setStyleSheet(QStringLiteral("color: black"));
     // The substitute font is a little wider than the designed one: the title
     // must not lose its last letter.
-    titleLabel_->resize(std::max(titleLabel_->width(), titleLabel_->sizeHint().width()), titleLabel_->height());
+    titleLabel_->resize(
+        std::max(titleLabel_->width(), titleLabel_->sizeHint().width()), titleLabel_->height());
 
     // Row 0 is a header row of the grid itself, so it scrolls with the scores.
     grid_ = new QTableWidget(GridRows, 3, this);
@@ -60,8 +61,8 @@ void ScoreWindow::writeHeader()
         grid_->item(0, column)->setFont(headerFont);
 }
 
-void ScoreWindow::setRow(int row, const QString& score, const QString& initials,
-                         const QString& group)
+void ScoreWindow::setRow(
+    int row, const QString& score, const QString& initials, const QString& group)
 {
     grid_->item(row, 0)->setText(score);
     grid_->item(row, 1)->setText(initials);
@@ -91,10 +92,7 @@ void ScoreWindow::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-int ScoreWindow::rowCount() const
-{
-    return grid_->rowCount();
-}
+int ScoreWindow::rowCount() const { return grid_->rowCount(); }
 
 ScoreWindow* ScoreWindow::makeAdditionScores()
 {

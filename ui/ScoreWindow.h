@@ -14,7 +14,7 @@ public:
     static constexpr int GridRows = 25;
 
     ScoreWindow(const QString& caption, const QString& title, const QRect& labelGeometry,
-                Qt::WindowFlags extraButtons);
+        Qt::WindowFlags extraButtons);
 
     // "Addition Scores" and "Multiplication Scores", at their designed places.
     static ScoreWindow* makeAdditionScores();

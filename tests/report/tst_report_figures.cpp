@@ -164,7 +164,8 @@ void ReportFiguresTest::figures()
     Read(progress, lines);
     progress.finish();
     QCOMPARE(progress.pupils().size(), size_t(1));
-    const Figures figures = FiguresOf(progress.pupils().front().batchesOf(Operation::Multiplication));
+    const Figures figures
+        = FiguresOf(progress.pupils().front().batchesOf(Operation::Multiplication));
     QTEST(figures.batches, "batches");
     QTEST(figures.best, "best");
     QTEST(figures.median, "median");

@@ -133,7 +133,8 @@ void ReportProgramTest::csvDecodesEachBatch()
             "\xEF\xBB\xBF"
             "date,time,surname,first name,age,months since birthday,group,operation,seconds\r\n"
             // Names that would run as formulas in a spreadsheet are kept as text.
-            "2004-03-10,00:00,\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\",'@SUM(A1),8,0,'+1,addition,60\r\n"
+            "2004-03-10,00:00,\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\",'@SUM(A1),8,0,'+1,addition,"
+            "60\r\n"
             "2000-01-01,10:30,Green,Zo\xC3\xAB,9,3,6,addition,50\r\n"
             "2000-01-01,00:00,Green,Zo\xC3\xAB,9,3,6,multiplication,75\r\n"
             "2004-03-09,23:59,\"O'Neill, Jr\",\"\"\"Al\"\"\",10,99,6B,multiplication,41\r\n"));

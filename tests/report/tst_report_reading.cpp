@@ -104,8 +104,9 @@ void ReportReadingTest::writtenLinesReadBack()
     QCOMPARE(read.operation, 'A');
     QCOMPARE(read.seconds, 58);
     QVERIFY(!read.isQuit());
-    QVERIFY(
-        ReadRecord(QByteArrayView(RecordLine(reading, zoe, Operation::Multiplication, QuitSeconds)).chopped(2)).isQuit());
+    QVERIFY(ReadRecord(
+        QByteArrayView(RecordLine(reading, zoe, Operation::Multiplication, QuitSeconds)).chopped(2))
+                .isQuit());
 }
 
 void ReportReadingTest::timeOfDayReadBack()
@@ -238,12 +239,13 @@ void ReportReadingTest::longestLineTheProgramWritesIsRead()
     // composing turns into three, and the largest numbers.
     const QString full(MaxDetailLength, QChar(0xFB2C));
     const PupilDetails longest = { full, full, full, QStringLiteral("99"), full };
-    QByteArray line = RecordLine(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)), longest, Operation::Multiplication,
-        std::numeric_limits<int>::max());
+    QByteArray line = RecordLine(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)), longest,
+        Operation::Multiplication, std::numeric_limits<int>::max());
     QVERIFY(line.size() <= LongestLine);
     QVERIFY(LongestLine <= Report::LogReader::MaxLineLength);
 
-    line = RecordLine(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)), longest, Operation::Multiplication, 47);
+    line = RecordLine(
+        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)), longest, Operation::Multiplication, 47);
     QBuffer buffer(&line);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     Report::Progress progress;

@@ -37,12 +37,12 @@ ModalDriver::~ModalDriver() = default;
 
 void ModalDriver::once(Match match, Action action)
 {
-    rules_.push_back({std::move(match), std::move(action), true});
+    rules_.push_back({ std::move(match), std::move(action), true });
 }
 
 void ModalDriver::always(Match match, Action action)
 {
-    rules_.push_back({std::move(match), std::move(action), false});
+    rules_.push_back({ std::move(match), std::move(action), false });
 }
 
 void ModalDriver::dropUnusedOnceRules()
@@ -88,14 +88,13 @@ void ModalDriver::poll()
     }
 }
 
-bool isMessageBox(QWidget* modal)
-{
-    return qobject_cast<QMessageBox*>(modal) != nullptr;
-}
+bool isMessageBox(QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; }
 
 ModalDriver::Match messageStartingWith(const QString& start)
 {
-    return [start](QWidget* modal) { return isMessageBox(modal) && messageText(modal).startsWith(start); };
+    return [start](QWidget* modal) {
+        return isMessageBox(modal) && messageText(modal).startsWith(start);
+    };
 }
 
 void press(QWidget* box, QMessageBox::StandardButton button)
@@ -111,10 +110,7 @@ QString messageText(QWidget* box)
     return messageBox ? messageBox->text() : QString();
 }
 
-bool isPupilDialog(QWidget* modal)
-{
-    return modal->objectName() == QLatin1String("KXB36f2");
-}
+bool isPupilDialog(QWidget* modal) { return modal->objectName() == QLatin1String("KXB36f2"); }
 
 void enterTestPupil(QWidget* dialog)
 {
@@ -174,7 +170,7 @@ void enterPupil(QWidget* dialog, const PupilEntry& pupil)
 std::unique_ptr<Program> startProgram(TestSeams& seams, ModalDriver& modals)
 {
     modals.always(messageStartingWith(QStringLiteral("The computer thinks")),
-                  [](QWidget* box) { press(box, QMessageBox::Ok); });
+        [](QWidget* box) { press(box, QMessageBox::Ok); });
     modals.always(isPupilDialog, enterTestPupil);
     auto program = std::make_unique<Program>(seams.seams());
     program->run();
@@ -199,10 +195,7 @@ void tickHintTimer(const QObject* mainWindow)
     QMetaObject::invokeMethod(control<QTimer>(mainWindow, "Timer1"), "timeout");
 }
 
-int currentRow(const MainWindow* window)
-{
-    return window->batch().currentRow();
-}
+int currentRow(const MainWindow* window) { return window->batch().currentRow(); }
 
 QString solve(const QString& question)
 {

@@ -111,16 +111,14 @@ class MainWindow;
 
 // Finds a control of a window by its objectName, the name testers and
 // inspection tools know it by ("buGo", "e7", "eFNam").
-template <typename Control = QWidget>
-Control* control(const QObject* window, const QString& name)
+template <typename Control = QWidget> Control* control(const QObject* window, const QString& name)
 {
     auto* found = window->findChild<Control*>(name);
     if (!found)
         qFatal("no control %s in %s", qPrintable(name), qPrintable(window->objectName()));
     return found;
 }
-template <typename Control = QWidget>
-Control* control(const QObject* window, const char* name)
+template <typename Control = QWidget> Control* control(const QObject* window, const char* name)
 {
     return control<Control>(window, QString::fromLatin1(name));
 }

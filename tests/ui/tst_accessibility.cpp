@@ -1,8 +1,8 @@
+#include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 #include "ui/PupilDialog.h"
 #include "ui/ScoreWindow.h"
-#include "support/TestSupport.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,7 +30,7 @@ bool AnnouncedAs(const QString& shown, const QString& announced)
     if (!match.hasMatch())
         return false;
     const QString word = match.captured(2) == QLatin1String("x") ? QStringLiteral("times")
-                                                                  : QStringLiteral("plus");
+                                                                 : QStringLiteral("plus");
     return announced == match.captured(1) + u' ' + word + u' ' + match.captured(3);
 }
 
@@ -57,7 +57,6 @@ void AccessibilityTest::init()
         [](QWidget* box) { press(box, QMessageBox::Ok); });
 }
 
-
 void AccessibilityTest::answerBoxAnnouncesItsProblem_data()
 {
     QTest::addColumn<bool>("addition");
@@ -69,7 +68,8 @@ void AccessibilityTest::answerBoxAnnouncesItsProblem()
 {
     QFETCH(bool, addition);
     if (addition)
-        QTest::mouseClick(control<QRadioButton>(window, "rbAdd"), Qt::LeftButton, {}, QPoint(8, control<QRadioButton>(window, "rbAdd")->height() / 2));
+        QTest::mouseClick(control<QRadioButton>(window, "rbAdd"), Qt::LeftButton, {},
+            QPoint(8, control<QRadioButton>(window, "rbAdd")->height() / 2));
     QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton);
 
     for (int k = 1; k <= 20; ++k) {
@@ -78,8 +78,9 @@ void AccessibilityTest::answerBoxAnnouncesItsProblem()
         QCOMPARE(QApplication::focusWidget(), current);
         const QString shown = problemLabel(window, k)->text();
         QVERIFY2(AnnouncedAs(shown, AccessibleName(current)),
-                 qPrintable(QStringLiteral("row %1 shows '%2' but is announced as '%3'")
-                                .arg(k).arg(shown, AccessibleName(current))));
+            qPrintable(QStringLiteral("row %1 shows '%2' but is announced as '%3'")
+                           .arg(k)
+                           .arg(shown, AccessibleName(current))));
         QTest::keyClicks(static_cast<QWidget*>(nullptr), solve(shown));
         QVERIFY(current->isHidden());
         QCOMPARE(AccessibleName(current), QString());
@@ -90,7 +91,7 @@ void AccessibilityTest::answerBoxAnnouncesItsProblem()
     QVERIFY(!window->batch().inBatch());
     for (int k = 1; k <= 4; ++k)
         QVERIFY2(AnnouncedAs(problemLabel(window, k)->text(), AccessibleName(answerBox(window, k))),
-                 qPrintable(AccessibleName(answerBox(window, k))));
+            qPrintable(AccessibleName(answerBox(window, k))));
     for (int k = 5; k <= 20; ++k)
         QCOMPARE(AccessibleName(answerBox(window, k)), QString());
 }
@@ -101,16 +102,22 @@ void AccessibilityTest::controlsNamedByTheirCaptions_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     const QString dialog = QStringLiteral("KXB36f2");
-    QTest::newRow("first name") << dialog << "eFNam" << "Your first name:";
-    QTest::newRow("surname") << dialog << "eSNam" << "Your surname (e.g.  Smith)";
-    QTest::newRow("group") << dialog << "eGrp" << "What group are you in? (e.g. 6 for \"year 6\")";
-    QTest::newRow("day of the birthday")
-        << dialog << "eDOM" << "What day of the month is your birthday? (Number)";
-    QTest::newRow("age") << dialog << "eAge" << "Age";
-    QTest::newRow("addition scores")
-        << "KXB36fAdditScores" << "StringGrid1" << "Recent addition scores";
-    QTest::newRow("multiplication scores")
-        << "KXB36FMultScores" << "StringGrid1" << "Recent multiplication scores";
+    QTest::newRow("first name") << dialog << "eFNam"
+                                << "Your first name:";
+    QTest::newRow("surname") << dialog << "eSNam"
+                             << "Your surname (e.g.  Smith)";
+    QTest::newRow("group") << dialog << "eGrp"
+                           << "What group are you in? (e.g. 6 for \"year 6\")";
+    QTest::newRow("day of the birthday") << dialog << "eDOM"
+                                         << "What day of the month is your birthday? (Number)";
+    QTest::newRow("age") << dialog << "eAge"
+                         << "Age";
+    QTest::newRow("addition scores") << "KXB36fAdditScores"
+                                     << "StringGrid1"
+                                     << "Recent addition scores";
+    QTest::newRow("multiplication scores") << "KXB36FMultScores"
+                                           << "StringGrid1"
+                                           << "Recent multiplication scores";
 }
 
 void AccessibilityTest::controlsNamedByTheirCaptions()

@@ -1,6 +1,6 @@
+#include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
-#include "support/TestSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +19,7 @@ struct Parsed {
 
 Parsed Parse(const QString& question)
 {
-    return {question.at(0).digitValue(), question.at(4).digitValue(), solve(question)};
+    return { question.at(0).digitValue(), question.at(4).digitValue(), solve(question) };
 }
 
 // A wrong answer for a row: one more than the right one.
@@ -57,25 +57,19 @@ private:
     void answerRow(int k) { type(solve(problemLabel(window, k)->text())); }
     void answerRowsUpTo(int lastRow);
     void finishBatch();
-
 };
-
-
 
 void BatchTest::clickGo()
 {
     QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton);
 }
 
-void BatchTest::answerRowsUpTo(int lastRow)
-{
-    ::answerRowsUpTo(window, lastRow);
-}
+void BatchTest::answerRowsUpTo(int lastRow) { ::answerRowsUpTo(window, lastRow); }
 
 void BatchTest::finishBatch()
 {
     modals->once(messageStartingWith(QStringLiteral("It took")),
-                 [](QWidget* box) { press(box, QMessageBox::Ok); });
+        [](QWidget* box) { press(box, QMessageBox::Ok); });
     answerRowsUpTo(20);
     QCOMPARE(window->batch().currentRow(), 0);
     // The main window takes over again once the time message has closed.
@@ -98,14 +92,17 @@ void BatchTest::goLaysOutTwentyNewProblems()
     QVERIFY(!control<QPushButton>(window, "buGo")->isEnabled());
     QVERIFY(!control<QRadioButton>(window, "rbAdd")->isEnabled());
     QVERIFY(!control<QRadioButton>(window, "rbMult")->isEnabled());
-    QCOMPARE(control<QLabel>(window, "laGo")->text(), QStringLiteral("There is no penalty for mistakes."));
-    QVERIFY(control<QLabel>(window, "laGo")->palette().color(QPalette::Window) != QColor(0, 255, 0));
+    QCOMPARE(control<QLabel>(window, "laGo")->text(),
+        QStringLiteral("There is no penalty for mistakes."));
+    QVERIFY(
+        control<QLabel>(window, "laGo")->palette().color(QPalette::Window) != QColor(0, 255, 0));
 }
 
 void BatchTest::firstProblemDiffersFromLastPreview()
 {
     // A change of operation makes a preview bound by the rules; "Go!" follows it.
-    QTest::mouseClick(control<QRadioButton>(window, "rbAdd"), Qt::LeftButton, {}, QPoint(8, control<QRadioButton>(window, "rbAdd")->height() / 2));
+    QTest::mouseClick(control<QRadioButton>(window, "rbAdd"), Qt::LeftButton, {},
+        QPoint(8, control<QRadioButton>(window, "rbAdd")->height() / 2));
     QVERIFY(control<QRadioButton>(window, "rbAdd")->isChecked());
     const Parsed lastPreview = Parse(problemLabel(window, 4)->text());
 
@@ -119,7 +116,7 @@ void BatchTest::firstProblemDiffersFromLastPreview()
         const Parsed before = Parse(problemLabel(window, k - 1)->text());
         const Parsed current = Parse(problemLabel(window, k)->text());
         QVERIFY(current.left != before.left && current.right != before.right
-                && current.result != before.result);
+            && current.result != before.result);
     }
 }
 
@@ -265,7 +262,8 @@ void BatchTest::rowTwentyEndsTheBatch_data()
     QTest::addColumn<quint32>("elapsed");
     QTest::addColumn<QString>("message");
     QTest::newRow("59.9 s") << 1000u << 59900u << "It took 59 seconds to answer the questions.";
-    QTest::newRow("under a second") << 1000u << 999u << "It took 0 seconds to answer the questions.";
+    QTest::newRow("under a second")
+        << 1000u << 999u << "It took 0 seconds to answer the questions.";
     QTest::newRow("across the counter's wrap")
         << 0xFFFFF000u << 8192u << "It took 8 seconds to answer the questions.";
 }
@@ -295,10 +293,12 @@ void BatchTest::rowTwentyEndsTheBatch()
     QCOMPARE(shown, message);
     QCOMPARE(shownAt, window->frameGeometry().topLeft() + QPoint(60, 120));
     QVERIFY(!idleWhileShown); // the window returns to idle only after the message
-    QCOMPARE(control<QLabel>(window, "laGo")->text(), QStringLiteral("<<--- Click to start exercise."));
+    QCOMPARE(
+        control<QLabel>(window, "laGo")->text(), QStringLiteral("<<--- Click to start exercise."));
     QCOMPARE(QApplication::focusWidget(), control<QPushButton>(window, "buGo"));
     QVERIFY(control<QPushButton>(window, "buGo")->isEnabled());
-    QVERIFY(control<QRadioButton>(window, "rbAdd")->isEnabled() && control<QRadioButton>(window, "rbMult")->isEnabled());
+    QVERIFY(control<QRadioButton>(window, "rbAdd")->isEnabled()
+        && control<QRadioButton>(window, "rbMult")->isEnabled());
     for (int k = 1; k <= 4; ++k)
         QCOMPARE(answerBox(window, k)->text(), QStringLiteral(" ?"));
     for (int k = 5; k <= 20; ++k)

@@ -1,8 +1,8 @@
+#include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 #include "ui/PupilDialog.h"
 #include "ui/ScoreWindow.h"
-#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,7 +66,10 @@ private slots:
 private:
     void type(const QString& text) { QTest::keyClicks(static_cast<QWidget*>(nullptr), text); }
     void clickGo() { QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton); }
-    void clickChangeUser() { QTest::mouseClick(control<QPushButton>(window, "buChangeUser"), Qt::LeftButton); }
+    void clickChangeUser()
+    {
+        QTest::mouseClick(control<QPushButton>(window, "buChangeUser"), Qt::LeftButton);
+    }
     void answerRowsUpTo(int lastRow);
     bool scoresEmpty() const
     {
@@ -108,10 +111,7 @@ void ChangeOfPupilTest::cleanup()
     seams.reset();
 }
 
-void ChangeOfPupilTest::answerRowsUpTo(int lastRow)
-{
-    ::answerRowsUpTo(window, lastRow);
-}
+void ChangeOfPupilTest::answerRowsUpTo(int lastRow) { ::answerRowsUpTo(window, lastRow); }
 
 void ChangeOfPupilTest::beforeTheFirstBatchAtOnce()
 {
@@ -138,9 +138,12 @@ void ChangeOfPupilTest::afterAFinishedBatch()
     QTRY_COMPARE(QApplication::activeWindow(), window);
     QVERIFY(control<QFrame>(window, "paChangeUser")->isVisible());
     // The invitation lies over rows 1 to 4.
-    QVERIFY(control<QFrame>(window, "paChangeUser")->geometry().contains(
-        problemLabel(window, 1)->geometry().united(answerBox(window, 14)->geometry())));
-    QCOMPARE(control<QPlainTextEdit>(window, "meChangeUser")->toPlainText().split(QLatin1Char('\n')),
+    QVERIFY(control<QFrame>(window, "paChangeUser")
+                ->geometry()
+                .contains(
+                    problemLabel(window, 1)->geometry().united(answerBox(window, 14)->geometry())));
+    QCOMPARE(
+        control<QPlainTextEdit>(window, "meChangeUser")->toPlainText().split(QLatin1Char('\n')),
         QStringList({ QStringLiteral("  Now........"), QString(),
             QStringLiteral("  Click \"Go\" for another batch... Maybe you can get a "
                            "better score,"),
@@ -218,11 +221,13 @@ void ChangeOfPupilTest::duringABatchOnlyNoGivesItUp()
         whileAsked.user = control<QLabel>(window, "laUser")->text();
         whileAsked.group = control<QLabel>(window, "laGrp")->text();
         static const QRegularExpression sample(QStringLiteral("^[0-9] x [0-9] =$"));
-        whileAsked.idlePreview = control<QPushButton>(window, "buGo")->isEnabled() && !window->batch().inBatch();
+        whileAsked.idlePreview
+            = control<QPushButton>(window, "buGo")->isEnabled() && !window->batch().inBatch();
         for (int k = 1; k <= 4; ++k)
             whileAsked.idlePreview = whileAsked.idlePreview && problemLabel(window, k)->isVisible()
-                && sample.match(problemLabel(window, k)->text()).hasMatch() && answerBox(window, k)->isVisible()
-                && !answerBox(window, k)->isEnabled() && answerBox(window, k)->text() == QLatin1String(" ?");
+                && sample.match(problemLabel(window, k)->text()).hasMatch()
+                && answerBox(window, k)->isVisible() && !answerBox(window, k)->isEnabled()
+                && answerBox(window, k)->text() == QLatin1String(" ?");
         for (int k = 5; k <= 20; ++k)
             whileAsked.idlePreview = whileAsked.idlePreview && !problemLabel(window, k)->isVisible()
                 && !answerBox(window, k)->isVisible();
@@ -263,8 +268,10 @@ void ChangeOfPupilTest::duringABatchOnlyNoGivesItUp()
     QCOMPARE(LogFolderContents(seams->logFolder.path()), logBefore);
 
     // The next pupil may choose the operation before the next batch.
-    QVERIFY(control<QRadioButton>(window, "rbAdd")->isEnabled() && control<QRadioButton>(window, "rbMult")->isEnabled());
-    QTest::mouseClick(control<QRadioButton>(window, "rbAdd"), Qt::LeftButton, {}, QPoint(8, control<QRadioButton>(window, "rbAdd")->height() / 2));
+    QVERIFY(control<QRadioButton>(window, "rbAdd")->isEnabled()
+        && control<QRadioButton>(window, "rbMult")->isEnabled());
+    QTest::mouseClick(control<QRadioButton>(window, "rbAdd"), Qt::LeftButton, {},
+        QPoint(8, control<QRadioButton>(window, "rbAdd")->height() / 2));
     QCOMPARE(window->batch().operation(), Operation::Addition);
     QTRY_COMPARE(QApplication::activeWindow(), window);
     clickGo();
@@ -284,7 +291,8 @@ void ChangeOfPupilTest::quitAfterGivingUpLeavesNoPupil()
     });
     clickChangeUser();
 
-    QCOMPARE(control<QLabel>(window, "laUser")->text(), QStringLiteral("Click \"Change User\" button"));
+    QCOMPARE(
+        control<QLabel>(window, "laUser")->text(), QStringLiteral("Click \"Change User\" button"));
     QCOMPARE(control<QLabel>(window, "laGrp")->text(), QString());
     QVERIFY(!control<QPushButton>(window, "buGo")->isEnabled());
     QVERIFY(!window->batch().inBatch());
@@ -299,9 +307,8 @@ void ChangeOfPupilTest::quitAfterGivingUpLeavesNoPupil()
 
 void ChangeOfPupilTest::noBatchWithoutAPupil()
 {
-    modals->once(isPupilDialog, [](QWidget* shown) {
-        QTest::mouseClick(control(shown, "Button1"), Qt::LeftButton);
-    });
+    modals->once(isPupilDialog,
+        [](QWidget* shown) { QTest::mouseClick(control(shown, "Button1"), Qt::LeftButton); });
     clickChangeUser();
     const QStringList logBefore = LogFolderContents(seams->logFolder.path());
 

@@ -1,9 +1,9 @@
 // The corner buttons: the help file or the note that it is missing, the about
 // message and the nines hint, between batches and during one.
+#include "support/TestSupport.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
-#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -79,7 +79,6 @@ void HelpMessagesTest::init()
         QFile::encodeName(dataFolders.filePath(QStringLiteral("local")) + QLatin1Char(':')
             + dataFolders.filePath(QStringLiteral("system"))));
 }
-
 
 void HelpMessagesTest::helpFileInTheWorkingFolder()
 {
@@ -234,7 +233,9 @@ void HelpMessagesTest::buttonsWorkDuringABatch()
     modals->always(isMessageBox, [](QWidget* box) { press(box, QMessageBox::Ok); });
     const qsizetype boxesBefore = modals->seen().size();
 
-    for (QPushButton* button : { control<QPushButton>(window, "buHelp"), control<QPushButton>(window, "buCopyright"), control<QPushButton>(window, "buNinesHelp") })
+    for (QPushButton* button :
+        { control<QPushButton>(window, "buHelp"), control<QPushButton>(window, "buCopyright"),
+            control<QPushButton>(window, "buNinesHelp") })
         QTest::mouseClick(button, Qt::LeftButton);
 
     const QStringList shown = modals->seen().mid(boxesBefore);

@@ -3,11 +3,11 @@
 // out of its window, no text is wider or taller than its control, and no two
 // controls cover each other except where the layout means them to.
 
+#include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 #include "ui/PupilDialog.h"
 #include "ui/ScoreWindow.h"
-#include "support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -60,10 +60,14 @@ QRect inkRect(const QWidget* control)
         QStyleOptionButton option;
         option.initFrom(radio);
         option.text = radio->text();
-        const QRect contents = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-        const QRect text = QStyle::alignedRect(radio->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
-            textSize(radio, radio->text(), Qt::TextShowMnemonic).boundedTo(contents.size()), contents);
-        const QRect circle = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+        const QRect contents
+            = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+        const QRect text
+            = QStyle::alignedRect(radio->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                textSize(radio, radio->text(), Qt::TextShowMnemonic).boundedTo(contents.size()),
+                contents);
+        const QRect circle
+            = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
         return (text | circle).translated(radio->pos());
     }
     return control->geometry();
@@ -79,8 +83,8 @@ bool meantToOverlap(const QWidget* a, const QWidget* b, const QRect& overlap)
     if (named(a, "paChangeUser") || named(b, "paChangeUser"))
         return true;
     // Answer boxes are taller than the row spacing: neighbours share a border.
-    return qobject_cast<const QLineEdit*>(a) && qobject_cast<const QLineEdit*>(b)
-        && named(a, "e") && named(b, "e") && overlap.height() <= 4;
+    return qobject_cast<const QLineEdit*>(a) && qobject_cast<const QLineEdit*>(b) && named(a, "e")
+        && named(b, "e") && overlap.height() <= 4;
 }
 
 QString describe(const QWidget* w)
@@ -110,27 +114,28 @@ void textFits(QWidget* control, QStringList& faults)
 
     if (auto* label = qobject_cast<QLabel*>(control)) {
         tooSmall(textSize(label, label->text()), label->contentsRect().size(),
-                 QLatin1Char('"') + label->text() + QLatin1Char('"'));
+            QLatin1Char('"') + label->text() + QLatin1Char('"'));
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
         const bool radio = qobject_cast<QRadioButton*>(button);
         const QRect room = style->subElementRect(
-            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option,
+            button);
         tooSmall(textSize(button, button->text(), Qt::TextShowMnemonic), room.size(),
-                 QLatin1Char('"') + button->text() + QLatin1Char('"'));
+            QLatin1Char('"') + button->text() + QLatin1Char('"'));
     } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
         const int indent = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, group) + 8;
         tooSmall(textSize(group, group->title(), Qt::TextShowMnemonic),
-                 QSize(group->width() - indent, group->height()), group->title());
+            QSize(group->width() - indent, group->height()), group->title());
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
         // A line edit keeps two pixels on each side of its text.
         const QSize room = edit->size() - QSize(2 * frame + 4, 2 * frame);
         tooSmall(QSize(edit->fontMetrics().horizontalAdvance(edit->text()),
-                       edit->fontMetrics().height()),
-                 room, QLatin1Char('"') + edit->text() + QLatin1Char('"'));
+                     edit->fontMetrics().height()),
+            room, QLatin1Char('"') + edit->text() + QLatin1Char('"'));
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
         const int margin = qCeil(memo->document()->documentMargin());
         const QSize room = memo->viewport()->size() - QSize(2 * margin, 0);
@@ -195,13 +200,14 @@ struct RunningProgram {
     RunningProgram()
     {
         modals.always(messageStartingWith(QStringLiteral("It took")),
-                      [](QWidget* box) { press(box, QMessageBox::Ok); });
+            [](QWidget* box) { press(box, QMessageBox::Ok); });
         program = startProgram(seams, modals);
         window = program->mainWindow.get();
     }
     void chooseOperation(bool addition)
     {
-        QRadioButton* button = addition ? control<QRadioButton>(window, "rbAdd") : control<QRadioButton>(window, "rbMult");
+        QRadioButton* button = addition ? control<QRadioButton>(window, "rbAdd")
+                                        : control<QRadioButton>(window, "rbMult");
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
     }
 
@@ -214,10 +220,11 @@ struct RunningProgram {
 void expectNoFaults(QWidget* window)
 {
     const QStringList faults = layoutFaults(window);
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 at %2 dpi:\n  %3")
-                                              .arg(window->objectName())
-                                              .arg(window->logicalDpiX() * window->devicePixelRatio())
-                                              .arg(faults.join(QStringLiteral("\n  ")))));
+    QVERIFY2(faults.isEmpty(),
+        qPrintable(QStringLiteral("%1 at %2 dpi:\n  %3")
+                       .arg(window->objectName())
+                       .arg(window->logicalDpiX() * window->devicePixelRatio())
+                       .arg(faults.join(QStringLiteral("\n  ")))));
 }
 
 } // namespace
@@ -256,7 +263,8 @@ void HighDpiTest::checkerSeesAClippedText()
 
     const QString faults = layoutFaults(&window).join(QLatin1Char('\n'));
     QVERIFY2(faults.contains(QLatin1String("narrow (10,10 40x13): \"A text")), qPrintable(faults));
-    QVERIFY2(faults.contains(QLatin1String("outside (180,10 50x25) sticks out")), qPrintable(faults));
+    QVERIFY2(
+        faults.contains(QLatin1String("outside (180,10 50x25) sticks out")), qPrintable(faults));
     QVERIFY2(faults.contains(QLatin1String("first (10,50 60x21) and second")), qPrintable(faults));
 }
 
@@ -268,7 +276,8 @@ void HighDpiTest::pupilDialogWithLongestTexts()
     modals.once(isPupilDialog, [&](QWidget* modal) {
         auto* dialog = static_cast<PupilDialog*>(modal);
         // Typical entries, and the age box opened under "Other".
-        QTest::mouseClick(control<QRadioButton>(dialog, "rbOther"), Qt::LeftButton, {}, QPoint(8, control<QRadioButton>(dialog, "rbOther")->height() / 2));
+        QTest::mouseClick(control<QRadioButton>(dialog, "rbOther"), Qt::LeftButton, {},
+            QPoint(8, control<QRadioButton>(dialog, "rbOther")->height() / 2));
         control<QLineEdit>(dialog, "eFNam")->setText(QStringLiteral("Maximilian"));
         control<QLineEdit>(dialog, "eSNam")->setText(QStringLiteral("Montgomery-Smith"));
         control<QLineEdit>(dialog, "eGrp")->setText(QStringLiteral("6B"));
@@ -276,7 +285,9 @@ void HighDpiTest::pupilDialogWithLongestTexts()
         control<QLineEdit>(dialog, "eAge")->setText(QStringLiteral("10"));
         expectNoFaults(dialog);
         checked = true;
-        for (QLineEdit* box : { control<QLineEdit>(dialog, "eFNam"), control<QLineEdit>(dialog, "eSNam"), control<QLineEdit>(dialog, "eGrp"), control<QLineEdit>(dialog, "eDOM"), control<QLineEdit>(dialog, "eAge") })
+        for (QLineEdit* box : { control<QLineEdit>(dialog, "eFNam"),
+                 control<QLineEdit>(dialog, "eSNam"), control<QLineEdit>(dialog, "eGrp"),
+                 control<QLineEdit>(dialog, "eDOM"), control<QLineEdit>(dialog, "eAge") })
             box->clear();
         enterTestPupil(dialog);
     });
@@ -325,8 +336,9 @@ void HighDpiTest::scoreWindowsWithEntries()
         running.seams.clock.ticks += 754000;
         answerRowsUpTo(running.window, 20);
     }
-    for (ScoreWindow* scores : { static_cast<ScoreWindow*>(running.program->multiplicationScores.get()),
-             static_cast<ScoreWindow*>(running.program->additionScores.get()) }) {
+    for (ScoreWindow* scores :
+        { static_cast<ScoreWindow*>(running.program->multiplicationScores.get()),
+            static_cast<ScoreWindow*>(running.program->additionScores.get()) }) {
         QVERIFY(!control<QTableWidget>(scores, "StringGrid1")->item(1, 0)->text().isEmpty());
         expectNoFaults(scores);
     }

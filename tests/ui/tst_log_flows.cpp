@@ -1,12 +1,12 @@
 // The results log as the program uses it: the clock warning at start-up, a
 // line for every finished batch, the quit record, a log that fails, and the
 // end of the session.
-#include "ui/MainWindow.h"
-#include "ui/Program.h"
 #include "app/SessionEnd.h"
 #include "records/ResultsLog.h"
 #include "support/FileRights.h"
 #include "support/TestSupport.h"
+#include "ui/MainWindow.h"
+#include "ui/Program.h"
 
 #include <QApplication>
 #include <QDir>
@@ -181,7 +181,8 @@ int LogFlowsTest::quitWithYes()
 {
     modals->once(messageStartingWith(QStringLiteral("Do not close")),
         [](QWidget* box) { press(box, QMessageBox::Yes); });
-    QTimer::singleShot(0, window, [this] { QTest::mouseClick(control<QPushButton>(window, "buQuit"), Qt::LeftButton); });
+    QTimer::singleShot(0, window,
+        [this] { QTest::mouseClick(control<QPushButton>(window, "buQuit"), Qt::LeftButton); });
     QTimer::singleShot(5000, window, [] { QCoreApplication::exit(42); });
     return QCoreApplication::exec();
 }
@@ -241,8 +242,8 @@ void LogFlowsTest::finishedBatchIsLoggedWhenTheTimeMessageCloses()
     seams->clock.now = QDateTime(QDate(2004, 3, 9), QTime(9, 58));
     start();
     if (addition)
-        QTest::mouseClick(
-            control<QRadioButton>(window, "rbAdd"), Qt::LeftButton, {}, QPoint(8, control<QRadioButton>(window, "rbAdd")->height() / 2));
+        QTest::mouseClick(control<QRadioButton>(window, "rbAdd"), Qt::LeftButton, {},
+            QPoint(8, control<QRadioButton>(window, "rbAdd")->height() / 2));
     QCOMPARE(Contents(logPath()), QByteArray());
 
     clickGo();
@@ -429,7 +430,8 @@ void LogFlowsTest::failingLogLeavesTheProgramWorking()
     QVERIFY(control<QPushButton>(window, "buGo")->isEnabled());
     QVERIFY(control<QFrame>(window, "paChangeUser")->isVisible());
     QVERIFY(control<QRadioButton>(window, "rbAdd")->isEnabled());
-    QCOMPARE(control<QLabel>(window, "laGo")->text(), QStringLiteral("<<--- Click to start exercise."));
+    QCOMPARE(
+        control<QLabel>(window, "laGo")->text(), QStringLiteral("<<--- Click to start exercise."));
     for (int k = 1; k <= 4; ++k)
         QCOMPARE(answerBox(window, k)->text(), QStringLiteral(" ?"));
 

@@ -1,9 +1,9 @@
 #include "records/LogRecord.h"
+#include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 #include "ui/PupilDialog.h"
 #include "ui/ScoreWindow.h"
-#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -152,10 +152,14 @@ void PupilDialogTest::firstActivationAsksForANewPupil()
         seen.title = shown->windowTitle();
         seen.clientSize = shown->size();
         seen.centre = shown->frameGeometry().center();
-        seen.emptyBoxes = control<QLineEdit>(shown, "eFNam")->text().isEmpty() && control<QLineEdit>(shown, "eSNam")->text().isEmpty()
-            && control<QLineEdit>(shown, "eGrp")->text().isEmpty() && control<QLineEdit>(shown, "eDOM")->text().isEmpty()
-            && control<QLineEdit>(shown, "eAge")->text().isEmpty() && control<QLineEdit>(shown, "eAge")->isEnabled();
-        seen.newPupilChoices = control<QRadioButton>(shown, "rbMNotGiven")->isChecked() && control<QRadioButton>(shown, "rbOther")->isChecked()
+        seen.emptyBoxes = control<QLineEdit>(shown, "eFNam")->text().isEmpty()
+            && control<QLineEdit>(shown, "eSNam")->text().isEmpty()
+            && control<QLineEdit>(shown, "eGrp")->text().isEmpty()
+            && control<QLineEdit>(shown, "eDOM")->text().isEmpty()
+            && control<QLineEdit>(shown, "eAge")->text().isEmpty()
+            && control<QLineEdit>(shown, "eAge")->isEnabled();
+        seen.newPupilChoices = control<QRadioButton>(shown, "rbMNotGiven")->isChecked()
+            && control<QRadioButton>(shown, "rbOther")->isChecked()
             && shown->currentPupil().birthMonth == 0;
         seen.focus = QApplication::focusWidget();
         seen.doneEnabled = control<QPushButton>(shown, "buDone")->isEnabled();
@@ -370,7 +374,8 @@ void PupilDialogTest::doneShowsThePupil()
 
     QCOMPARE(control<QLabel>(window, "laUser")->text(), QStringLiteral("Anna Smith"));
     QCOMPARE(control<QLabel>(window, "laGrp")->text(), QStringLiteral("6"));
-    QCOMPARE(control<QLabel>(window, "laMSB")->text(), QStringLiteral("Months since birth: ") + months);
+    QCOMPARE(
+        control<QLabel>(window, "laMSB")->text(), QStringLiteral("Months since birth: ") + months);
     QVERIFY(control<QPushButton>(window, "buGo")->isEnabled());
     QCOMPARE(window->pupilInitials(), QStringLiteral("AS"));
 }
@@ -387,7 +392,8 @@ void PupilDialogTest::namesShownAsTyped()
     const QString shown = QStringLiteral("<i>Ann</i> Smith");
     QCOMPARE(control<QLabel>(window, "laUser")->text(), shown);
     const QFontMetrics metrics(control<QLabel>(window, "laUser")->font());
-    QVERIFY(control<QLabel>(window, "laUser")->sizeHint().width() >= metrics.horizontalAdvance(shown));
+    QVERIFY(
+        control<QLabel>(window, "laUser")->sizeHint().width() >= metrics.horizontalAdvance(shown));
 }
 
 void PupilDialogTest::initialsAreWholeCharacters_data()
@@ -415,8 +421,8 @@ void PupilDialogTest::initialsAreWholeCharacters()
     QFETCH(QString, initials);
     openDialog();
     fill(Anna);
-    for (auto [box, text] :
-        { std::pair { control<QLineEdit>(dialog, "eFNam"), firstName }, { control<QLineEdit>(dialog, "eSNam"), surname } }) {
+    for (auto [box, text] : { std::pair { control<QLineEdit>(dialog, "eFNam"), firstName },
+             { control<QLineEdit>(dialog, "eSNam"), surname } }) {
         QGuiApplication::clipboard()->setText(text);
         click(box);
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_A, Qt::ControlModifier);
@@ -427,7 +433,9 @@ void PupilDialogTest::initialsAreWholeCharacters()
 
     QCOMPARE(window->pupilInitials(), initials);
     window->recordScore(Operation::Addition, window->pupilInitials(), QStringLiteral("6"), 17);
-    QCOMPARE(control<QTableWidget>(program->additionScores.get(), "StringGrid1")->item(1, 1)->text(), initials);
+    QCOMPARE(
+        control<QTableWidget>(program->additionScores.get(), "StringGrid1")->item(1, 1)->text(),
+        initials);
 }
 
 void PupilDialogTest::boxesTakeAGenerousLengthOnly()
@@ -437,11 +445,13 @@ void PupilDialogTest::boxesTakeAGenerousLengthOnly()
     openDialog();
     fill(Anna);
     QVERIFY(LogRecord::MaxDetailLength >= 100);
-    for (QLineEdit* box :
-        { control<QLineEdit>(dialog, "eFNam"), control<QLineEdit>(dialog, "eSNam"), control<QLineEdit>(dialog, "eGrp"), control<QLineEdit>(dialog, "eAge"), control<QLineEdit>(dialog, "eDOM") })
+    for (QLineEdit* box : { control<QLineEdit>(dialog, "eFNam"),
+             control<QLineEdit>(dialog, "eSNam"), control<QLineEdit>(dialog, "eGrp"),
+             control<QLineEdit>(dialog, "eAge"), control<QLineEdit>(dialog, "eDOM") })
         QCOMPARE(box->maxLength(), LogRecord::MaxDetailLength);
     QGuiApplication::clipboard()->setText(QString(100000, QLatin1Char('x')));
-    for (QLineEdit* box : { control<QLineEdit>(dialog, "eFNam"), control<QLineEdit>(dialog, "eSNam"), control<QLineEdit>(dialog, "eGrp") }) {
+    for (QLineEdit* box : { control<QLineEdit>(dialog, "eFNam"),
+             control<QLineEdit>(dialog, "eSNam"), control<QLineEdit>(dialog, "eGrp") }) {
         click(box);
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_V, Qt::ControlModifier);
@@ -450,8 +460,9 @@ void PupilDialogTest::boxesTakeAGenerousLengthOnly()
     clickDone();
 
     const QByteArray line = LogRecord::RecordLine(seams->clock.now,
-        { control<QLineEdit>(dialog, "eSNam")->text(), control<QLineEdit>(dialog, "eFNam")->text(), control<QLineEdit>(dialog, "eAge")->text(),
-            dialog->currentPupil().monthsSinceBirthday, control<QLineEdit>(dialog, "eGrp")->text() },
+        { control<QLineEdit>(dialog, "eSNam")->text(), control<QLineEdit>(dialog, "eFNam")->text(),
+            control<QLineEdit>(dialog, "eAge")->text(), dialog->currentPupil().monthsSinceBirthday,
+            control<QLineEdit>(dialog, "eGrp")->text() },
         Operation::Multiplication, 47);
     QVERIFY(line.size() <= LogRecord::LongestLine);
 }
@@ -495,7 +506,8 @@ void PupilDialogTest::quitLeavesNoPupil()
     click(control<QPushButton>(dialog, "Button1"));
     QVERIFY(!dialog->isVisible());
 
-    QCOMPARE(control<QLabel>(window, "laUser")->text(), QStringLiteral("Click \"Change User\" button"));
+    QCOMPARE(
+        control<QLabel>(window, "laUser")->text(), QStringLiteral("Click \"Change User\" button"));
     QCOMPARE(control<QLabel>(window, "laGrp")->text(), QString());
     QVERIFY(!control<QPushButton>(window, "buGo")->isEnabled());
     // The previous pupil's months and initials stay until the next Done.
@@ -514,8 +526,9 @@ void PupilDialogTest::secondShowingStartsAfresh()
     clickDone();
 
     openDialog();
-    for (QLineEdit* box :
-        { control<QLineEdit>(dialog, "eFNam"), control<QLineEdit>(dialog, "eSNam"), control<QLineEdit>(dialog, "eGrp"), control<QLineEdit>(dialog, "eDOM"), control<QLineEdit>(dialog, "eAge") })
+    for (QLineEdit* box : { control<QLineEdit>(dialog, "eFNam"),
+             control<QLineEdit>(dialog, "eSNam"), control<QLineEdit>(dialog, "eGrp"),
+             control<QLineEdit>(dialog, "eDOM"), control<QLineEdit>(dialog, "eAge") })
         QCOMPARE(box->text(), QString());
     QVERIFY(control<QRadioButton>(dialog, "rbMNotGiven")->isChecked());
     QVERIFY(control<QRadioButton>(dialog, "rbOther")->isChecked());
@@ -540,9 +553,12 @@ void PupilDialogTest::testPupilFillsAndStays()
         return control<QLineEdit>(dialog, "eSNam")->text() == QLatin1String("Testing")
             && control<QLineEdit>(dialog, "eGrp")->text() == QLatin1String("TST")
             && control<QLineEdit>(dialog, "eDOM")->text() == QLatin1String("1")
-            && control<QLineEdit>(dialog, "eAge")->text() == QLatin1String("8") && !control<QLineEdit>(dialog, "eAge")->isEnabled()
-            && control<QRadioButton>(dialog, QStringLiteral("rbAge%1").arg(8))->isChecked() && control<QRadioButton>(dialog, QStringLiteral("rbM%1").arg(1))->isChecked()
-            && dialog->currentPupil().birthMonth == 1 && control<QPushButton>(dialog, "buDone")->isEnabled();
+            && control<QLineEdit>(dialog, "eAge")->text() == QLatin1String("8")
+            && !control<QLineEdit>(dialog, "eAge")->isEnabled()
+            && control<QRadioButton>(dialog, QStringLiteral("rbAge%1").arg(8))->isChecked()
+            && control<QRadioButton>(dialog, QStringLiteral("rbM%1").arg(1))->isChecked()
+            && dialog->currentPupil().birthMonth == 1
+            && control<QPushButton>(dialog, "buDone")->isEnabled();
     };
     QVERIFY(isTestPupil());
     QCOMPARE(QApplication::focusWidget(), control<QPushButton>(dialog, "buDone"));
@@ -583,13 +599,15 @@ void PupilDialogTest::leftOnlyThroughDoneOrQuit()
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
         shown->close(); // a close request from outside
         QTest::qWait(50);
-        stayedOpen = shown->isVisible() && control<QLineEdit>(shown, "eFNam")->text() == QLatin1String("Eve");
+        stayedOpen = shown->isVisible()
+            && control<QLineEdit>(shown, "eFNam")->text() == QLatin1String("Eve");
         QTest::mouseClick(control<QPushButton>(shown, "Button1"), Qt::LeftButton);
     });
     dialog->showModal();
     QVERIFY(modals.unexpected().isEmpty());
     QVERIFY(stayedOpen);
-    QCOMPARE(control<QLabel>(window, "laUser")->text(), QStringLiteral("Click \"Change User\" button"));
+    QCOMPARE(
+        control<QLabel>(window, "laUser")->text(), QStringLiteral("Click \"Change User\" button"));
     QTRY_COMPARE(QApplication::activeWindow(), window);
 }
 

@@ -1,6 +1,6 @@
+#include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
-#include "support/TestSupport.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -87,13 +87,15 @@ void QuittingTest::onlyYesEndsTheProgram()
     QTimer::singleShot(ends ? 5000 : 500, window, [] { QCoreApplication::exit(42); });
     const int exitCode = QCoreApplication::exec();
 
-    QCOMPARE(question, QStringLiteral("Do not close if you just want to give someone else a "
-                                      "turn.\nClose program?|Information"));
+    QCOMPARE(question,
+        QStringLiteral("Do not close if you just want to give someone else a "
+                       "turn.\nClose program?|Information"));
     QCOMPARE(exitCode, ends ? 0 : 42);
     QCOMPARE(window->isVisible(), !ends || trigger == Trigger::QuitButton);
-    QCOMPARE(reminder, ends ? QString()
-                            : QStringLiteral("If you want to give someone else a turn,\nor if you "
-                                             "are leaving computer,\nclick on Change User.|KXB36"));
+    QCOMPARE(reminder,
+        ends ? QString()
+             : QStringLiteral("If you want to give someone else a turn,\nor if you "
+                              "are leaving computer,\nclick on Change User.|KXB36"));
     QVERIFY(modals.unexpected().isEmpty());
 }
 

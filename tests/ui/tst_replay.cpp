@@ -6,9 +6,9 @@
 // the results log's bytes.
 //
 // KXB36_RECORD_TRACES=1 records the traces afresh instead of comparing.
+#include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
-#include "support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -209,11 +209,10 @@ public:
             break;
         case Action::OtherOperation:
         case Action::SameOperation: {
-            const bool addition
-                = control<QAbstractButton>(main_, "rbAdd")->isChecked();
+            const bool addition = control<QAbstractButton>(main_, "rbAdd")->isChecked();
             const bool chooseAddition = (action == Action::OtherOperation) != addition;
-            QWidget* radio
-                = control(main_, chooseAddition ? QStringLiteral("rbAdd") : QStringLiteral("rbMult"));
+            QWidget* radio = control(
+                main_, chooseAddition ? QStringLiteral("rbAdd") : QStringLiteral("rbMult"));
             QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
             break;
         }
@@ -260,8 +259,7 @@ public:
         for (const char* name : { "laGo", "laUser", "laGrp", "laMSB" })
             lines << QStringLiteral("%1: %2").arg(
                 QLatin1String(name), control<QLabel>(main_, QLatin1String(name))->text());
-        lines << QStringLiteral("paChangeUser: %1")
-                     .arg(Flags(control(main_, "paChangeUser")));
+        lines << QStringLiteral("paChangeUser: %1").arg(Flags(control(main_, "paChangeUser")));
         lines << QStringLiteral("hint timer: %1")
                      .arg(hintTimer()->isActive() ? QStringLiteral("running")
                                                   : QStringLiteral("stopped"));
@@ -281,8 +279,8 @@ public:
                          Flags(control(dialog, "buDone")));
 
         for (const char* name : { "KXB36FMultScores", "KXB36fAdditScores" }) {
-            auto* grid
-                = control<QTableWidget>(TopLevel(QLatin1String(name)), QStringLiteral("StringGrid1"));
+            auto* grid = control<QTableWidget>(
+                TopLevel(QLatin1String(name)), QStringLiteral("StringGrid1"));
             QStringList cells;
             for (int row = 0; row < grid->rowCount(); ++row)
                 for (int column = 0; column < grid->columnCount(); ++column)
@@ -436,12 +434,12 @@ void ReplayTest::tracesReplayStepByStep()
             session.countCoverage(before, after, done);
             digests << Digest(after);
             if (recorded.value(seed).value(step) != digests.last()) {
-                const QString report = QStringLiteral(
-                    "session %1, step %2 (%3) differs from the recorded trace.\n"
-                    "Before the step:\n%4\n\nAfter it:\n%5")
-                                           .arg(seed)
-                                           .arg(step)
-                                           .arg(done, before, after);
+                const QString report
+                    = QStringLiteral("session %1, step %2 (%3) differs from the recorded trace.\n"
+                                     "Before the step:\n%4\n\nAfter it:\n%5")
+                          .arg(seed)
+                          .arg(step)
+                          .arg(done, before, after);
                 if (!recording)
                     QFAIL(qPrintable(report));
                 // Recording afresh: say where each session first changed.

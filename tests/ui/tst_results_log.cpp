@@ -3,19 +3,19 @@
 // the write returns.
 #include "records/LogRecord.h"
 #include "records/ResultsLog.h"
+#include "support/FileRights.h"
+#include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 #include "ui/PupilDialog.h"
-#include "support/FileRights.h"
-#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -1,8 +1,8 @@
+#include "records/ScoreRing.h"
+#include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
-#include "records/ScoreRing.h"
 #include "ui/ScoreWindow.h"
-#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -45,7 +45,6 @@ private slots:
     void ringWrapsAtItsBound_data();
     void ringWrapsAtItsBound();
 
-
     void firstEntryFillsRowOneAndBlanksRowTwo();
     void twentyFourRowsInARing();
     void ringsAdvanceIndependently();
@@ -62,7 +61,6 @@ private slots:
 private:
     ScoreWindow* addition() const { return program->additionScores.get(); }
     ScoreWindow* multiplication() const { return program->multiplicationScores.get(); }
-
 };
 
 void ScoresTest::ringWrapsAtItsBound_data()
@@ -100,8 +98,6 @@ void ScoresTest::ringWrapsAtItsBound()
     QCOMPARE(ring.advance(Operation::Multiplication).entryRow, 1);
 }
 
-
-
 void ScoresTest::firstEntryFillsRowOneAndBlanksRowTwo()
 {
     // Row 2 holds something that the blank must erase.
@@ -119,7 +115,8 @@ void ScoresTest::firstEntryFillsRowOneAndBlanksRowTwo()
 void ScoresTest::twentyFourRowsInARing()
 {
     for (int seconds = 1; seconds <= 24; ++seconds)
-        window->recordScore(Operation::Addition, window->pupilInitials(), QStringLiteral("5"), seconds);
+        window->recordScore(
+            Operation::Addition, window->pupilInitials(), QStringLiteral("5"), seconds);
     QCOMPARE(RowOf(addition(), 24).score, QStringLiteral("24"));
     QCOMPARE(RowOf(addition(), 1), Blank); // the first entry is gone
 
@@ -134,7 +131,8 @@ void ScoresTest::twentyFourRowsInARing()
 void ScoresTest::ringsAdvanceIndependently()
 {
     window->recordScore(Operation::Addition, window->pupilInitials(), QStringLiteral("5"), 30);
-    window->recordScore(Operation::Multiplication, window->pupilInitials(), QStringLiteral("5"), 40);
+    window->recordScore(
+        Operation::Multiplication, window->pupilInitials(), QStringLiteral("5"), 40);
     window->recordScore(Operation::Addition, window->pupilInitials(), QStringLiteral("5"), 31);
 
     QCOMPARE(RowOf(addition(), 1).score, QStringLiteral("30"));
@@ -147,8 +145,10 @@ void ScoresTest::ringsAdvanceIndependently()
 void ScoresTest::unknownOperationGoesToAddition()
 {
     // Values outside the enumeration, as a damaged operation would be.
-    window->recordScore(static_cast<Operation>(2), window->pupilInitials(), QStringLiteral("5"), 50);
-    window->recordScore(static_cast<Operation>(-1), window->pupilInitials(), QStringLiteral("5"), 51);
+    window->recordScore(
+        static_cast<Operation>(2), window->pupilInitials(), QStringLiteral("5"), 50);
+    window->recordScore(
+        static_cast<Operation>(-1), window->pupilInitials(), QStringLiteral("5"), 51);
     QCOMPARE(RowOf(addition(), 1).score, QStringLiteral("50"));
     QCOMPARE(RowOf(addition(), 2).score, QStringLiteral("51"));
     QCOMPARE(RowOf(multiplication(), 1), Blank);
@@ -219,10 +219,7 @@ void ScoresTest::gridFollowsTheWindowWidth()
     }
 }
 
-void ScoresTest::layoutAfterFirstActivation_data()
-{
-    addFirstActivationLayouts();
-}
+void ScoresTest::layoutAfterFirstActivation_data() { addFirstActivationLayouts(); }
 
 void ScoresTest::layoutAfterFirstActivation()
 {
@@ -269,7 +266,8 @@ void ScoresTest::multiplicationEntryBringsItsWindowForward()
     QTest::qWait(50);
     QVERIFY(activated.isEmpty());
 
-    window->recordScore(Operation::Multiplication, window->pupilInitials(), QStringLiteral("5"), 21);
+    window->recordScore(
+        Operation::Multiplication, window->pupilInitials(), QStringLiteral("5"), 21);
     QTRY_COMPARE(activated.size(), 2);
     QCOMPARE(activated[0], multiplication()->windowHandle());
     QCOMPARE(activated[1], window->windowHandle());

@@ -1,7 +1,7 @@
+#include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 #include "ui/ScoreWindow.h"
-#include "support/TestSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,8 +31,10 @@ void StartUpTest::idleScreenAfterStartUp()
     MainWindow* window = program->mainWindow.get();
 
     QCOMPARE(window->windowTitle(),
-             QStringLiteral("KXB36, version 26 Nov 04 (Uses PN23vok ver. 15 Mar 04 and PN21vok ver. 15 Mar 04)"));
-    QCOMPARE(control<QLabel>(window, "laGo")->text(), QStringLiteral("<<--- Click to start exercise."));
+        QStringLiteral(
+            "KXB36, version 26 Nov 04 (Uses PN23vok ver. 15 Mar 04 and PN21vok ver. 15 Mar 04)"));
+    QCOMPARE(
+        control<QLabel>(window, "laGo")->text(), QStringLiteral("<<--- Click to start exercise."));
     QCOMPARE(control<QLabel>(window, "laGo")->alignment(), Qt::AlignCenter);
     QCOMPARE(control<QLabel>(window, "laGo")->palette().color(QPalette::Window), QColor(0, 255, 0));
     QVERIFY(control<QRadioButton>(window, "rbMult")->isChecked());
@@ -41,7 +43,7 @@ void StartUpTest::idleScreenAfterStartUp()
     static const QRegularExpression multiplication(QStringLiteral("^[0-9] x [0-9] =$"));
     for (int k = 1; k <= 4; ++k) {
         QVERIFY2(multiplication.match(problemLabel(window, k)->text()).hasMatch(),
-                 qPrintable(problemLabel(window, k)->text()));
+            qPrintable(problemLabel(window, k)->text()));
         QVERIFY(problemLabel(window, k)->isVisible());
         QVERIFY(answerBox(window, k)->isVisible());
         QVERIFY(!answerBox(window, k)->isEnabled());
@@ -59,10 +61,7 @@ void StartUpTest::idleScreenAfterStartUp()
     QVERIFY(modals.unexpected().isEmpty());
 }
 
-void StartUpTest::firstActivationLaysOutThreeWindows_data()
-{
-    addFirstActivationLayouts();
-}
+void StartUpTest::firstActivationLaysOutThreeWindows_data() { addFirstActivationLayouts(); }
 
 void StartUpTest::firstActivationLaysOutThreeWindows()
 {
@@ -79,11 +78,14 @@ void StartUpTest::firstActivationLaysOutThreeWindows()
     QCOMPARE(program->additionScores->frameGeometry(), addition);
     QCOMPARE(program->multiplicationScores->frameGeometry(), multiplication);
     QCOMPARE(program->mainWindow->lastScoreRow(), 24);
-    for (ScoreWindow* scores : {static_cast<ScoreWindow*>(program->additionScores.get()),
-                                static_cast<ScoreWindow*>(program->multiplicationScores.get())}) {
-        QCOMPARE(control<QTableWidget>(scores, "StringGrid1")->item(0, 0)->text(), QStringLiteral("Score"));
-        QCOMPARE(control<QTableWidget>(scores, "StringGrid1")->item(0, 1)->text(), QStringLiteral("Inits"));
-        QCOMPARE(control<QTableWidget>(scores, "StringGrid1")->item(0, 2)->text(), QStringLiteral("Group"));
+    for (ScoreWindow* scores : { static_cast<ScoreWindow*>(program->additionScores.get()),
+             static_cast<ScoreWindow*>(program->multiplicationScores.get()) }) {
+        QCOMPARE(control<QTableWidget>(scores, "StringGrid1")->item(0, 0)->text(),
+            QStringLiteral("Score"));
+        QCOMPARE(control<QTableWidget>(scores, "StringGrid1")->item(0, 1)->text(),
+            QStringLiteral("Inits"));
+        QCOMPARE(control<QTableWidget>(scores, "StringGrid1")->item(0, 2)->text(),
+            QStringLiteral("Group"));
     }
 }
 

@@ -17,9 +17,9 @@ Parsed Parse(const Problem& problem)
     static const QRegularExpression shape(QStringLiteral("^([0-9]) ([x+]) ([0-9]) =$"));
     const auto match = shape.match(problem.question);
     if (!match.hasMatch())
-        return {-1, -1, -1, false};
-    return {match.captured(1).toInt(), match.captured(3).toInt(), problem.answer.toInt(),
-            match.captured(2) == QLatin1String("x")};
+        return { -1, -1, -1, false };
+    return { match.captured(1).toInt(), match.captured(3).toInt(), problem.answer.toInt(),
+        match.captured(2) == QLatin1String("x") };
 }
 
 } // namespace
@@ -44,7 +44,8 @@ void GeneratorTest::questionAndAnswerTexts()
         const Parsed parsed = Parse(problem);
         QVERIFY2(parsed.left >= 0, qPrintable(problem.question));
         QCOMPARE(parsed.multiplication, op == Operation::Multiplication);
-        const int expected = op == Operation::Addition ? parsed.left + parsed.right : parsed.left * parsed.right;
+        const int expected
+            = op == Operation::Addition ? parsed.left + parsed.right : parsed.left * parsed.right;
         QCOMPARE(problem.answer, QString::number(expected));
     }
 }
@@ -71,10 +72,11 @@ void GeneratorTest::zeroAndOneComeHalfAsOften()
 {
     ProblemGenerator generator;
     generator.seed(2024);
-    std::array<int, 10> counts{};
+    std::array<int, 10> counts {};
     const int problems = 200000;
     for (int i = 0; i < problems; ++i) {
-        const Parsed parsed = Parse(generator.makeProblem(i % 2 ? Operation::Multiplication : Operation::Addition));
+        const Parsed parsed
+            = Parse(generator.makeProblem(i % 2 ? Operation::Multiplication : Operation::Addition));
         ++counts[parsed.left];
         ++counts[parsed.right];
     }
@@ -84,7 +86,7 @@ void GeneratorTest::zeroAndOneComeHalfAsOften()
     // Alone, one draw gives 0 with 1/20 and 1 with 19/360 against 323/2880 for
     // each other digit: ratios of 0.446 and 0.471. The no-repeat rules shift
     // them a little; anything between 0.35 and 0.6 is "about half".
-    for (int digit : {0, 1}) {
+    for (int digit : { 0, 1 }) {
         const double ratio = counts[digit] / othersMean;
         QVERIFY2(ratio > 0.35 && ratio < 0.6, qPrintable(QString::number(ratio)));
     }

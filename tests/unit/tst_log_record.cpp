@@ -125,8 +125,8 @@ void LogRecordTest::fields()
     const PupilDetails details { pupil[0], pupil[1], pupil[2], pupil[3], pupil[4] };
 
     // A value outside the enumeration stands for a damaged operation.
-    const QByteArray line = RecordLine(
-        At(2004, 3, 9, 10, 30), details, static_cast<::Operation>(opMode), seconds);
+    const QByteArray line
+        = RecordLine(At(2004, 3, 9, 10, 30), details, static_cast<::Operation>(opMode), seconds);
 
     QCOMPARE(line, ("38055^437^" + afterTime + "\r\n").toLatin1());
     QCOMPARE(line.count('\r'), 1);
