@@ -119,6 +119,8 @@ void MainWindow::buildControls()
             control->setFont(problemFont);
             control->setStyleSheet(QStringLiteral("color: black"));
         }
+        // Each box carries its row's number, as the designed window has it.
+        box->setProperty("tag", k);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this, k] { answerBoxEdited(k); });
     }
