@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -21,7 +22,26 @@ private slots:
     void laterActivationMovesNothing();
     void cornerButtonsFollowTheRightEdge_data();
     void cornerButtonsFollowTheRightEdge();
+    void messageBoxesHavePlainButtonsAndText();
 };
+
+namespace {
+
+// A desktop without a theme of its own: Qt's default for it puts icons on
+// the buttons of dialogs.
+class IconsOnDialogButtons : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+        QStyleHintReturn* data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+} // namespace
 
 void StartUpTest::idleScreenAfterStartUp()
 {
@@ -153,6 +173,49 @@ void StartUpTest::cornerButtonsFollowTheRightEdge()
     QCOMPARE(window->buNinesHelp->x(), nines);
     QCOMPARE(window->buQuit->y(), 8);
     QCOMPARE(window->buHelp->y(), 40);
+}
+
+void StartUpTest::messageBoxesHavePlainButtonsAndText()
+{
+    QApplication::setStyle(new IconsOnDialogButtons(QStringLiteral("Fusion")));
+    TestSeams seams;
+    ModalDriver modals;
+    bool okHasIcon = true;
+    QString okText;
+    QString selected = QStringLiteral("<not dragged>");
+    modals.once(messageStartingWith(QStringLiteral("The computer thinks")), [&](QWidget* box) {
+        QAbstractButton* ok = qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok);
+        okHasIcon = !ok->icon().isNull();
+        okText = ok->text();
+        // A pupil drags the mouse across the first line of the text.
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->text().startsWith(QStringLiteral("The computer thinks")))
+                continue;
+            const int y = label->fontMetrics().height() / 2;
+            QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, y));
+            QTest::mouseMove(label, QPoint(label->width() - 2, y));
+            QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 2, y));
+            selected = label->selectedText();
+        }
+        press(box, QMessageBox::Ok);
+    });
+    bool yesOrNoHasIcon = true;
+    modals.once(isMessageBox, [&](QWidget* box) {
+        auto* question = qobject_cast<QMessageBox*>(box);
+        yesOrNoHasIcon = !question->button(QMessageBox::Yes)->icon().isNull()
+            || !question->button(QMessageBox::No)->icon().isNull();
+        press(box, QMessageBox::No);
+    });
+    modals.once(isMessageBox, [](QWidget* box) { press(box, QMessageBox::Ok); });
+    auto program = startProgram(seams, modals);
+    program->KXB36f1->buQuitClick();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    QVERIFY(!okHasIcon);
+    QCOMPARE(okText, QStringLiteral("OK"));
+    QCOMPARE(selected, QString());
+    QVERIFY(!yesOrNoHasIcon);
+    QVERIFY(modals.unexpected().isEmpty());
 }
 
 QTEST_MAIN(StartUpTest)
