@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 class StartUpTest : public QObject {
     Q_OBJECT
@@ -22,6 +23,7 @@ private slots:
     void laterActivationMovesNothing();
     void cornerButtonsFollowTheRightEdge_data();
     void cornerButtonsFollowTheRightEdge();
+    void hintTickDuringTheClockWarningPassesNoRow();
     void messageBoxesHavePlainButtonsAndText();
 };
 
@@ -40,6 +42,14 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 };
+
+QWidget* MainWindowBeingCreated()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("KXB36f1"))
+            return top;
+    return nullptr;
+}
 
 } // namespace
 
@@ -173,6 +183,32 @@ void StartUpTest::cornerButtonsFollowTheRightEdge()
     QCOMPARE(window->buNinesHelp->x(), nines);
     QCOMPARE(window->buQuit->y(), 8);
     QCOMPARE(window->buHelp->y(), 40);
+}
+
+void StartUpTest::hintTickDuringTheClockWarningPassesNoRow()
+{
+    TestSeams seams;
+    ModalDriver modals;
+    bool timerRunning = false;
+    modals.once(messageStartingWith(QStringLiteral("The computer thinks")), [&](QWidget* box) {
+        // The hint timer runs from the main window's creation, before the
+        // warning; its tick finds no batch and no row.
+        QWidget* window = MainWindowBeingCreated();
+        auto* timer = window ? window->findChild<QTimer*>(QStringLiteral("Timer1")) : nullptr;
+        timerRunning = timer && timer->isActive() && timer->interval() == 15000;
+        if (timer)
+            QMetaObject::invokeMethod(timer, "timeout");
+        press(box, QMessageBox::Ok);
+    });
+    auto program = startProgram(seams, modals);
+    TKXB36f1* window = program->KXB36f1.get();
+
+    QVERIFY(timerRunning);
+    QVERIFY(!window->FirstActivation);
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(window->e[k]->text(), QStringLiteral(" ?"));
+    QCOMPARE(QApplication::focusWidget(), window->buGo);
+    QVERIFY(modals.unexpected().isEmpty());
 }
 
 void StartUpTest::messageBoxesHavePlainButtonsAndText()
