@@ -113,7 +113,7 @@ void TKXB36f1::BuildControls()
             QStringLiteral(" ?"));
         for (QWidget* control : { static_cast<QWidget*>(la[k]), static_cast<QWidget*>(e[k]) }) {
             control->setFont(problemFont);
-            control->setStyleSheet(QStringLiteral("color: black"));
+            SetBlackText(control);
         }
         e[k]->setProperty("tag", k);
         e[k]->installEventFilter(this);
@@ -131,7 +131,7 @@ void TKXB36f1::BuildControls()
     laGrp->setFont(PupilNameFont());
     laGrp->setAlignment(Qt::AlignRight | Qt::AlignTop);
     for (QLabel* label : { laUser, laGrp })
-        label->setStyleSheet(QStringLiteral("color: black"));
+        SetBlackText(label);
     laMSB = Make<QLabel>(paUser, QStringLiteral("laMSB"), { 128, 32, 290, 14 });
 
     paChangeUser = Make<QFrame>(this, QStringLiteral("paChangeUser"), { 16, 88, 433, 153 });

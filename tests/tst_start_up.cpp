@@ -25,6 +25,7 @@ private slots:
     void cornerButtonsFollowTheRightEdge();
     void hintTickDuringTheClockWarningPassesNoRow();
     void messageBoxesHavePlainButtonsAndText();
+    void textsAreBlackWhateverTheDesktopColours();
 };
 
 namespace {
@@ -252,6 +253,35 @@ void StartUpTest::messageBoxesHavePlainButtonsAndText()
     QCOMPARE(selected, QString());
     QVERIFY(!yesOrNoHasIcon);
     QVERIFY(modals.unexpected().isEmpty());
+}
+
+void StartUpTest::textsAreBlackWhateverTheDesktopColours()
+{
+    // A desktop whose palette writes light text.
+    const QPalette desktop = QApplication::palette();
+    QPalette light = desktop;
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text })
+        light.setColor(role, QColor(220, 220, 220));
+    QApplication::setPalette(light);
+    TestSeams seams;
+    ModalDriver modals;
+    auto program = startProgram(seams, modals);
+    TKXB36f1* window = program->KXB36f1.get();
+    auto* scores = static_cast<ScoreWindow*>(program->KXB36fAdditScores.get());
+
+    // The sample problems, their boxes (disabled, showing " ?"), the pupil's
+    // name and group and the score window's title.
+    const QList<QWidget*> controls
+        = { window->la[1], window->e[1], window->laUser, window->laGrp, scores->Label1 };
+    for (QWidget* control : controls) {
+        const QImage drawn = control->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
+        QVERIFY2(darkest == 0, qPrintable(control->objectName()));
+    }
+    QApplication::setPalette(desktop);
 }
 
 QTEST_MAIN(StartUpTest)
