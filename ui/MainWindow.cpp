@@ -64,8 +64,11 @@ MainWindow::MainWindow(const Seams& seams, QWidget* parent)
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     move(150, 80);
     resize(492, 576);
-    buildControls();
-    connectBatch();
+    // The hint timer runs from the creation of the window on.
+    hintTimer_ = new QTimer(this);
+    hintTimer_->setObjectName(QStringLiteral("Timer1"));
+    connect(hintTimer_, &QTimer::timeout, &batch_, &BatchModel::hintTimerTicked);
+    hintTimer_->start();
     startUp();
 }
 
@@ -117,7 +120,7 @@ void MainWindow::buildControls()
             batch_.row(k).boxText);
         for (QWidget* control : { static_cast<QWidget*>(label), static_cast<QWidget*>(box) }) {
             control->setFont(problemFont);
-            control->setStyleSheet(QStringLiteral("color: black"));
+            SetBlackText(control);
         }
         // Each box carries its row's number, as the designed window has it.
         box->setProperty("tag", k);
@@ -136,7 +139,7 @@ void MainWindow::buildControls()
     pupilGroupLabel_->setFont(PupilNameFont());
     pupilGroupLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     for (QLabel* label : { pupilNameLabel_, pupilGroupLabel_ })
-        label->setStyleSheet(QStringLiteral("color: black"));
+        SetBlackText(label);
     monthsLabel_ = Make<QLabel>(pupilPanel_, QStringLiteral("laMSB"), { 128, 32, 290, 14 });
 
     changeUserPanel_ = Make<QFrame>(this, QStringLiteral("paChangeUser"), { 16, 88, 433, 153 });
@@ -169,12 +172,6 @@ void MainWindow::buildControls()
         if (checked)
             chooseOperation(Operation::Multiplication);
     });
-
-    // The hint timer runs from the creation of the window on.
-    hintTimer_ = new QTimer(this);
-    hintTimer_->setObjectName(QStringLiteral("Timer1"));
-    connect(hintTimer_, &QTimer::timeout, &batch_, &BatchModel::hintTimerTicked);
-    hintTimer_->start();
 }
 
 void MainWindow::startUp()
@@ -184,9 +181,15 @@ void MainWindow::startUp()
         + QStringLiteral("15 Mar 04") + QStringLiteral(" and PN21vok ver. ")
         + QStringLiteral("15 Mar 04") + QStringLiteral(")"));
     hintTimer_->setInterval(15000);
+    // The clock warning is the first thing the pupil sees, alone on the
+    // screen, and nothing of this window shows before it is closed: the
+    // controls are made after it, so that it comes up sooner. A tick of the
+    // hint timer while it is open finds no row to pass.
+    showClockWarning();
+    buildControls();
+    connectBatch();
     changeUserButton_->show();
     multiplicationButton_->setChecked(true); // shows the first preview
-    showClockWarning();
     pupilPanel_->show();
     QFont nameFont = pupilNameLabel_->font();
     nameFont.setPointSize(14);

@@ -1,6 +1,7 @@
 #include "ui/Program.h"
 
 #include "ui/MainWindow.h"
+#include "ui/Messages.h"
 #include "ui/PupilDialog.h"
 #include "ui/ScoreWindow.h"
 
@@ -17,6 +18,7 @@ void InstallFontSubstitutes()
 Program::Program(const Seams& seams)
 {
     InstallFontSubstitutes();
+    Messages::usePlainButtons();
     mainWindow = std::make_unique<MainWindow>(seams);
     pupilDialog = std::make_unique<PupilDialog>(
         [clock = seams.now] { return clock().date(); }, mainWindow.get());

@@ -1,5 +1,7 @@
 #include "ui/ScoreWindow.h"
 
+#include "ui/Controls.h"
+
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,7 +27,7 @@ ScoreWindow::ScoreWindow(const QString& caption, const QString& title, const QRe
     QFont labelFont(QStringLiteral("MS Sans Serif"));
     labelFont.setPixelSize(16);
     titleLabel_->setFont(labelFont);
-    titleLabel_->setStyleSheet(QStringLiteral("color: black"));
+    SetBlackText(titleLabel_);
     // The substitute font is a little wider than the designed one: the title
     // must not lose its last letter.
     titleLabel_->resize(
