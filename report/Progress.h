@@ -58,6 +58,9 @@ class Progress {
 public:
     // Counts a line that read as a batch record; quit records count nowhere.
     void add(const LogRecord::ReadLine& line);
+    // The pupil's place in pupils(), the pupil added if new.
+    std::uint32_t pupilNumber(
+        QByteArrayView surname, QByteArrayView firstName, QByteArrayView group);
     // Puts each pupil's batches in order of time and counts a line found more
     // than once (in one log or in several) as one batch. Call once, after
     // the last add.
@@ -84,6 +87,7 @@ private:
     // Distinct (age, months) pairs: few, since they change once a month.
     std::vector<std::pair<QByteArray, QByteArray>> m_details;
     std::unordered_map<std::string, std::uint32_t> m_detailsNumbers;
+    std::uint32_t m_lastPupil = UINT32_MAX;
     std::string m_key; // reused, so that looking up a known pupil allocates nothing
 };
 
