@@ -24,6 +24,7 @@ const char FactsStyle[] = R"(
 .fact-lists ol, .fact-lists ul { margin: 0.1em 0 0.5em; padding-left: 1.6em; }
 .attention td { white-space: normal; }
 .facts-note { margin: 0.3em 0; }
+h4.grid-title { font-size: 0.95em; font-weight: normal; margin: 0.8em 0 0; }
 )";
 
 namespace {
@@ -124,7 +125,7 @@ namespace {
             }
             if (slow.isEmpty())
                 continue;
-            constexpr int Shown = 6;
+            constexpr int Shown = 4;
             const qsizetype more = slow.size() - Shown;
             if (more > 0)
                 slow = slow.mid(0, Shown) << QStringLiteral("and %1 more").arg(more);
@@ -177,10 +178,12 @@ namespace {
     }
 
     // A grid with its lists beside it.
-    QString FactsBlock(
-        Operation operation, const FactGrid& grid, const QString& title, const QString& lists)
+    // A grid with its heading above it and its lists beside it.
+    QString FactsBlock(Operation operation, const FactGrid& grid, const QString& heading,
+        const QString& title, const QString& lists)
     {
-        return QStringLiteral("<div class=\"facts\">\n") % HeatMapSvg(operation, grid, title)
+        return QStringLiteral("<h4 class=\"grid-title\">") % heading
+            % QStringLiteral("</h4>\n<div class=\"facts\">\n") % HeatMapSvg(operation, grid, title)
             % QStringLiteral("\n<div class=\"fact-lists\">\n") % lists
             % QStringLiteral("</div>\n</div>\n");
     }
@@ -264,11 +267,12 @@ QString GroupFactsHtml(
                                   .arg(OperationName(kind))
                                   .arg(grids.size());
         html += QStringLiteral("<h3>The group's %1 facts</h3>\n").arg(OperationName(kind))
-            % QStringLiteral("<p class=\"facts-note\">Each cell: the median of the recent times "
-                             "of the %1 pupils with %2 facts.</p>\n")
-                  .arg(grids.size())
-                  .arg(OperationName(kind))
-            % FactsBlock(kind, median, title, lists);
+            % FactsBlock(kind, median,
+                QStringLiteral("Each cell: the median of the recent seconds of the %1 pupils "
+                               "with %2 facts")
+                    .arg(grids.size())
+                    .arg(OperationName(kind)),
+                title, lists);
     }
     return html;
 }
@@ -313,7 +317,9 @@ QString PupilFactsHtml(const Progress& progress, const Pupil& pupil, const Facts
         }
         const QString name
             = QString(Text(pupil.firstName) % QLatin1Char(' ') % Text(pupil.surname)).trimmed();
-        html += FactsBlock(kind, grid,
+        const QString heading
+            = kind == Addition ? QStringLiteral("Addition") : QStringLiteral("Multiplication");
+        html += FactsBlock(kind, grid, heading % QStringLiteral(": recent seconds per fact"),
             QStringLiteral("Recent seconds per %1 fact of %2").arg(OperationName(kind), name),
             lists);
     }

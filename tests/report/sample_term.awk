@@ -28,6 +28,8 @@ function answer(p, op, a, b, progress,    base, hard, ms) {
         hard = 0.6 + (a + b) / 18
     }
     ms = int(1000 * base * hard * (0.7 + 0.6 * rand()) + 350)
+    # Now and then a hard fact is not recalled at all.
+    if (hard > 2 && rand() < 0.1) ms *= 2.5
     tries = 0
     if (rand() < 0.02 * hard * hard) { tries = 1 + int(rand() * 2); ms += tries * 1400 }
     return ms
