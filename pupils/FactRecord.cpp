@@ -83,7 +83,7 @@ ReadLine ReadFact(QByteArrayView line)
         return read;
     read.thousandths = static_cast<int>(number);
     const QByteArrayView operation = read.fields[Operation];
-    if (operation != "A" && operation != "M") {
+    if (operation.size() != 1 || (operation.front() != 'A' && operation.front() != 'M')) {
         read.fault = LineFault::OperationUnknown;
         return read;
     }
@@ -104,11 +104,11 @@ ReadLine ReadFact(QByteArrayView line)
         return read;
     read.wrongTries = static_cast<std::uint32_t>(number);
     const QByteArrayView passed = read.fields[HowPassed];
-    if (passed != "R" && passed != "P") {
+    if (passed.size() != 1 || (passed.front() != 'R' && passed.front() != 'P')) {
         read.fault = LineFault::HowPassedUnknown;
         return read;
     }
-    read.passedOver = passed == "P";
+    read.passedOver = passed.front() == 'P';
     return read;
 }
 

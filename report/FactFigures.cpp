@@ -58,13 +58,18 @@ RecentTime MedianOf(std::vector<RecentTime> times)
     return Median(values);
 }
 
-void FactAnswers::add(int number, const KeptAnswer& answer, std::int32_t day)
+void FactAnswers::add(int number, const KeptAnswer& answer, std::int32_t day, std::int32_t file)
 {
     m_firstDay = m_firstDay < 0 ? day : std::min(m_firstDay, day);
     m_lastDay = std::max(m_lastDay, day);
     Fact& fact = m_facts[number];
-    if (answer.passedOver)
+    if (answer.passedOver())
         fact.lastPassedOver = std::max(fact.lastPassedOver, day);
+    if (fact.file != file) {
+        fact.file = file;
+        for (int i = 0; i < fact.kept; ++i)
+            fact.latest[i].timesInFile = 0;
+    }
 
     const auto begin = fact.latest.begin();
     const auto end = begin + fact.kept;
@@ -72,14 +77,9 @@ void FactAnswers::add(int number, const KeptAnswer& answer, std::int32_t day)
         = std::find_if(begin, end, [&](const KeptAnswer& kept) { return kept.sameLine(answer); });
     if (same != end) {
         // A line found again: it counts as often as in the file that holds it
-        // most often, so a log copied twice counts once.
-        if (same->file == answer.file) {
-            if (same->timesInFile < UINT16_MAX)
-                ++same->timesInFile;
-        } else {
-            same->file = answer.file;
-            same->timesInFile = 1;
-        }
+        // most often, so that a log copied twice counts once.
+        if (same->timesInFile < UINT8_MAX)
+            ++same->timesInFile;
         same->times = std::max(same->times, same->timesInFile);
     } else {
         const auto at = std::find_if(
@@ -90,6 +90,8 @@ void FactAnswers::add(int number, const KeptAnswer& answer, std::int32_t day)
         const auto last = fact.kept < RecentAnswers ? end : end - 1;
         std::move_backward(at, last, last + 1);
         *at = answer;
+        at->times = 1;
+        at->timesInFile = 1;
         fact.kept = static_cast<std::uint8_t>(std::min<int>(fact.kept + 1, RecentAnswers));
     }
     // Let the oldest go once the newer ones make up RecentAnswers answers.
@@ -110,7 +112,7 @@ RecentTime FactAnswers::recentTime(int number) const
     for (int i = 0; i < fact.kept && values.size() < RecentAnswers; ++i) {
         const KeptAnswer& answer = fact.latest[i];
         for (int n = 0; n < answer.times && values.size() < RecentAnswers; ++n)
-            values.push_back(answer.passedOver ? PassedOverValue : answer.milliseconds);
+            values.push_back(answer.passedOver() ? PassedOverValue : answer.milliseconds);
     }
     return Median(values);
 }
@@ -125,12 +127,13 @@ void FactFigures::add(std::uint32_t pupil, const FactRecord::ReadLine& line, int
     if (!answers)
         answers = std::make_unique<FactAnswers>();
     const auto day = static_cast<std::int32_t>(line.day);
-    const KeptAnswer answer { (static_cast<std::uint64_t>(line.day) * 1000
-                                  + static_cast<std::uint64_t>(line.thousandths))
-                * 32
-            + static_cast<std::uint64_t>(line.row),
-        line.milliseconds, line.wrongTries, line.passedOver, 1, 1, file };
-    answers->add(FactNumber(line.left, line.right), answer, day);
+    const std::uint64_t when = static_cast<std::uint64_t>(line.day) * 1000
+        + static_cast<std::uint64_t>(line.thousandths);
+    const KeptAnswer answer { when << 6 | static_cast<std::uint64_t>(line.row) << 1
+            | (line.passedOver ? 1 : 0),
+        line.milliseconds,
+        static_cast<std::uint16_t>(std::min<std::uint32_t>(line.wrongTries, UINT16_MAX)), 1, 1 };
+    answers->add(FactNumber(line.left, line.right), answer, day, file);
     m_firstDay = m_firstDay < 0 ? day : std::min(m_firstDay, day);
     m_lastDay = std::max(m_lastDay, day);
 }

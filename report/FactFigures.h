@@ -57,27 +57,32 @@ struct RecentTime {
 RecentTime MedianOf(std::vector<RecentTime> times);
 
 // One answer as kept: the line's identity, so that a line found again counts
-// as the rule for repeated lines says.
+// as the rule for repeated lines says. Small, since a year's lines pass
+// through these by the million.
 struct KeptAnswer {
-    std::uint64_t order; // day, thousandths of the day and row: later is larger
+    // The day, the thousandths of the day, the row and, lowest, whether it
+    // was passed over: later is larger.
+    std::uint64_t order;
     std::uint32_t milliseconds;
-    std::uint32_t wrongTries;
-    bool passedOver;
-    std::uint16_t times; // in the file that holds it most often
-    std::uint16_t timesInFile; // in the file being read
-    std::int32_t file; // the file being read when last found
+    std::uint16_t wrongTries; // more than 65535 count as 65535
+    std::uint8_t times; // in the file that holds it most often, up to 255
+    std::uint8_t timesInFile; // in the file being read
 
+    bool passedOver() const { return order & 1; }
     bool sameLine(const KeptAnswer& other) const
     {
         return order == other.order && milliseconds == other.milliseconds
-            && wrongTries == other.wrongTries && passedOver == other.passedOver;
+            && wrongTries == other.wrongTries;
     }
 };
+
+static_assert(sizeof(KeptAnswer) == 16);
 
 // A pupil's facts of one operation.
 class FactAnswers {
 public:
-    void add(int fact, const KeptAnswer& answer, std::int32_t day);
+    // An answer of the file-th file read.
+    void add(int fact, const KeptAnswer& answer, std::int32_t day, std::int32_t file);
     bool any() const { return m_lastDay >= 0; }
     std::int32_t firstDay() const { return m_firstDay; }
     std::int32_t lastDay() const { return m_lastDay; }
@@ -87,11 +92,14 @@ public:
 
 private:
     struct Fact {
+        // The small fields first, so that a fact's first cache line holds
+        // them and its newest answers.
+        std::uint8_t kept = 0;
+        std::int32_t file = -1; // the file the answers' timesInFile count in
+        std::int32_t lastPassedOver = -1;
         // Newest first. Never more than RecentAnswers: an older line is let go
         // once newer ones make up RecentAnswers answers.
         std::array<KeptAnswer, RecentAnswers> latest;
-        std::uint8_t kept = 0;
-        std::int32_t lastPassedOver = -1;
     };
     std::array<Fact, FactCount> m_facts;
     std::int32_t m_firstDay = -1;

@@ -1,0 +1,43 @@
+#!/bin/sh
+# The progress report on a school's year with facts files: 1,000,000 batch
+# lines and 20,000,000 fact lines from two computers (300 pupils over forty
+# weeks), and the same pupils with one computer's files only, about half the
+# lines, to show that memory follows pupils and facts rather than lines.
+# Prints two Markdown rows with time, peak memory and the load average.
+#   bench/report_facts.sh BUILD_DIR
+set -eu
+build=$(cd "${1:?usage: bench/report_facts.sh BUILD_DIR}" && pwd)
+here=$(cd "$(dirname "$0")/.." && pwd)
+# On the machine's disk, where /tmp may be in memory: the files take 1 GB.
+work=$(mktemp -d "$build/report-facts.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+LC_ALL=C awk -v out="$work" -v pupils=300 -v groups=12 -v weeks=40 -v perday=10 \
+    -v batches=1000000 -v seed=36 -f "$here/tests/report/sample_term.awk"
+
+# The best of three runs, so that a cold disk cache does not count.
+measure() {
+    what=$1
+    shift
+    best_time="" best_memory=""
+    for run in 1 2 3; do
+        /usr/bin/time -f '%e %M' -o "$work/time" "$build/kxb36-report" "$@" -o "$work/report.html"
+        read -r seconds kibibytes < "$work/time"
+        if [ -z "$best_time" ] || [ "$(awk -v a="$seconds" -v b="$best_time" 'BEGIN { print (a < b) }')" = 1 ]; then
+            best_time=$seconds
+        fi
+        if [ -z "$best_memory" ] || [ "$kibibytes" -lt "$best_memory" ]; then
+            best_memory=$kibibytes
+        fi
+    done
+    lines() { cat "$@" | wc -l; }
+    batches=$(lines "$work"/*/KXB36Data.txt)
+    load=$(cut -d' ' -f1 /proc/loadavg)
+    printf '| report: %s (%s batch lines, %s fact lines, %s MB), time / peak memory (load average after: %s) | %.2f s / %d MiB | – | under 10 s |\n' \
+        "$what" "$(lines $(echo "$@" | tr ' ' '\n' | grep KXB36Data))" \
+        "$(lines $(echo "$@" | tr ' ' '\n' | grep KXB36Facts))" \
+        "$(( $(cat "$@" | wc -c) / 1000000 ))" "$load" "$best_time" $(( (best_memory + 1023) / 1024 ))
+}
+measure "a year, two computers" "$work"/room4/KXB36Data.txt "$work"/room4/KXB36Facts.txt \
+    "$work"/library/KXB36Data.txt "$work"/library/KXB36Facts.txt
+measure "the same pupils, one computer" "$work"/room4/KXB36Data.txt "$work"/room4/KXB36Facts.txt
