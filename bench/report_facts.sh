@@ -1,7 +1,7 @@
 #!/bin/sh
 # The progress report on a school's year with facts files: 1,000,000 batch
-# lines and 20,000,000 fact lines from two computers (300 pupils over forty
-# weeks), and the same pupils with one computer's files only, about half the
+# lines and 20,000,000 fact lines from two computers (1,000 pupils in forty
+# groups over forty weeks), and the same pupils with one computer's files only, about half the
 # lines, to show that memory follows pupils and facts rather than lines.
 # Prints two Markdown rows with time, peak memory and the load average.
 #   bench/report_facts.sh BUILD_DIR
@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d "$build/report-facts.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-LC_ALL=C awk -v out="$work" -v pupils=300 -v groups=12 -v weeks=40 -v perday=10 \
+LC_ALL=C awk -v out="$work" -v pupils=1000 -v groups=40 -v weeks=40 -v perday=8 \
     -v batches=1000000 -v seed=36 -f "$here/tests/report/sample_term.awk"
 
 # The best of three runs, so that a cold disk cache does not count.
@@ -31,7 +31,6 @@ measure() {
         fi
     done
     lines() { cat "$@" | wc -l; }
-    batches=$(lines "$work"/*/KXB36Data.txt)
     load=$(cut -d' ' -f1 /proc/loadavg)
     printf '| report: %s (%s batch lines, %s fact lines, %s MB), time / peak memory (load average after: %s) | %.2f s / %d MiB | – | under 10 s |\n' \
         "$what" "$(lines $(echo "$@" | tr ' ' '\n' | grep KXB36Data))" \
