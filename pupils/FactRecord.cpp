@@ -35,6 +35,73 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    // Reads one field into read; the fault if it does not read.
+    LineFault ReadField(ReadLine& read, int field, QByteArrayView text)
+    {
+        qint64 number = 0;
+        switch (field) {
+        case Day:
+            if (!ReadNumber(text, 0, LogRecord::LastDay, number))
+                return LineFault::DayNotANumber;
+            read.day = number;
+            break;
+        case TimeOfDay:
+            if (!ReadNumber(text, 0, 999, number))
+                return LineFault::TimeNotANumber;
+            read.thousandths = static_cast<int>(number);
+            break;
+        case Surname:
+            read.surname = text;
+            break;
+        case FirstName:
+            read.firstName = text;
+            break;
+        case Group:
+            read.group = text;
+            break;
+        case Operation:
+            if (text.size() != 1 || (text.front() != 'A' && text.front() != 'M'))
+                return LineFault::OperationUnknown;
+            read.operation = text.front();
+            break;
+        case Row:
+            if (!ReadNumber(text, 1, RowCount, number))
+                return LineFault::RowNotANumber;
+            read.row = static_cast<int>(number);
+            break;
+        case Left:
+            if (!ReadNumber(text, 0, OperandCount - 1, number))
+                return LineFault::LeftNotADigit;
+            read.left = static_cast<int>(number);
+            break;
+        case Right:
+            if (!ReadNumber(text, 0, OperandCount - 1, number))
+                return LineFault::RightNotADigit;
+            read.right = static_cast<int>(number);
+            break;
+        case Milliseconds:
+            if (!ReadNumber(text, 0, MaxMilliseconds, number))
+                return LineFault::MillisecondsNotANumber;
+            read.milliseconds = static_cast<std::uint32_t>(number);
+            break;
+        case WrongTries:
+            if (!ReadNumber(text, 0, MaxWrongTries, number))
+                return LineFault::WrongTriesNotANumber;
+            read.wrongTries = static_cast<std::uint32_t>(number);
+            break;
+        case HowPassed:
+            if (text.size() != 1 || (text.front() != 'R' && text.front() != 'P'))
+                return LineFault::HowPassedUnknown;
+            read.passedOver = text.front() == 'P';
+            break;
+        }
+        return LineFault::None;
+    }
+
+} // namespace
+
 ReadLine ReadFact(QByteArrayView line)
 {
     static const TextBytes bytes;
@@ -43,72 +110,33 @@ ReadLine ReadFact(QByteArrayView line)
         read.fault = LineFault::Empty;
         return read;
     }
+    // Fields are read as the line is split, in one pass; a wrong field count
+    // still goes before a field that does not read, as the first thing wrong.
+    LineFault fieldFault = LineFault::None;
     int count = 0;
     qsizetype fieldStart = 0;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(line[i]);
-        if (!bytes.text[byte]) {
-            read.fault = LineFault::NotText;
-            read.faultDetail = byte;
-            return read;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        if (i < line.size()) {
+            const auto byte = static_cast<unsigned char>(line[i]);
+            if (!bytes.text[byte]) {
+                read.fault = LineFault::NotText;
+                read.faultDetail = byte;
+                return read;
+            }
+            if (byte != LogRecord::FieldSeparator)
+                continue;
         }
-        if (byte == LogRecord::FieldSeparator) {
-            if (count < FieldCount)
-                read.fields[count] = line.sliced(fieldStart, i - fieldStart);
-            ++count;
-            fieldStart = i + 1;
-        }
+        if (count < FieldCount && fieldFault == LineFault::None)
+            fieldFault = ReadField(read, count, line.sliced(fieldStart, i - fieldStart));
+        ++count;
+        fieldStart = i + 1;
     }
-    if (count < FieldCount)
-        read.fields[count] = line.sliced(fieldStart);
-    ++count;
     if (count != FieldCount) {
         read.fault = count < FieldCount ? LineFault::TooFewFields : LineFault::TooManyFields;
         read.faultDetail = count;
         return read;
     }
-
-    // Each number field in turn: its range, where it goes, and the fault.
-    qint64 number = 0;
-    const auto readNumber = [&](Field field, qint64 smallest, qint64 largest, LineFault fault) {
-        if (ReadNumber(read.fields[field], smallest, largest, number))
-            return true;
-        read.fault = fault;
-        return false;
-    };
-    if (!readNumber(Day, 0, LogRecord::LastDay, LineFault::DayNotANumber))
-        return read;
-    read.day = number;
-    if (!readNumber(TimeOfDay, 0, 999, LineFault::TimeNotANumber))
-        return read;
-    read.thousandths = static_cast<int>(number);
-    const QByteArrayView operation = read.fields[Operation];
-    if (operation.size() != 1 || (operation.front() != 'A' && operation.front() != 'M')) {
-        read.fault = LineFault::OperationUnknown;
-        return read;
-    }
-    read.operation = operation.front();
-    if (!readNumber(Row, 1, RowCount, LineFault::RowNotANumber))
-        return read;
-    read.row = static_cast<int>(number);
-    if (!readNumber(Left, 0, OperandCount - 1, LineFault::LeftNotADigit))
-        return read;
-    read.left = static_cast<int>(number);
-    if (!readNumber(Right, 0, OperandCount - 1, LineFault::RightNotADigit))
-        return read;
-    read.right = static_cast<int>(number);
-    if (!readNumber(Milliseconds, 0, MaxMilliseconds, LineFault::MillisecondsNotANumber))
-        return read;
-    read.milliseconds = static_cast<std::uint32_t>(number);
-    if (!readNumber(WrongTries, 0, MaxWrongTries, LineFault::WrongTriesNotANumber))
-        return read;
-    read.wrongTries = static_cast<std::uint32_t>(number);
-    const QByteArrayView passed = read.fields[HowPassed];
-    if (passed.size() != 1 || (passed.front() != 'R' && passed.front() != 'P')) {
-        read.fault = LineFault::HowPassedUnknown;
-        return read;
-    }
-    read.passedOver = passed.front() == 'P';
+    read.fault = fieldFault;
     return read;
 }
 

@@ -11,7 +11,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <array>
 #include <cstdint>
 
 namespace FactRecord {
@@ -66,7 +65,9 @@ struct ReadLine {
     LineFault fault = LineFault::None;
     // The field count for the two count faults, the byte for NotText.
     int faultDetail = 0;
-    std::array<QByteArrayView, FieldCount> fields;
+    QByteArrayView surname;
+    QByteArrayView firstName;
+    QByteArrayView group;
     qint64 day = 0;
     int thousandths = 0;
     char operation = 0; // 'A' or 'M'

@@ -25,6 +25,10 @@ const char FactsStyle[] = R"(
 .attention td { white-space: normal; }
 .facts-note { margin: 0.3em 0; }
 h4.grid-title { font-size: 0.95em; font-weight: normal; margin: 0.8em 0 0; }
+@media print {
+  .facts { break-inside: avoid; page-break-inside: avoid; }
+  h4.grid-title { break-after: avoid; page-break-after: avoid; }
+}
 )";
 
 namespace {

@@ -63,14 +63,12 @@ void LogReader::readLine(const QString& path, qint64 number, QByteArrayView line
 
 void LogReader::readFact(const QString& path, qint64 number, QByteArrayView line)
 {
-    using namespace FactRecord;
-    const FactRecord::ReadLine read = ReadFact(line);
+    const FactRecord::ReadLine read = FactRecord::ReadFact(line);
     if (read.fault != FactRecord::LineFault::None)
         passOver(path, number, FactRecord::FaultText(read));
     else if (m_facts)
-        m_facts->add(m_progress.pupilNumber(
-                         read.fields[Surname], read.fields[FirstName], read.fields[Group]),
-            read, m_file);
+        m_facts->add(
+            m_progress.pupilNumber(read.surname, read.firstName, read.group), read, m_file);
 }
 
 bool LogReader::read(const QString& path, QString& error)

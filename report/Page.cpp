@@ -126,8 +126,9 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
             names << QStringLiteral("<code>") % Escaped(log) % QStringLiteral("</code>");
         QString html
             = QStringLiteral("<p class=\"summary\">From %1: %2 finished batches by %3 pupils")
-                  .arg(names.join(QStringLiteral(", ")), Count(batches),
-                      Count(static_cast<qint64>(progress.pupils().size())));
+                  .arg(names.isEmpty() ? QStringLiteral("no results log")
+                                       : names.join(QStringLiteral(", ")),
+                      Count(batches), Count(static_cast<qint64>(progress.pupils().size())));
         if (batches > 0) {
             html += QStringLiteral(", %1 to %2")
                         .arg(LogRecord::DateOfDayCount(firstDay).toString(Qt::ISODate),
