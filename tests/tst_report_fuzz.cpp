@@ -154,6 +154,11 @@ void ReportFuzzTest::randomAndMutatedLogs()
     qint64 previous = 0;
     qint64 passedOver = 0;
     for (const PassedOver& entry : reader.passedOver()) {
+        if (entry.unlisted > 0) { // lines of a reason listed often enough, counted
+            QVERIFY(!entry.why.isEmpty());
+            passedOver += entry.unlisted;
+            continue;
+        }
         QVERIFY(entry.firstLine > previous);
         QVERIFY(entry.lastLine >= entry.firstLine);
         QVERIFY(entry.lastLine <= lines);
@@ -234,6 +239,10 @@ void ReportFuzzTest::randomAndMutatedFactsFiles()
 
     qint64 passedOver = 0;
     for (const PassedOver& entry : reader.passedOver()) {
+        if (entry.unlisted > 0) { // lines of a reason listed often enough, counted
+            passedOver += entry.unlisted;
+            continue;
+        }
         QVERIFY(entry.firstLine >= 1 && entry.lastLine >= entry.firstLine);
         QVERIFY(entry.lastLine <= lines);
         passedOver += entry.lastLine - entry.firstLine + 1;
