@@ -62,11 +62,12 @@ milliseconds, wrong tries and passed (right answer or passed over).
 Quit records (999 seconds) are not batches and count nowhere. A line counts
 as often as it occurs in the log that holds it most often: a log copied twice
 counts once, while two batches that made the same line (the same seconds
-within 86.4 seconds) count twice. A line that cannot be read as a result
-(empty, not text, not nine fields, a field that should be a number and is
-not, a last line cut short) is passed over and listed, with its file and line
-number and why, at the end of the page, or on standard error with --csv;
-after the first 20 lines of one reason in a log, the rest are counted.
+within 86.4 seconds) count twice; fact lines count the same way, file by file.
+A line that cannot be read as a result (empty, not text, not nine fields, or
+twelve in a facts file, a field that should be a number and is not, a last
+line cut short) is passed over and listed, with its file and line number and
+why, at the end of the page, or on standard error with --csv; after the first
+20 lines of one reason in a file, the rest are counted.
 
 Only regular files are read as logs, never a device or a pipe. The report is
 never written over one of the logs it reads.

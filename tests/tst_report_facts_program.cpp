@@ -67,6 +67,7 @@ private slots:
     void badFactLinesAreListed();
     void wrongUse_data();
     void wrongUse();
+    void helpExplainsTheFactsOptions();
 };
 
 void ReportFactsProgramTest::pageShowsPupilAndGroupGrids()
@@ -255,6 +256,15 @@ void ReportFactsProgramTest::wrongUse()
     QVERIFY(run.out.isEmpty());
     QVERIFY2(run.err.startsWith("kxb36-report: ") && run.err.contains(error.toUtf8()),
         run.err.constData());
+}
+
+void ReportFactsProgramTest::helpExplainsTheFactsOptions()
+{
+    const Run run = Report({ "--help" });
+    QCOMPARE(run.exitCode, 0);
+    for (const char* words : { "KXB36Facts.txt", "--facts", "--not-practised-since DATE",
+             "twelve fields", "10 x 10 grid", "last five answers", "need attention" })
+        QVERIFY2(run.out.contains(words), words);
 }
 
 QTEST_GUILESS_MAIN(ReportFactsProgramTest)
