@@ -26,4 +26,9 @@ int MessageDlg(const QString& text);
 // An error box with the stop icon and an OK button.
 void ShowError(const QString& text);
 
+// Makes the buttons of every box plain text buttons, as the boxes were
+// designed, also where the desktop would put an icon on them. Called once,
+// before the first box.
+void UsePlainButtons();
+
 } // namespace Messages
