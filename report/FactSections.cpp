@@ -217,8 +217,9 @@ QString FactsSummaryHtml(const FactsInput& facts)
     QStringList names;
     for (const QString& file : facts.files)
         names << QStringLiteral("<code>") % file.toHtmlEscaped() % QStringLiteral("</code>");
-    QString html = QStringLiteral("<p class=\"facts-note\">Times per fact from %1: %2 fact lines read")
-                       .arg(names.join(QStringLiteral(", ")), Count(facts.figures->lines()));
+    QString html
+        = QStringLiteral("<p class=\"facts-note\">Times per fact from %1: %2 fact lines read")
+              .arg(names.join(QStringLiteral(", ")), Count(facts.figures->lines()));
     if (facts.figures->firstDay() >= 0) {
         html += QStringLiteral(", %1 to %2. Per-fact times start with the first facts file, on "
                                "%1; batches before it have none")

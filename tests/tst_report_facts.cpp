@@ -268,10 +268,11 @@ void ReportFactsTest::scaleDarkensStepByStepAndNumbersStayReadable()
     grid[seconds.size()] = RecentTime { 5, 3, true, 0 };
     const QString svg = HeatMapSvg(Multiplication, grid, QStringLiteral("grid"));
 
-    static const QRegularExpression cell(QStringLiteral(
-        "<rect x=\"[0-9]+\" y=\"[0-9]+\" width=\"[0-9]+\" height=\"[0-9]+\" "
-        "fill=\"(#[0-9a-f]{6})\">"
-        "<title>[^<]*</title></rect><text [^>]*?(?: fill=\"(#[0-9a-f]{3}(?:[0-9a-f]{3})?)\")?>([^<]*)</text>"));
+    static const QRegularExpression cell(
+        QStringLiteral("<rect x=\"[0-9]+\" y=\"[0-9]+\" width=\"[0-9]+\" height=\"[0-9]+\" "
+                       "fill=\"(#[0-9a-f]{6})\">"
+                       "<title>[^<]*</title></rect><text [^>]*?(?: "
+                       "fill=\"(#[0-9a-f]{3}(?:[0-9a-f]{3})?)\")?>([^<]*)</text>"));
     QStringList texts;
     double previous = 2;
     for (auto match = cell.globalMatch(svg); match.hasNext();) {
