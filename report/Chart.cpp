@@ -152,7 +152,7 @@ QString ChartSvg(const Pupil& pupil, const QString& title)
         for (const Batch& batch : batches) {
             const double cx = x(batch.day + batch.thousandths / 1000.0);
             const double cy = y(batch.seconds);
-            if (static_cast<Operation>(operation) == Operation::Addition) {
+            if (operation == Addition) {
                 svg += QStringLiteral(
                     "<rect x=\"%1\" y=\"%2\" width=\"6\" height=\"6\" fill=\"%3\"/>")
                            .arg(Number(cx - 3), Number(cy - 3), QLatin1String(look.colour));

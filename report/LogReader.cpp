@@ -1,6 +1,7 @@
 #include "report/LogReader.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -10,8 +11,31 @@
 
 namespace Report {
 
-LogReader::LogReader(Progress& progress)
+FileKind KindOf(const QString& name, QIODevice& device)
+{
+    const QString fileName = QFileInfo(name).fileName();
+    if (fileName.compare(QLatin1String(FactRecord::FileName), Qt::CaseInsensitive) == 0)
+        return FileKind::Facts;
+    if (fileName.compare(QLatin1String(LogRecord::FileName), Qt::CaseInsensitive) == 0)
+        return FileKind::Log;
+    const QByteArray start = device.peek(64 * 1024);
+    for (QByteArrayView rest(start); !rest.isEmpty();) {
+        const qsizetype end = rest.indexOf('\n');
+        QByteArrayView line = end < 0 ? rest : rest.first(end);
+        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (FactRecord::ReadFact(line).fault == FactRecord::LineFault::None)
+            return FileKind::Facts;
+        if (LogRecord::ReadRecord(line).fault == LogRecord::LineFault::None)
+            return FileKind::Log;
+    }
+    return FileKind::Log;
+}
+
+LogReader::LogReader(Progress& progress, FactSink* facts)
     : m_progress(progress)
+    , m_facts(facts)
 {
 }
 
@@ -55,6 +79,22 @@ void LogReader::passOver(const QString& path, qint64 number, int reason, const Q
 
 QString LogReader::ReasonText(int reason)
 {
+    if (reason >= FactFaults) {
+        using FactRecord::LineFault;
+        switch (static_cast<LineFault>(reason - FactFaults)) {
+        case LineFault::NotText:
+            return QStringLiteral("a byte that is not text");
+        case LineFault::TooFewFields:
+            return QStringLiteral("fewer than 12 fields");
+        case LineFault::TooManyFields:
+            return QStringLiteral("more than 12 fields");
+        default: {
+            FactRecord::ReadLine read;
+            read.fault = static_cast<LineFault>(reason - FactFaults);
+            return FactRecord::FaultText(read);
+        }
+        }
+    }
     using LogRecord::LineFault;
     switch (reason) {
     case int(LineFault::NotText):
@@ -80,11 +120,23 @@ void LogReader::readLine(const QString& path, qint64 number, QByteArrayView line
     // The program ends lines with CR LF; a log saved by an editor may have LF alone.
     if (line.endsWith('\r'))
         line.chop(1);
+    if (m_kind == FileKind::Facts)
+        return readFact(path, number, line);
     const LogRecord::ReadLine read = LogRecord::ReadRecord(line);
     if (read.fault != LogRecord::LineFault::None)
         passOver(path, number, int(read.fault), LogRecord::FaultText(read));
     else
         m_progress.add(read);
+}
+
+void LogReader::readFact(const QString& path, qint64 number, QByteArrayView line)
+{
+    const FactRecord::ReadLine read = FactRecord::ReadFact(line);
+    if (read.fault != FactRecord::LineFault::None)
+        passOver(path, number, FactFaults + int(read.fault), FactRecord::FaultText(read));
+    else if (m_facts)
+        m_facts->add(
+            m_progress.pupilNumber(read.surname, read.firstName, read.group), read, m_file);
 }
 
 bool LogReader::read(const QString& path, QString& error)
@@ -125,6 +177,10 @@ bool LogReader::read(const QString& path, QIODevice& file, QString& error)
 {
     m_listed.fill(0);
     m_unlisted.fill(0);
+    ++m_file;
+    m_kind = KindOf(path, file);
+    if (m_kind == FileKind::Facts)
+        m_factsFiles << path;
     constexpr qsizetype ChunkSize = 1 << 20;
     QByteArray chunk(ChunkSize, Qt::Uninitialized);
     QByteArray partial; // a line that runs over the end of a chunk

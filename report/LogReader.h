@@ -1,13 +1,16 @@
 #pragma once
 
-// Reads results logs line by line into the progress figures, noting the
-// lines it passes over. A log is streamed, never held whole, so a large one
-// costs no more memory than a small one.
+// Reads results logs and facts files line by line into the progress
+// figures, noting the lines it passes over. A file is streamed, never held
+// whole, so a large one costs no more memory than a small one.
 
+#include "records/FactRecord.h"
+#include "report/FactFigures.h"
 #include "report/Progress.h"
 
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -27,9 +30,19 @@ struct PassedOver {
     qint64 unlisted = 0;
 };
 
+// A results log (nine fields a line) or a facts file (twelve).
+enum class FileKind { Log, Facts };
+
+// A file named KXB36Facts.txt is a facts file and one named KXB36Data.txt a
+// log, whatever their case; under another name (a teacher's copy), the
+// first line near the start that reads as either decides. Reads nothing from
+// device that a later read would miss.
+FileKind KindOf(const QString& name, QIODevice& device);
+
 class LogReader {
 public:
-    explicit LogReader(Progress& progress);
+    // Fact lines go to facts; without it they are only checked.
+    explicit LogReader(Progress& progress, FactSink* facts = nullptr);
 
     // Reads the log at path (named as the teacher gave it). False, with the
     // reason in error, when the file cannot be opened or read, or is not a
@@ -40,6 +53,8 @@ public:
     bool read(const QString& name, QIODevice& device, QString& error);
 
     const std::vector<PassedOver>& passedOver() const { return m_passedOver; }
+    // The files read so far that were facts files.
+    const QStringList& factsFiles() const { return m_factsFiles; }
 
     // Longer than any line the program writes; the rest of such a line is
     // skipped rather than kept.
@@ -49,18 +64,25 @@ public:
     static constexpr int ListedPerReason = 20;
 
 private:
-    // The reasons a line is passed over: those of LineFault, and two more.
+    // The reasons a line is passed over: those of a log's LineFault, two
+    // more, and those of a facts file's LineFault from FactFaults on.
     enum Reason {
         Overlong = int(LogRecord::LineFault::SecondsNotANumber) + 1,
         NoLineEnd,
-        ReasonCount
+        FactFaults,
+        ReasonCount = FactFaults + int(FactRecord::LineFault::HowPassedUnknown) + 1
     };
 
     void readLine(const QString& path, qint64 number, QByteArrayView line);
     void passOver(const QString& path, qint64 number, int reason, const QString& why);
     static QString ReasonText(int reason);
+    void readFact(const QString& path, qint64 number, QByteArrayView line);
 
     Progress& m_progress;
+    FactSink* m_facts;
+    FileKind m_kind = FileKind::Log;
+    int m_file = -1; // the file being read, counted from 0
+    QStringList m_factsFiles;
     std::vector<PassedOver> m_passedOver;
     // For the log being read: the entries listed, and the lines only counted, per reason.
     std::array<int, ReasonCount> m_listed {};

@@ -100,9 +100,8 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
         for (const Pupil* pupil : pupils) {
             html += QStringLiteral("<tr><td>") % Shown(pupil->surname) % QStringLiteral("</td><td>")
                 % Shown(pupil->firstName) % QStringLiteral("</td>")
-                % FigureCells(pupil->batchesOf(Operation::Addition))
-                % FigureCells(pupil->batchesOf(Operation::Multiplication))
-                % QStringLiteral("</tr>\n");
+                % FigureCells(pupil->batches[Addition])
+                % FigureCells(pupil->batches[Multiplication]) % QStringLiteral("</tr>\n");
         }
         html += QStringLiteral("</tbody></table>\n");
         Put(out, html);
@@ -127,8 +126,9 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
             names << QStringLiteral("<code>") % Escaped(log) % QStringLiteral("</code>");
         QString html
             = QStringLiteral("<p class=\"summary\">From %1: %2 finished batches by %3 pupils")
-                  .arg(names.join(QStringLiteral(", ")), Count(batches),
-                      Count(static_cast<qint64>(progress.pupils().size())));
+                  .arg(names.isEmpty() ? QStringLiteral("no results log")
+                                       : names.join(QStringLiteral(", ")),
+                      Count(batches), Count(static_cast<qint64>(progress.pupils().size())));
         if (batches > 0) {
             html += QStringLiteral(", %1 to %2")
                         .arg(LogRecord::DateOfDayCount(firstDay).toString(Qt::ISODate),
@@ -185,32 +185,33 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
         Put(out, html);
     }
 
-    // RFC 4180: a field with a comma, a quote or a line break goes in quotes.
-    QString CsvField(const QString& text)
-    {
-        // A name is typed by a pupil: one that starts like a formula would be
-        // run by the teacher's spreadsheet, so it is marked as plain text.
-        if (!text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front()))
-            return CsvField(QLatin1Char('\'') + text);
-        if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
-            && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-            return text;
-        QString quoted = text;
-        quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-        return QLatin1Char('"') % quoted % QLatin1Char('"');
-    }
-
 } // namespace
 
+// RFC 4180: a field with a comma, a quote or a line break goes in quotes.
+QString CsvField(const QString& text)
+{
+    // A name is typed by a pupil: one that starts like a formula would be
+    // run by the teacher's spreadsheet, so it is marked as plain text.
+    if (!text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front()))
+        return CsvField(QLatin1Char('\'') + text);
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
+        && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') % quoted % QLatin1Char('"');
+}
+
 void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs,
-    const std::vector<PassedOver>& passedOver)
+    const std::vector<PassedOver>& passedOver, const FactsInput& facts)
 {
     Put(out,
         QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<title>KXB36 practice report</title>\n<style>")
-            % QLatin1String(Style)
+            % QLatin1String(Style) % QLatin1String(FactsStyle)
             % QStringLiteral("</style>\n</head>\n<body>\n<h1>Practice report</h1>\n"));
     WriteSummary(out, progress, logs);
+    Put(out, FactsSummaryHtml(facts));
 
     const std::vector<const Pupil*> ordered = progress.pupilsInOrder();
     for (auto begin = ordered.begin(); begin != ordered.end();) {
@@ -221,13 +222,15 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
             QStringLiteral("<section class=\"group\">\n<h2>") % GroupHeading((*begin)->group)
                 % QStringLiteral("</h2>\n"));
         WriteGroupTable(out, group);
+        Put(out, GroupFactsHtml(progress, group, facts));
         for (const Pupil* pupil : group) {
             const QString name = Text(pupil->firstName) % QLatin1Char(' ') % Text(pupil->surname);
             Put(out,
                 QStringLiteral("<div class=\"pupil\">\n<h3>") % Shown(pupil->surname)
                     % QStringLiteral(", ") % Shown(pupil->firstName) % QStringLiteral("</h3>\n")
                     % ChartSvg(*pupil, QStringLiteral("Seconds per batch of ") % name.trimmed())
-                    % QStringLiteral("\n</div>\n"));
+                    % QStringLiteral("\n") % PupilFactsHtml(progress, *pupil, facts)
+                    % QStringLiteral("</div>\n"));
         }
         Put(out, QStringLiteral("</section>\n"));
         begin = end;

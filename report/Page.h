@@ -3,6 +3,7 @@
 // The two things the report writes: a self-contained HTML page for reading
 // and printing, and CSV rows for a spreadsheet.
 
+#include "report/FactSections.h"
 #include "report/LogReader.h"
 #include "report/Progress.h"
 
@@ -13,10 +14,14 @@
 
 namespace Report {
 
-// The page, UTF-8: per group a table of its pupils and a chart per pupil,
-// then the lines passed over. logs are the files as the teacher named them.
+// The page, UTF-8: per group a table of its pupils, who needs attention, the
+// group's facts, and a chart and the facts per pupil; then the lines passed
+// over. logs are the files as the teacher named them.
 void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs,
-    const std::vector<PassedOver>& passedOver);
+    const std::vector<PassedOver>& passedOver, const FactsInput& facts = {});
+
+// A field of a CSV row, quoted as RFC 4180 says where it needs quotes.
+QString CsvField(const QString& text);
 
 // One row per batch, UTF-8 with a byte order mark so that spreadsheets take
 // the names' accents as they are.

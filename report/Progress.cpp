@@ -10,8 +10,7 @@ namespace Report {
 
 QString OperationName(Operation operation)
 {
-    return operation == Operation::Addition ? QStringLiteral("addition")
-                                            : QStringLiteral("multiplication");
+    return operation == Addition ? QStringLiteral("addition") : QStringLiteral("multiplication");
 }
 
 QString Text(QByteArrayView field) { return LogRecord::FromWindows1252(field); }
@@ -72,21 +71,35 @@ void Progress::add(const LogRecord::ReadLine& line)
         static_cast<std::uint16_t>(line.thousandths), static_cast<std::uint16_t>(line.seconds),
         detailsNumber(line) };
 
+    const std::uint32_t pupil
+        = pupilNumber(line.fields[Surname], line.fields[FirstName], line.fields[Group]);
+    ++m_batchLines;
+    const Operation operation = line.operation == 'A' ? Addition : Multiplication;
+    m_pupils[pupil].batches[operation].push_back(batch);
+}
+
+std::uint32_t Progress::pupilNumber(
+    QByteArrayView surname, QByteArrayView firstName, QByteArrayView group)
+{
+    // A facts file has twenty lines in a row for one pupil.
+    if (m_lastPupil < m_pupils.size()) {
+        const Pupil& last = m_pupils[m_lastPupil];
+        if (last.surname == surname && last.firstName == firstName && last.group == group)
+            return m_lastPupil;
+    }
     m_key.clear();
-    AppendKeyPart(m_key, line.fields[Surname]);
-    AppendKeyPart(m_key, line.fields[FirstName]);
-    AppendKeyPart(m_key, line.fields[Group]);
+    AppendKeyPart(m_key, surname);
+    AppendKeyPart(m_key, firstName);
+    AppendKeyPart(m_key, group);
     auto found = m_pupilNumbers.find(m_key);
     if (found == m_pupilNumbers.end()) {
         found = m_pupilNumbers.emplace(m_key, static_cast<std::uint32_t>(m_pupils.size())).first;
-        m_pupils.push_back(Pupil { line.fields[Surname].toByteArray(),
-            line.fields[FirstName].toByteArray(), line.fields[Group].toByteArray(), {} });
+        m_pupils.push_back(
+            Pupil { surname.toByteArray(), firstName.toByteArray(), group.toByteArray(), {} });
         m_ended.push_back({});
     }
-    ++m_batchLines;
-    const Operation operation
-        = line.operation == 'A' ? Operation::Addition : Operation::Multiplication;
-    m_pupils[found->second].batches[static_cast<int>(operation)].push_back(batch);
+    m_lastPupil = found->second;
+    return m_lastPupil;
 }
 
 void Progress::endOfLog()

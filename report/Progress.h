@@ -3,7 +3,6 @@
 // What the logs say about each pupil: the finished batches per operation,
 // kept small enough that a year of logs from a whole school fits easily.
 
-#include "drill/Operation.h"
 #include "records/LogRecord.h"
 
 #include <QByteArray>
@@ -18,9 +17,7 @@
 
 namespace Report {
 
-// The program's operation; a pupil's batches are kept per operation, in its order.
-using ::Operation;
-inline constexpr int OperationCount = 2;
+enum Operation { Addition, Multiplication, OperationCount };
 
 QString OperationName(Operation operation); // "addition", "multiplication"
 
@@ -41,11 +38,6 @@ struct Pupil {
     QByteArray firstName;
     QByteArray group;
     std::array<std::vector<Batch>, OperationCount> batches;
-
-    const std::vector<Batch>& batchesOf(Operation operation) const
-    {
-        return batches[static_cast<int>(operation)];
-    }
 };
 
 // A pupil's fields as text.
@@ -66,6 +58,9 @@ class Progress {
 public:
     // Counts a line that read as a batch record; quit records count nowhere.
     void add(const LogRecord::ReadLine& line);
+    // The pupil's place in pupils(), the pupil added if new.
+    std::uint32_t pupilNumber(
+        QByteArrayView surname, QByteArrayView firstName, QByteArrayView group);
     // Ends the lines of one log. A line counts as many times as it occurs in
     // the log that holds it most often: a log copied twice counts once, while
     // two batches that made the same line (the same seconds, within one
@@ -100,6 +95,7 @@ private:
     // Distinct (age, months) pairs: few, since they change once a month.
     std::vector<std::pair<QByteArray, QByteArray>> m_details;
     std::unordered_map<std::string, std::uint32_t> m_detailsNumbers;
+    std::uint32_t m_lastPupil = UINT32_MAX;
     std::string m_key; // reused, so that looking up a known pupil allocates nothing
 };
 

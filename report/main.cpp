@@ -1,5 +1,6 @@
 // kxb36-report: turns results logs copied from the school's computers into a
 // page a teacher reads or prints, or into rows for a spreadsheet.
+#include "report/FactRows.h"
 #include "report/LogReader.h"
 #include "report/Page.h"
 
@@ -14,14 +15,26 @@
 
 namespace {
 
-const char Help[] = R"(Usage: kxb36-report LOG... [-o FILE] [--csv]
+const char Help[] = R"(Usage: kxb36-report LOG... [-o FILE] [--csv [--facts]]
+                    [--not-practised-since DATE]
 
 Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
-computer the pupils practise on) and writes a progress report.
+computer the pupils practise on), and the facts files beside them
+(KXB36Facts.txt), and writes a progress report.
 
   -o, --output FILE  write the report to FILE (standard output without it)
       --csv          write one row per batch for a spreadsheet, not a page
+      --facts        with --csv: one row per answered problem instead
+      --not-practised-since DATE
+                     list pupils with no practice on or after DATE
+                     (YYYY-MM-DD) as needing attention, rather than those
+                     with none in the last 7 days of the files
   -h, --help         show this text
+
+A file named KXB36Facts.txt is read as a facts file, and one named
+KXB36Data.txt as a log. A file under another name is a facts file when the
+first line near its start that can be read has the twelve fields of a fact
+line, and a log otherwise.
 
 The page (HTML, one self-contained file: it needs no network and no script,
 opens in any web browser and prints) has, for each group, a table of its
@@ -31,19 +44,30 @@ latest seconds, and the date of the last batch; then a chart per pupil of the
 seconds of each batch over the dates. The fluency guide, twenty problems at
 about 3 seconds each, is a batch of about 60 seconds.
 
+Each group also has a list of pupils who need attention: whose latest three
+batches of an operation all took over 60 seconds, who have facts with a
+recent time over 6 seconds, or who have not practised lately. With facts
+files, each pupil and each group has a 10 x 10 grid per operation of the
+recent time of every fact (the median of its last five answers, a fact
+passed over counting as slower than any answer), with the slowest facts
+and the facts passed over in the last two weeks beside it.
+
 The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
 (HH:MM, the first whole minute of the log's thousandth of a day), surname,
 first name, age, months since birthday, group, operation (addition or
-multiplication) and seconds.
+multiplication) and seconds. With --facts its columns are date, time,
+surname, first name, group, operation, row (1 to 20), left, right,
+milliseconds, wrong tries and passed (right answer or passed over).
 
 Quit records (999 seconds) are not batches and count nowhere. A line counts
 as often as it occurs in the log that holds it most often: a log copied twice
 counts once, while two batches that made the same line (the same seconds
-within 86.4 seconds) count twice. A line that cannot be read as a result
-(empty, not text, not nine fields, a field that should be a number and is
-not, a last line cut short) is passed over and listed, with its file and line
-number and why, at the end of the page, or on standard error with --csv;
-after the first 20 lines of one reason in a log, the rest are counted.
+within 86.4 seconds) count twice; fact lines count the same way, file by file.
+A line that cannot be read as a result (empty, not text, not nine fields, or
+twelve in a facts file, a field that should be a number and is not, a last
+line cut short) is passed over and listed, with its file and line number and
+why, at the end of the page, or on standard error with --csv; after the first
+20 lines of one reason in a file, the rest are counted.
 
 Only regular files are read as logs, never a device or a pipe. The report is
 never written over one of the logs it reads.
@@ -71,8 +95,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption output(QStringList { QStringLiteral("o"), QStringLiteral("output") },
         QStringLiteral("the report's file"), QStringLiteral("FILE"));
     const QCommandLineOption csv(QStringLiteral("csv"));
+    const QCommandLineOption facts(QStringLiteral("facts"));
+    const QCommandLineOption notPractisedSince(QStringLiteral("not-practised-since"),
+        QStringLiteral("the day from which pupils should have practised"), QStringLiteral("DATE"));
     const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
-    parser.addOptions({ output, csv, help });
+    parser.addOptions({ output, csv, facts, notPractisedSince, help });
     if (!parser.parse(QCoreApplication::arguments()))
         return Fail(parser.errorText() + QStringLiteral(" Try --help."), 2);
     if (parser.isSet(help)) {
@@ -84,6 +111,14 @@ int main(int argc, char* argv[])
         return Fail(QStringLiteral("no log given. Try --help."), 2);
     if (parser.values(output).size() > 1)
         return Fail(QStringLiteral("more than one output file given. Try --help."), 2);
+    if (parser.isSet(facts) && !parser.isSet(csv))
+        return Fail(QStringLiteral("--facts goes with --csv. Try --help."), 2);
+    const QDate since = QDate::fromString(parser.value(notPractisedSince), Qt::ISODate);
+    if (parser.isSet(notPractisedSince) && !since.isValid())
+        return Fail(QStringLiteral("--not-practised-since needs a date such as 2026-12-14, not "
+                                   "\"%1\". Try --help.")
+                        .arg(parser.value(notPractisedSince)),
+            2);
 
     // The report never takes the place of a log it reads (-o naming the log,
     // a link to it or another name of it), nor goes onto its end.
@@ -100,8 +135,15 @@ int main(int argc, char* argv[])
             return Fail(QStringLiteral("cannot write %1: it is the log %2").arg(target, log), 1);
     }
 
+    // Fact lines go where the report needs them: into the figures for the
+    // page, into rows for --csv --facts, and nowhere for --csv alone.
     Report::Progress progress;
-    Report::LogReader reader(progress);
+    Report::FactFigures figures;
+    Report::FactRows rows;
+    Report::FactSink* sink = !parser.isSet(csv) ? &figures
+        : parser.isSet(facts)                   ? static_cast<Report::FactSink*>(&rows)
+                                                : nullptr;
+    Report::LogReader reader(progress, sink);
     for (const QString& log : logs) {
         QString error;
         if (!reader.read(log, error))
@@ -122,12 +164,22 @@ int main(int argc, char* argv[])
         out = &standardOutput;
     }
     if (parser.isSet(csv)) {
-        Report::WriteCsv(*out, progress);
+        if (parser.isSet(facts)) {
+            rows.finish();
+            rows.writeCsv(*out, progress);
+        } else {
+            Report::WriteCsv(*out, progress);
+        }
         for (const Report::PassedOver& entry : reader.passedOver())
             std::fprintf(stderr, "kxb36-report: passed over %s\n",
                 qUtf8Printable(Report::PassedOverText(entry)));
     } else {
-        Report::WriteHtml(*out, progress, logs, reader.passedOver());
+        QStringList batchLogs = logs;
+        for (const QString& file : reader.factsFiles())
+            batchLogs.removeOne(file);
+        const Report::FactsInput factsInput { reader.factsFiles().isEmpty() ? nullptr : &figures,
+            reader.factsFiles(), since };
+        Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput);
     }
     if (parser.isSet(output) && !file.commit())
         return Fail(

@@ -1,5 +1,7 @@
-// libFuzzer's entry: any bytes as a results log, read, reported as a page and
-// as CSV rows. Built and run by fuzz.sh with clang's sanitizers.
+// libFuzzer's entry: any bytes as a results log and as a facts file, read,
+// reported as a page and as CSV rows. Built and run by fuzz.sh with clang's
+// sanitizers.
+#include "report/FactRows.h"
 #include "report/LogReader.h"
 #include "report/Page.h"
 
@@ -10,20 +12,33 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    QByteArray log(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    QBuffer device(&log);
-    device.open(QIODevice::ReadOnly);
+    QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     Report::Progress progress;
-    Report::LogReader reader(progress);
-    QString error;
-    if (!reader.read(QStringLiteral("fuzz"), device, error))
-        std::abort(); // a log in memory always reads
+    Report::FactFigures figures;
+    Report::LogReader reader(progress, &figures);
+    Report::Progress rowsProgress;
+    Report::FactRows rows;
+    Report::LogReader rowsReader(rowsProgress, &rows);
+    // Once with the kind found from the bytes, once by the facts file's name.
+    for (const QString& name : { QStringLiteral("fuzz"), QStringLiteral("KXB36Facts.txt") }) {
+        QBuffer device(&bytes);
+        device.open(QIODevice::ReadOnly);
+        QString error;
+        if (!reader.read(name, device, error))
+            std::abort(); // a file in memory always reads
+        device.seek(0);
+        if (!rowsReader.read(name, device, error))
+            std::abort();
+    }
     progress.finish();
+    rows.finish();
 
     QByteArray out;
     QBuffer page(&out);
     page.open(QIODevice::WriteOnly);
-    Report::WriteHtml(page, progress, { QStringLiteral("fuzz") }, reader.passedOver());
+    Report::WriteHtml(page, progress, { QStringLiteral("fuzz") }, reader.passedOver(),
+        Report::FactsInput { &figures, reader.factsFiles(), QDate() });
     Report::WriteCsv(page, progress);
+    rows.writeCsv(page, rowsProgress);
     return 0;
 }

@@ -66,24 +66,24 @@ void ReportFiguresTest::twoLogsWithAnOverlap()
 
     const Pupil* alex = Find(progress, "Smith", "Alex");
     QVERIFY(alex);
-    const Figures times = FiguresOf(alex->batchesOf(Operation::Multiplication));
+    const Figures times = FiguresOf(alex->batches[Multiplication]);
     QCOMPARE(times.batches, 4);
     QCOMPARE(times.best, 39);
     QCOMPARE(times.median, 41.5);
     QCOMPARE(times.latest, 39);
     QCOMPARE(times.lastDate, QDate(2004, 3, 18));
-    QCOMPARE(FiguresOf(alex->batchesOf(Operation::Addition)).batches, 1);
+    QCOMPARE(FiguresOf(alex->batches[Addition]).batches, 1);
 
     // Zoë's quit record (999) is no batch; her name is Windows-1252 in the file.
     const Pupil* zoe = Find(progress, "Green", QStringLiteral("Zoë"));
     QVERIFY(zoe);
-    QCOMPARE(FiguresOf(zoe->batchesOf(Operation::Multiplication)).batches, 2);
-    QCOMPARE(FiguresOf(zoe->batchesOf(Operation::Multiplication)).median, 71.5);
-    QVERIFY(zoe->batchesOf(Operation::Addition).empty());
+    QCOMPARE(FiguresOf(zoe->batches[Multiplication]).batches, 2);
+    QCOMPARE(FiguresOf(zoe->batches[Multiplication]).median, 71.5);
+    QVERIFY(zoe->batches[Addition].empty());
 
     const Pupil* otherAlex = Find(progress, "smith", "alex");
     QVERIFY(otherAlex);
-    QCOMPARE(FiguresOf(otherAlex->batchesOf(Operation::Multiplication)).batches, 1);
+    QCOMPARE(FiguresOf(otherAlex->batches[Multiplication]).batches, 1);
 }
 
 void ReportFiguresTest::lineCountsAsOftenAsInTheLogThatHoldsItMost_data()
@@ -125,7 +125,7 @@ void ReportFiguresTest::lineCountsAsOftenAsInTheLogThatHoldsItMost()
 
     QCOMPARE(progress.pupils().size(), size_t(1));
     QList<int> counted;
-    for (const Batch& batch : progress.pupils().front().batchesOf(Operation::Multiplication))
+    for (const Batch& batch : progress.pupils().front().batches[Multiplication])
         counted << batch.seconds;
     QCOMPARE(counted, seconds);
     QCOMPARE(progress.repeatedLines(), repeated);
@@ -164,8 +164,7 @@ void ReportFiguresTest::figures()
     Read(progress, lines);
     progress.finish();
     QCOMPARE(progress.pupils().size(), size_t(1));
-    const Figures figures
-        = FiguresOf(progress.pupils().front().batchesOf(Operation::Multiplication));
+    const Figures figures = FiguresOf(progress.pupils().front().batches[Multiplication]);
     QTEST(figures.batches, "batches");
     QTEST(figures.best, "best");
     QTEST(figures.median, "median");

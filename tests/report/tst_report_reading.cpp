@@ -93,7 +93,7 @@ void ReportReadingTest::writtenLinesReadBack()
     const PupilDetails zoe = { QStringLiteral("Müller-Šolc"), QStringLiteral("Zoë"),
         QStringLiteral("10"), QStringLiteral("99"), QStringLiteral("6B") };
     const QDateTime reading(QDate(2026, 12, 14), QTime(10, 30));
-    const QByteArray line = RecordLine(reading, zoe, Operation::Addition, 58);
+    const QByteArray line = RecordLine(reading, zoe, ::Operation::Addition, 58);
     const ReadLine read = ReadRecord(QByteArrayView(line).chopped(2));
     QCOMPARE(read.fault, LineFault::None);
     QCOMPARE(DateOfDayCount(read.day), reading.date());
@@ -105,7 +105,8 @@ void ReportReadingTest::writtenLinesReadBack()
     QCOMPARE(read.seconds, 58);
     QVERIFY(!read.isQuit());
     QVERIFY(ReadRecord(
-        QByteArrayView(RecordLine(reading, zoe, Operation::Multiplication, QuitSeconds)).chopped(2))
+        QByteArrayView(RecordLine(reading, zoe, ::Operation::Multiplication, QuitSeconds))
+            .chopped(2))
                 .isQuit());
 }
 
@@ -154,10 +155,10 @@ void ReportReadingTest::badLogListsEachLineOnce()
     // Line 1 ends in LF alone and line 14 in CR LF: both are read.
     QCOMPARE(progress.pupils().size(), size_t(1));
     const Report::Pupil& alex = progress.pupils().front();
-    QCOMPARE(alex.batchesOf(Operation::Multiplication).size(), size_t(1));
-    QCOMPARE(alex.batchesOf(Operation::Multiplication).front().seconds, 47);
-    QCOMPARE(alex.batchesOf(Operation::Addition).size(), size_t(1));
-    QCOMPARE(alex.batchesOf(Operation::Addition).front().seconds, 50);
+    QCOMPARE(alex.batches[Report::Multiplication].size(), size_t(1));
+    QCOMPARE(alex.batches[Report::Multiplication].front().seconds, 47);
+    QCOMPARE(alex.batches[Report::Addition].size(), size_t(1));
+    QCOMPARE(alex.batches[Report::Addition].front().seconds, 50);
 }
 
 void ReportReadingTest::linesAcrossReadChunksAndOverlongLines()
@@ -240,12 +241,12 @@ void ReportReadingTest::longestLineTheProgramWritesIsRead()
     const QString full(MaxDetailLength, QChar(0xFB2C));
     const PupilDetails longest = { full, full, full, QStringLiteral("99"), full };
     QByteArray line = RecordLine(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)), longest,
-        Operation::Multiplication, std::numeric_limits<int>::max());
+        ::Operation::Multiplication, std::numeric_limits<int>::max());
     QVERIFY(line.size() <= LongestLine);
     QVERIFY(LongestLine <= Report::LogReader::MaxLineLength);
 
-    line = RecordLine(
-        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)), longest, Operation::Multiplication, 47);
+    line = RecordLine(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)), longest,
+        ::Operation::Multiplication, 47);
     QBuffer buffer(&line);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     Report::Progress progress;

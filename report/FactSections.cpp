@@ -1,0 +1,334 @@
+#include "report/FactSections.h"
+
+#include "report/Chart.h"
+#include "report/HeatMap.h"
+
+#include <QLocale>
+#include <QStringBuilder>
+
+#include <algorithm>
+
+namespace Report {
+
+const char FactsStyle[] = R"(
+.facts { display: flex; flex-wrap: wrap; gap: 0.4em 1.5em; align-items: flex-start; margin: 0.4em 0; }
+.heat { width: 100%; max-width: 400px; height: auto; display: block; }
+.heat text { font-size: 11px; fill: #111; }
+.heat .operand, .heat .sign { font-weight: bold; }
+.heat .empty { fill: #fff; stroke: #ddd; stroke-width: 0.5; }
+.heat .frame { fill: none; stroke: #666; stroke-width: 1; }
+.heat .guide-mark { stroke: #111; stroke-width: 2; }
+.heat .guide-label { fill: #111; }
+.fact-lists { min-width: 14em; max-width: 24em; }
+.fact-lists h4 { font-size: 0.95em; margin: 0.3em 0 0.1em; }
+.fact-lists ol, .fact-lists ul { margin: 0.1em 0 0.5em; padding-left: 1.6em; }
+.attention td { white-space: normal; }
+.facts-note { margin: 0.3em 0; }
+h4.grid-title { font-size: 0.95em; font-weight: normal; margin: 0.8em 0 0; }
+@media print {
+  .facts { break-inside: avoid; page-break-inside: avoid; }
+  h4.grid-title { break-after: avoid; page-break-after: avoid; }
+}
+)";
+
+namespace {
+
+    QString Count(qint64 n) { return QLocale(QLocale::English).toString(n); }
+
+    QString DateText(qint64 day) { return LogRecord::DateOfDayCount(day).toString(Qt::ISODate); }
+
+    QString Name(const Pupil& pupil)
+    {
+        const QString surname = Text(pupil.surname).trimmed();
+        const QString firstName = Text(pupil.firstName).trimmed();
+        const QString name = surname.isEmpty() || firstName.isEmpty()
+            ? surname + firstName
+            : surname % QStringLiteral(", ") % firstName;
+        return name.isEmpty() ? QStringLiteral("(no name given)") : name.toHtmlEscaped();
+    }
+
+    std::uint32_t NumberOf(const Progress& progress, const Pupil& pupil)
+    {
+        return static_cast<std::uint32_t>(&pupil - progress.pupils().data());
+    }
+
+    QString TimeText(const RecentTime& time)
+    {
+        if (time.slowest)
+            return QStringLiteral("passed over");
+        return CellText(time) % QStringLiteral(" s");
+    }
+
+    // The facts in order of their recent time, slowest first, up to count.
+    std::vector<int> Slowest(const FactGrid& grid, size_t count)
+    {
+        std::vector<int> facts;
+        for (int fact = 0; fact < FactCount; ++fact) {
+            if (grid[fact].any())
+                facts.push_back(fact);
+        }
+        std::stable_sort(
+            facts.begin(), facts.end(), [&](int a, int b) { return grid[a].slowerThan(grid[b]); });
+        if (facts.size() > count)
+            facts.resize(count);
+        return facts;
+    }
+
+    qint64 LastDayOf(const Progress& progress, const Pupil& pupil, const FactsInput& facts)
+    {
+        qint64 last = -1;
+        for (const auto& batches : pupil.batches) {
+            if (!batches.empty())
+                last = std::max<qint64>(last, batches.back().day);
+        }
+        for (int operation = 0; operation < OperationCount && facts.figures; ++operation) {
+            if (const FactAnswers* answers
+                = facts.figures->of(NumberOf(progress, pupil), static_cast<Operation>(operation)))
+                last = std::max<qint64>(last, answers->lastDay());
+        }
+        return last;
+    }
+
+    // Why the pupil needs attention, one text per reason; empty when not.
+    QStringList Reasons(
+        const Progress& progress, const Pupil& pupil, const FactsInput& facts, qint64 quietFrom)
+    {
+        QStringList reasons;
+        for (int operation = 0; operation < OperationCount; ++operation) {
+            const auto& batches = pupil.batches[operation];
+            if (batches.empty())
+                continue;
+            const size_t latest = std::min<size_t>(LatestBatches, batches.size());
+            QStringList seconds;
+            for (size_t i = batches.size() - latest; i < batches.size(); ++i) {
+                if (batches[i].seconds <= GuideSeconds)
+                    break;
+                seconds << QString::number(batches[i].seconds);
+            }
+            if (static_cast<size_t>(seconds.size()) == latest) {
+                reasons << QStringLiteral("latest %1 batch%2 of %3 over %4 s: %5 s")
+                               .arg(latest == 1 ? QString() : QString::number(latest),
+                                   latest == 1 ? QString() : QStringLiteral("es"),
+                                   OperationName(static_cast<Operation>(operation)))
+                               .arg(GuideSeconds)
+                               .arg(seconds.join(QStringLiteral(", ")))
+                               .simplified();
+            }
+        }
+        for (int operation = 0; operation < OperationCount && facts.figures; ++operation) {
+            const auto kind = static_cast<Operation>(operation);
+            const FactAnswers* answers = facts.figures->of(NumberOf(progress, pupil), kind);
+            if (!answers)
+                continue;
+            const FactGrid grid = GridOf(*answers);
+            QStringList slow;
+            for (int fact : Slowest(grid, FactCount)) {
+                if (grid[fact].over(SlowMilliseconds))
+                    slow << FactText(kind, fact) % QStringLiteral(" (") % TimeText(grid[fact])
+                            % QLatin1Char(')');
+            }
+            if (slow.isEmpty())
+                continue;
+            constexpr int Shown = 4;
+            const qsizetype more = slow.size() - Shown;
+            if (more > 0)
+                slow = slow.mid(0, Shown) << QStringLiteral("and %1 more").arg(more);
+            reasons << QStringLiteral("%1 facts over %2 s: ")
+                           .arg(OperationName(kind))
+                           .arg(SlowMilliseconds / 1000)
+                    + slow.join(QStringLiteral(", "));
+        }
+        const qint64 last = LastDayOf(progress, pupil, facts);
+        if (last >= 0 && last < quietFrom)
+            reasons << QStringLiteral("no practice since %1").arg(DateText(last));
+        return reasons;
+    }
+
+    QString AttentionHtml(
+        const Progress& progress, const std::vector<const Pupil*>& group, const FactsInput& facts)
+    {
+        const qint64 lastDay = LastDayOfData(progress, facts);
+        const qint64 quietFrom = facts.notPractisedSince.isValid()
+            ? LogRecord::DayCount(facts.notPractisedSince)
+            : lastDay - (QuietDays - 1);
+        const QString quiet = facts.notPractisedSince.isValid()
+            ? QStringLiteral("no practice on or after %1").arg(DateText(quietFrom))
+            : QStringLiteral("no practice in the last %1 days of the files, %2 to %3")
+                  .arg(QuietDays)
+                  .arg(DateText(quietFrom), DateText(lastDay));
+        QString rows;
+        for (const Pupil* pupil : group) {
+            const QStringList reasons = Reasons(progress, *pupil, facts, quietFrom);
+            if (!reasons.isEmpty())
+                rows += QStringLiteral("<tr><td>") % Name(*pupil) % QStringLiteral("</td><td>")
+                    % reasons.join(QStringLiteral("; ")).toHtmlEscaped()
+                    % QStringLiteral("</td></tr>\n");
+        }
+        const QString rules = QStringLiteral(
+            "A pupil is listed whose latest %1 batches of an operation all took over %2 "
+            "seconds, who has facts with a recent time over %3 seconds, or with %4.")
+                                  .arg(LatestBatches)
+                                  .arg(GuideSeconds)
+                                  .arg(SlowMilliseconds / 1000)
+                                  .arg(quiet);
+        if (rows.isEmpty())
+            return QStringLiteral("<h3>Needs attention</h3>\n<p class=\"facts-note\">Nobody. ")
+                % rules % QStringLiteral("</p>\n");
+        return QStringLiteral("<h3>Needs attention</h3>\n<table class=\"attention\">\n<caption>")
+            % rules
+            % QStringLiteral("</caption>\n<thead><tr><th>Pupil</th><th>Why</th></tr></thead>\n"
+                             "<tbody>\n")
+            % rows % QStringLiteral("</tbody></table>\n");
+    }
+
+    // A grid with its lists beside it.
+    // A grid with its heading above it and its lists beside it.
+    QString FactsBlock(Operation operation, const FactGrid& grid, const QString& heading,
+        const QString& title, const QString& lists)
+    {
+        return QStringLiteral("<h4 class=\"grid-title\">") % heading
+            % QStringLiteral("</h4>\n<div class=\"facts\">\n") % HeatMapSvg(operation, grid, title)
+            % QStringLiteral("\n<div class=\"fact-lists\">\n") % lists
+            % QStringLiteral("</div>\n</div>\n");
+    }
+
+} // namespace
+
+qint64 LastDayOfData(const Progress& progress, const FactsInput& facts)
+{
+    qint64 last = facts.figures ? facts.figures->lastDay() : -1;
+    for (const Pupil& pupil : progress.pupils()) {
+        for (const auto& batches : pupil.batches) {
+            if (!batches.empty())
+                last = std::max<qint64>(last, batches.back().day);
+        }
+    }
+    return last;
+}
+
+QString FactsSummaryHtml(const FactsInput& facts)
+{
+    if (!facts.figures || facts.files.isEmpty()) {
+        return QStringLiteral(
+            "<p class=\"facts-note\">No facts file was given, so there are no times per fact. "
+            "The program writes one, <code>KXB36Facts.txt</code>, beside each log: per-fact "
+            "times start with the first facts file.</p>\n");
+    }
+    QStringList names;
+    for (const QString& file : facts.files)
+        names << QStringLiteral("<code>") % file.toHtmlEscaped() % QStringLiteral("</code>");
+    QString html
+        = QStringLiteral("<p class=\"facts-note\">Times per fact from %1: %2 fact lines read")
+              .arg(names.join(QStringLiteral(", ")), Count(facts.figures->lines()));
+    if (facts.figures->firstDay() >= 0) {
+        html += QStringLiteral(", %1 to %2. Per-fact times start with the first facts file, on "
+                               "%1; batches before it have none")
+                    .arg(DateText(facts.figures->firstDay()), DateText(facts.figures->lastDay()));
+    }
+    html += QStringLiteral(
+        ". A fact's time is the median of its last %1 answers, where a fact passed over counts "
+        "as slower than any answer; a line found more than once counts once. The fluency "
+        "guide is about %2 seconds a fact.</p>\n")
+                .arg(RecentAnswers)
+                .arg(GuideMilliseconds / 1000);
+    return html;
+}
+
+QString GroupFactsHtml(
+    const Progress& progress, const std::vector<const Pupil*>& group, const FactsInput& facts)
+{
+    QString html = AttentionHtml(progress, group, facts);
+    if (!facts.figures)
+        return html;
+    for (int operation = 0; operation < OperationCount; ++operation) {
+        const auto kind = static_cast<Operation>(operation);
+        std::vector<FactGrid> grids;
+        for (const Pupil* pupil : group) {
+            if (const FactAnswers* answers = facts.figures->of(NumberOf(progress, *pupil), kind))
+                grids.push_back(GridOf(*answers));
+        }
+        if (grids.empty())
+            continue;
+        FactGrid median;
+        std::array<int, FactCount> overGuide {};
+        for (int fact = 0; fact < FactCount; ++fact) {
+            std::vector<RecentTime> times;
+            for (const FactGrid& grid : grids) {
+                times.push_back(grid[fact]);
+                overGuide[fact] += grid[fact].over(GuideMilliseconds);
+            }
+            median[fact] = MedianOf(std::move(times));
+        }
+        QString lists = QStringLiteral("<h4>Hardest facts</h4>\n<ol>\n");
+        for (int fact : Slowest(median, 5)) {
+            lists += QStringLiteral("<li>%1: %2, %3 of %4 pupils over %5 s</li>\n")
+                         .arg(FactText(kind, fact), TimeText(median[fact]))
+                         .arg(overGuide[fact])
+                         .arg(median[fact].answers)
+                         .arg(GuideMilliseconds / 1000);
+        }
+        lists += QStringLiteral("</ol>\n");
+        const QString title = QStringLiteral("The group's %1 facts: median seconds of %2 pupils")
+                                  .arg(OperationName(kind))
+                                  .arg(grids.size());
+        html += QStringLiteral("<h3>The group's %1 facts</h3>\n").arg(OperationName(kind))
+            % FactsBlock(kind, median,
+                QStringLiteral("Each cell: the median of the recent seconds of the %1 pupils "
+                               "with %2 facts")
+                    .arg(grids.size())
+                    .arg(OperationName(kind)),
+                title, lists);
+    }
+    return html;
+}
+
+QString PupilFactsHtml(const Progress& progress, const Pupil& pupil, const FactsInput& facts)
+{
+    if (!facts.figures)
+        return QString();
+    QString html;
+    for (int operation = 0; operation < OperationCount; ++operation) {
+        const auto kind = static_cast<Operation>(operation);
+        const FactAnswers* answers = facts.figures->of(NumberOf(progress, pupil), kind);
+        if (!answers)
+            continue;
+        const FactGrid grid = GridOf(*answers);
+        QString lists = QStringLiteral("<h4>Slowest facts</h4>\n<ol>\n");
+        for (int fact : Slowest(grid, 5))
+            lists += QStringLiteral("<li>%1: %2</li>\n")
+                         .arg(FactText(kind, fact), TimeText(grid[fact]));
+        lists += QStringLiteral("</ol>\n");
+
+        // Every fact passed over in the pupil's last two weeks, latest first.
+        const std::int32_t from = answers->lastDay() - (PassedOverDays - 1);
+        std::vector<int> passed;
+        for (int fact = 0; fact < FactCount; ++fact) {
+            if (answers->lastPassedOver(fact) >= from)
+                passed.push_back(fact);
+        }
+        std::stable_sort(passed.begin(), passed.end(),
+            [&](int a, int b) { return answers->lastPassedOver(a) > answers->lastPassedOver(b); });
+        lists += QStringLiteral("<h4>Passed over, %1 to %2</h4>\n")
+                     .arg(DateText(from), DateText(answers->lastDay()));
+        if (passed.empty()) {
+            lists += QStringLiteral("<p>None.</p>\n");
+        } else {
+            lists += QStringLiteral("<ul>\n");
+            for (int fact : passed) {
+                lists += QStringLiteral("<li>%1, last on %2</li>\n")
+                             .arg(FactText(kind, fact), DateText(answers->lastPassedOver(fact)));
+            }
+            lists += QStringLiteral("</ul>\n");
+        }
+        const QString name
+            = QString(Text(pupil.firstName) % QLatin1Char(' ') % Text(pupil.surname)).trimmed();
+        const QString heading
+            = kind == Addition ? QStringLiteral("Addition") : QStringLiteral("Multiplication");
+        html += FactsBlock(kind, grid, heading % QStringLiteral(": recent seconds per fact"),
+            QStringLiteral("Recent seconds per %1 fact of %2").arg(OperationName(kind), name),
+            lists);
+    }
+    return html;
+}
+
+} // namespace Report

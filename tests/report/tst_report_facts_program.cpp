@@ -1,0 +1,271 @@
+// The built kxb36-report with facts files, as a teacher runs it: the grids
+// and lists on the page, who needs attention, the rows of --csv --facts, and
+// logs without facts files.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run Report(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(KXB36_REPORT_PROGRAM), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return Run {};
+    return Run { process.exitCode(), process.readAllStandardOutput(),
+        process.readAllStandardError() };
+}
+
+QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+// A batch's twenty fact lines, all of one fact at one time, except that the
+// fact given as special takes special milliseconds and how.
+QByteArray Batch(const QByteArray& who, int day, int fact, int milliseconds, const char* how = "R")
+{
+    QByteArray lines;
+    for (int row = 1; row <= 20; ++row) {
+        const bool special = row == 5;
+        const int left = special ? fact / 10 : 2;
+        const int right = special ? fact % 10 : 2;
+        lines += QByteArray::number(day) + "^500^" + who + '^' + QByteArray::number(row) + '^'
+            + QByteArray::number(left) + '^' + QByteArray::number(right) + '^'
+            + QByteArray::number(special ? milliseconds : 1200) + "^0^" + (special ? how : "R")
+            + "\r\n";
+    }
+    return lines;
+}
+
+QString Page(const Run& run) { return QString::fromUtf8(run.out); }
+
+} // namespace
+
+class ReportFactsProgramTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pageShowsPupilAndGroupGrids();
+    void needsAttention();
+    void logsWithoutFactsFiles();
+    void csvHasOneRowPerAnsweredProblem();
+    void badFactLinesAreListed();
+    void wrongUse_data();
+    void wrongUse();
+    void helpExplainsTheFactsOptions();
+};
+
+void ReportFactsProgramTest::pageShowsPupilAndGroupGrids()
+{
+    // Three pupils of group 6 on 7 x 8: 2, 6 and 4 seconds, and Alex passed
+    // 6 x 9 over on the last day.
+    QTemporaryDir dir;
+    const QByteArray alex = "Smith^Alex^6^M";
+    const QString facts = Write(dir, "KXB36Facts.txt",
+        Batch(alex, 46300, 78, 2000) + Batch(alex, 46301, 69, 15000, "P")
+            + Batch("Jones^Sam^6^M", 46300, 78, 6000) + Batch("Brown^Leo^6^M", 46300, 78, 4000));
+    const QString log = Write(dir, "KXB36Data.txt",
+        "46300^500^Smith^Alex^9^3^6^M^40\r\n46301^500^Smith^Alex^9^3^6^M^41\r\n");
+    const Run run = Report({ log, facts });
+    QCOMPARE(run.exitCode, 0);
+    const QString page = Page(run);
+
+    QVERIFY(page.contains(QStringLiteral("Per-fact times start with the first facts file, on "
+                                         "2026-10-05")));
+    // The group's grid: the median of 2, 6 and 4 seconds.
+    const qsizetype group
+        = page.indexOf(QStringLiteral("<h3>The group's multiplication facts</h3>"));
+    QVERIFY(group > 0);
+    QVERIFY(page.indexOf(QStringLiteral("<li>7 × 8: 4.0 s, 2 of 3 pupils over 3 s</li>"), group)
+        > group);
+    QVERIFY(page.contains(QStringLiteral("<title>7 × 8: 4.0 s, median of 3</title>")));
+    // Alex's grid, with the number in the cell of 7 x 8 and P in 6 x 9.
+    const qsizetype alexAt
+        = page.indexOf(QStringLiteral("aria-label=\"Recent seconds per multiplication fact of "
+                                      "Alex Smith\""));
+    QVERIFY(alexAt > group);
+    const QString alexGrid
+        = page.mid(alexAt, page.indexOf(QStringLiteral("</svg>"), alexAt) - alexAt);
+    QVERIFY(alexGrid.contains(QStringLiteral("<title>7 × 8: 2.0 s, median of 1</title></rect>")));
+    QVERIFY(QRegularExpression(QStringLiteral("<title>6 × 9: passed over, median of 1, 1 passed "
+                                              "over</title></rect><text [^>]*>P</text>"))
+                .match(alexGrid)
+                .hasMatch());
+    // Beside it: the slowest facts, the pass-over first, and what was passed over.
+    const qsizetype lists = page.indexOf(QStringLiteral("<h4>Slowest facts</h4>"), alexAt);
+    QVERIFY(page.indexOf(QStringLiteral("<li>6 × 9: passed over</li>\n<li>7 × 8: 2.0 s</li>\n"
+                                        "<li>2 × 2: 1.2 s</li>"),
+                lists)
+        > lists);
+    QVERIFY(page.indexOf(QStringLiteral("<h4>Passed over, 2026-09-23 to 2026-10-06</h4>\n<ul>\n"
+                                        "<li>6 × 9, last on 2026-10-06</li>"),
+                lists)
+        > lists);
+    // Three pupils with facts and one grid each, and the group's grid.
+    QCOMPARE(page.count(QStringLiteral("<svg class=\"heat\"")), 4);
+    for (const char* outside : { "<script", "http:", "https:", "src=", "url(", "<img" })
+        QVERIFY2(!page.contains(QLatin1String(outside), Qt::CaseInsensitive), outside);
+}
+
+void ReportFactsProgramTest::needsAttention()
+{
+    // The files end on day 46330.
+    QTemporaryDir dir;
+    const QString log = Write(dir, "KXB36Data.txt",
+        // Slow: the latest three batches over 60 seconds, after a fast one.
+        "46320^500^Slow^Sue^9^3^6^M^50\r\n46321^500^Slow^Sue^9^3^6^M^61\r\n"
+        "46322^500^Slow^Sue^9^3^6^M^75\r\n46330^500^Slow^Sue^9^3^6^M^90\r\n"
+        // Mending: two slow batches, then one at the guide.
+        "46328^500^Mending^Max^9^3^6^A^60\r\n46329^500^Mending^Max^9^3^6^A^80\r\n"
+        "46330^500^Mending^Max^9^3^6^A^85\r\n46327^500^Mending^Max^9^3^6^A^70\r\n"
+        // Away: last practised on day 46323, a week before the last day.
+        "46323^500^Away^Ann^9^3^6^M^40\r\n"
+        // Back: last practised on day 46324, within the last seven days.
+        "46324^500^Back^Bob^9^3^6^M^40\r\n");
+    const QString facts = Write(dir, "KXB36Facts.txt",
+        Batch("Counting^Cal^6^M", 46330, 78, 6100) + Batch("Quick^Quin^6^M", 46330, 78, 6000));
+
+    Run run = Report({ log, facts });
+    QCOMPARE(run.exitCode, 0);
+    QString page = Page(run);
+    const auto row = [&](const char* name, const char* why) {
+        return page.contains(QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+                                 .arg(QLatin1String(name), QString::fromUtf8(why)));
+    };
+    QVERIFY(page.contains(QStringLiteral("no practice in the last 7 days of the files, "
+                                         "2026-10-29 to 2026-11-04")));
+    QVERIFY(row("Slow, Sue", "latest 3 batches of multiplication over 60 s: 61, 75, 90 s"));
+    QVERIFY(row("Away, Ann", "no practice since 2026-10-28"));
+    QVERIFY(row("Counting, Cal", "multiplication facts over 6 s: 7 × 8 (6.1 s)"));
+    for (const char* name : { "Mending, Max", "Back, Bob", "Quick, Quin" })
+        QVERIFY2(!page.contains(QStringLiteral("<tr><td>%1</td>").arg(QLatin1String(name))), name);
+
+    // The teacher's own day: from 2026-10-31 on, Back has not practised either.
+    run = Report({ log, facts, "--not-practised-since", "2026-10-31" });
+    QCOMPARE(run.exitCode, 0);
+    page = Page(run);
+    QVERIFY(page.contains(QStringLiteral("no practice on or after 2026-10-31")));
+    QVERIFY(row("Back, Bob", "no practice since 2026-10-29"));
+}
+
+void ReportFactsProgramTest::logsWithoutFactsFiles()
+{
+    const Run run = Report({ QStringLiteral(KXB36_REPORT_FIXTURES "/room4.log") });
+    QCOMPARE(run.exitCode, 0);
+    const QString page = Page(run);
+    QVERIFY(page.contains(QStringLiteral("No facts file was given, so there are no times per "
+                                         "fact.")));
+    QVERIFY(!page.contains(QStringLiteral("class=\"heat\"")));
+    QVERIFY(page.contains(QStringLiteral("<h3>Needs attention</h3>")));
+}
+
+void ReportFactsProgramTest::csvHasOneRowPerAnsweredProblem()
+{
+    QTemporaryDir dir;
+    const QByteArray lines = "46301^437^=Smith^Zo\xeb^6^M^2^7^8^15000^0^P\r\n"
+                             "46301^437^=Smith^Zo\xeb^6^M^1^6^9^2450^2^R\r\n"
+                             "46300^0^Brown^Al, Jr^5^A^20^0^9^1234^0^R\r\n"
+                             // Two batches within one thousandth of a day: counted twice.
+                             "46300^1^Brown^Al, Jr^5^A^3^3^3^800^0^R\r\n"
+                             "46300^1^Brown^Al, Jr^5^A^3^3^3^800^0^R\r\n";
+    const QString room4 = Write(dir, "room4-KXB36Facts.txt", lines);
+    // The same lines copied from another computer count once.
+    QVERIFY(QDir(dir.path()).mkdir("library"));
+    const QString library = Write(dir, "library/KXB36Facts.txt", lines);
+    const QString csv = dir.filePath("facts.csv");
+    const Run run = Report({ room4, library, "--csv", "--facts", "-o", csv });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+        QByteArray(
+            "\xEF\xBB\xBF"
+            "date,time,surname,first name,group,operation,row,left,right,milliseconds,"
+            "wrong tries,passed\r\n"
+            "2026-10-05,00:00,Brown,\"Al, Jr\",5,addition,20,0,9,1234,0,right answer\r\n"
+            "2026-10-05,00:02,Brown,\"Al, Jr\",5,addition,3,3,3,800,0,right answer\r\n"
+            "2026-10-05,00:02,Brown,\"Al, Jr\",5,addition,3,3,3,800,0,right answer\r\n"
+            "2026-10-06,10:30,'=Smith,Zo\xC3\xAB,6,multiplication,1,6,9,2450,2,right answer\r\n"
+            "2026-10-06,10:30,'=Smith,Zo\xC3\xAB,6,multiplication,2,7,8,15000,0,passed "
+            "over\r\n"));
+}
+
+void ReportFactsProgramTest::badFactLinesAreListed()
+{
+    QTemporaryDir dir;
+    const QString facts = Write(dir, "KXB36Facts.txt",
+        "46301^437^Smith^Alex^6^M^1^6^9^2450^0^R\r\n"
+        "46301^437^Smith^Alex^6^M^2^10^9^2450^0^R\r\n"
+        "46301^437^Smith^Alex^9^3^6^M^47\r\n"
+        "46301^437^Smith^Alex^6^M^3^6^9^24");
+    Run run = Report({ facts, "--csv", "--facts" });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.count("\r\n"), 2); // the header and one row
+    QCOMPARE(run.err,
+        "kxb36-report: passed over " + facts.toUtf8()
+            + " line 2: field 8, the left operand, is not a digit\n"
+              "kxb36-report: passed over "
+            + facts.toUtf8()
+            + " line 3: 9 fields instead of 12\n"
+              "kxb36-report: passed over "
+            + facts.toUtf8() + " line 4: last line has no line end and may be cut short\n");
+
+    run = Report({ facts });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(Page(run).contains(QStringLiteral("<td class=\"n\">3</td><td>9 fields instead of "
+                                              "12</td>")));
+}
+
+void ReportFactsProgramTest::wrongUse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    const QString log = QStringLiteral(KXB36_REPORT_FIXTURES "/room4.log");
+    QTest::newRow("--facts without --csv")
+        << QStringList { log, "--facts" } << "--facts goes with --csv";
+    QTest::newRow("not a date") << QStringList { log, "--not-practised-since", "14.12.2026" }
+                                << "--not-practised-since needs a date such as 2026-12-14, not "
+                                   "\"14.12.2026\"";
+    QTest::newRow("no such day") << QStringList { log, "--not-practised-since", "2026-02-30" }
+                                 << "needs a date";
+}
+
+void ReportFactsProgramTest::wrongUse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const Run run = Report(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.startsWith("kxb36-report: ") && run.err.contains(error.toUtf8()),
+        run.err.constData());
+}
+
+void ReportFactsProgramTest::helpExplainsTheFactsOptions()
+{
+    const Run run = Report({ "--help" });
+    QCOMPARE(run.exitCode, 0);
+    for (const char* words : { "KXB36Facts.txt", "--facts", "--not-practised-since DATE",
+             "twelve fields", "10 x 10 grid", "last five answers", "need attention" })
+        QVERIFY2(run.out.contains(words), words);
+}
+
+QTEST_GUILESS_MAIN(ReportFactsProgramTest)
+#include "tst_report_facts_program.moc"
