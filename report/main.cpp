@@ -1,5 +1,6 @@
 // kxb36-report: turns results logs copied from the school's computers into a
 // page a teacher reads or prints, or into rows for a spreadsheet.
+#include "app/Version.h"
 #include "report/LogReader.h"
 #include "report/Page.h"
 
@@ -20,6 +21,7 @@ computer the pupils practise on) and writes a progress report.
   -o, --output FILE  write the report to FILE (standard output without it)
       --csv          write one row per batch for a spreadsheet, not a page
   -h, --help         show this text
+  -v, --version      show the version and the licence
 
 The page (HTML, one self-contained file: it needs no network and no script,
 opens in any web browser and prints) has, for each group, a table of its
@@ -64,11 +66,17 @@ int main(int argc, char* argv[])
         QStringLiteral("the report's file"), QStringLiteral("FILE"));
     const QCommandLineOption csv(QStringLiteral("csv"));
     const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
-    parser.addOptions({ output, csv, help });
+    const QCommandLineOption version(
+        QStringList { QStringLiteral("v"), QStringLiteral("version") });
+    parser.addOptions({ output, csv, help, version });
     if (!parser.parse(QCoreApplication::arguments()))
         return Fail(parser.errorText() + QStringLiteral(" Try --help."), 2);
     if (parser.isSet(help)) {
         std::fputs(Help, stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::fputs(qUtf8Printable(VersionText("kxb36-report")), stdout);
         return 0;
     }
     const QStringList logs = parser.positionalArguments();
