@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three small buttons in the main window's corner: the help file, the
 // about message and the hint for the nine times table.
 #include "app/KXB36u1.h"
@@ -71,7 +72,9 @@ void TKXB36f1::buCopyrightClick()
         QString(),
         QStringLiteral("Version of 26 Nov 04."),
         QString(),
-        QStringLiteral("Free for use in schools; it comes without any warranty."),
+        QStringLiteral("Free software: you may share and change it under the GNU General "
+                       "Public License, version 3 or later (GPL-3.0-or-later). It comes "
+                       "without any warranty."),
         QString(),
         QStringLiteral("Every finished batch is added as one line to the results log:"),
         logPath,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the program where a desktop finds it, and the Debian package.
 include(GNUInstallDirs)
 
@@ -13,6 +14,9 @@ foreach(size 48 256)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME kxb36.png)
 endforeach()
+
+# The licence, in the form Debian's tools read.
+install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The installed files, checked in a staging folder: each in its place, nothing
 # else (no test programs, no libraries), and the menu entry valid.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a staging folder, as a package would, and
 # checks that exactly the expected files land there and the menu entry holds.
 set -eu
@@ -13,6 +14,7 @@ rm -f "$stage.log"
 expected="/usr/bin/kxb36
 /usr/bin/kxb36-report
 /usr/share/applications/kxb36.desktop
+/usr/share/doc/kxb36/copyright
 /usr/share/icons/hicolor/256x256/apps/kxb36.png
 /usr/share/icons/hicolor/48x48/apps/kxb36.png
 /usr/share/icons/hicolor/scalable/apps/kxb36.svg

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results log's steps of start-up, the end of a batch and quitting, and
 // the clock warning that comes before the log is opened.
 #include "app/KXB36u1.h"

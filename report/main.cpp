@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kxb36-report: turns results logs copied from the school's computers into a
 // page a teacher reads or prints, or into rows for a spreadsheet.
 #include "app/Version.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kxb36 and kxb36-report started from a terminal with no display, as over
 // SSH: --help and --version answer there, and a wrong option is refused.
 #include <QProcess>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results log as the program uses it: the clock warning at start-up, a
 // line for every finished batch, the quit record, a log that fails, and the
 // end of the session.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built kxb36-report as a teacher runs it: options and their errors, the
 // CSV's columns, and the page a browser shows.
 #include <QDir>
