@@ -15,6 +15,17 @@ foreach(size 48 256)
     RENAME kxb36.png)
 endforeach()
 
+# The manual pages, compressed as Debian's packages keep them.
+foreach(page kxb36.1 kxb36-report.1)
+  set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/man/${page} ${CMAKE_BINARY_DIR}/man/${page}
+    COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/man/${page}
+    DEPENDS man/${page} VERBATIM)
+  list(APPEND KXB36_MAN_PAGES ${compressed})
+endforeach()
+add_custom_target(manpages ALL DEPENDS ${KXB36_MAN_PAGES})
+install(FILES ${KXB36_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The licence, in the form Debian's tools read.
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
