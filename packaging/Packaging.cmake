@@ -28,11 +28,21 @@ add_custom_target(manpages ALL DEPENDS ${KXB36_MAN_PAGES})
 install(FILES ${KXB36_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The licence, in the form Debian's tools read.
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# What software centres show: summary, description, screenshots, licence.
+install(FILES packaging/org.kxb36.kxb36.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The installed files, checked in a staging folder: each in its place, nothing
 # else (no test programs, no libraries), and the menu entry valid.
 add_test(NAME install_layout
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/packaging/check-install.sh ${CMAKE_BINARY_DIR})
+# The menu entry and the software centre's file by the desktop's own
+# validators (tools/dev installs them); --no-net: the screenshots' addresses
+# are not fetched.
+add_test(NAME desktop_entry_valid
+  COMMAND desktop-file-validate ${CMAKE_CURRENT_SOURCE_DIR}/packaging/kxb36.desktop)
+add_test(NAME metainfo_valid
+  COMMAND appstreamcli validate --no-net --strict --pedantic
+    ${CMAKE_CURRENT_SOURCE_DIR}/packaging/org.kxb36.kxb36.metainfo.xml)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kxb36)

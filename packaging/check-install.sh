@@ -20,7 +20,8 @@ expected="/usr/bin/kxb36
 /usr/share/icons/hicolor/scalable/apps/kxb36.svg
 /usr/share/kxb36/KXB36.hlp
 /usr/share/man/man1/kxb36-report.1.gz
-/usr/share/man/man1/kxb36.1.gz"
+/usr/share/man/man1/kxb36.1.gz
+/usr/share/metainfo/org.kxb36.kxb36.metainfo.xml"
 installed=$(cd "$stage" && find . -type f | sed 's/^\.//' | LC_ALL=C sort)
 if [ "$installed" != "$expected" ]; then
     echo "FAIL: installed files differ from the expected ones:" >&2
@@ -57,5 +58,12 @@ if command -v man >/dev/null; then
     done
 else
     echo "man not installed; the manual pages were not formatted"
+fi
+# The software centre's file finds the installed menu entry and icon.
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate-tree --no-net --strict "$stage" \
+        || { echo "FAIL: appstreamcli validate-tree" >&2; exit 1; }
+else
+    echo "appstreamcli not installed; the installed tree was not validated"
 fi
 echo "PASS: $(printf '%s\n' "$installed" | wc -l) files installed in their places"
