@@ -26,8 +26,14 @@ foreach(page kxb36.1 kxb36-report.1)
 endforeach()
 add_custom_target(manpages ALL DEPENDS ${KXB36_MAN_PAGES})
 install(FILES ${KXB36_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-# The licence, in the form Debian's tools read.
+# The licence, in the form Debian's tools read, and the package's changelog.
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${changelog}
+  COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/packaging/changelog > ${changelog}
+  DEPENDS packaging/changelog)
+add_custom_target(changelog ALL DEPENDS ${changelog})
+install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # What software centres show: summary, description, screenshots, licence.
 install(FILES packaging/org.kxb36.kxb36.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
@@ -38,6 +44,10 @@ add_test(NAME install_layout
 # The menu entry and the software centre's file by the desktop's own
 # validators (tools/dev installs them); --no-net: the screenshots' addresses
 # are not fetched.
+# The package made from this build, checked by lintian (tools/dev installs it).
+add_test(NAME lintian
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/packaging/lintian.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(lintian PROPERTIES TIMEOUT 300)
 add_test(NAME desktop_entry_valid
   COMMAND desktop-file-validate ${CMAKE_CURRENT_SOURCE_DIR}/packaging/kxb36.desktop)
 add_test(NAME metainfo_valid
@@ -47,7 +57,7 @@ add_test(NAME metainfo_valid
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kxb36)
 set(CPACK_PACKAGE_VENDOR "KXB36 developers")
-set(CPACK_PACKAGE_CONTACT "KXB36 developers <kxb36@localhost>")
+set(CPACK_PACKAGE_CONTACT "KXB36 developers <kxb36@kxb36.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drill of addition and multiplication facts for pupils")
 set(CPACK_PACKAGE_DESCRIPTION "KXB36 gives school pupils batches of twenty single-digit addition or
 multiplication problems, tells them how many seconds a batch took and keeps

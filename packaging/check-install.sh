@@ -14,6 +14,7 @@ rm -f "$stage.log"
 expected="/usr/bin/kxb36
 /usr/bin/kxb36-report
 /usr/share/applications/kxb36.desktop
+/usr/share/doc/kxb36/changelog.gz
 /usr/share/doc/kxb36/copyright
 /usr/share/icons/hicolor/256x256/apps/kxb36.png
 /usr/share/icons/hicolor/48x48/apps/kxb36.png
