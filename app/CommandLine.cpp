@@ -16,8 +16,9 @@ multiplication problems and tells them how many seconds each batch took.
 It needs a desktop; pupils start it from the menu (Education, "KXB36").
 
 Every finished batch adds one line to the results log KXB36Data.txt, in the
-home folder of whoever runs the program. kxb36-report turns results logs into
-a progress report for the teacher.
+home folder of whoever runs the program, or, where /etc/xdg/kxb36/kxb36.conf
+names a shared folder (ResultsFolder=FOLDER), in FOLDER/HOST/. kxb36-report
+turns results logs into a progress report for the teacher.
 
   -h, --help     show this text
   -v, --version  show the version and the licence

@@ -5,6 +5,7 @@
 
 #include "app/HelpWindow.h"
 #include "app/Messages.h"
+#include "pupils/ComputerLog.h"
 #include "pupils/LogRecord.h"
 
 #include <QCoreApplication>
@@ -64,8 +65,12 @@ void TKXB36f1::buHelpClick()
 
 void TKXB36f1::buCopyrightClick()
 {
+    // The log this run writes to: the home folder's, or this computer's in
+    // the shared results folder.
     const QString logPath = QDir::toNativeSeparators(
-        QDir(seams().logFolder).absoluteFilePath(QLatin1String(LogRecord::FileName)));
+        QFileInfo(LogFile ? LogFile->path()
+                          : QDir(seams().logFolder).filePath(QLatin1String(LogRecord::FileName)))
+            .absoluteFilePath());
     const QStringList about = {
         QStringLiteral("KXB36 drills the addition and multiplication facts from 0 + 0 to 9 x 9, "
                        "twenty problems to a batch."),

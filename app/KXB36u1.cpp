@@ -3,8 +3,8 @@
 
 #include "app/Controls.h"
 #include "app/Messages.h"
+#include "pupils/ComputerLog.h"
 #include "pupils/KXB36u2.h"
-#include "pupils/ResultsLog.h"
 #include "pupils/ScoreWindow.h"
 
 #include <QCoreApplication>

@@ -77,6 +77,11 @@ void ShowError(const QString& text)
     ShowOk(text, QMessageBox::Critical, -1, -1);
 }
 
+void ShowWarning(const QString& text)
+{
+    ShowOk(text, QMessageBox::Warning, -1, -1);
+}
+
 int MessageDlg(const QString& text)
 {
     QuestionBox box(QMessageBox::Information, QStringLiteral("Information"), text,

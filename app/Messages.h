@@ -27,4 +27,8 @@ int MessageDlg(const QString& text);
 // An error box with the stop icon and an OK button.
 void ShowError(const QString& text);
 
+// A warning box with an OK button: something the pupil should pass on to the
+// teacher, though nothing was lost.
+void ShowWarning(const QString& text);
+
 } // namespace Messages

@@ -2,7 +2,7 @@
 #include "app/SessionEnd.h"
 
 #include "app/KXB36u1.h"
-#include "pupils/ResultsLog.h"
+#include "pupils/ComputerLog.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

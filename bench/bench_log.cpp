@@ -10,7 +10,7 @@
 
 #include "app/KXB36u1.h"
 #include "app/Program.h"
-#include "pupils/ResultsLog.h"
+#include "pupils/ComputerLog.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

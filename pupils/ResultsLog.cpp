@@ -38,8 +38,11 @@ int OpenOrCreate(const QByteArray& path, bool& created)
         const int fd = ::open(path.constData(), O_RDWR | O_APPEND | O_CLOEXEC);
         if (fd >= 0 || errno != ENOENT)
             return fd;
+        // The account's umask and the folder's default rights decide who else
+        // may read and write it, as for any file a program makes: in a shared
+        // results folder every pupil account appends to the computer's log.
         const int made
-            = ::open(path.constData(), O_RDWR | O_APPEND | O_CLOEXEC | O_CREAT | O_EXCL, 0644);
+            = ::open(path.constData(), O_RDWR | O_APPEND | O_CLOEXEC | O_CREAT | O_EXCL, 0666);
         if (made >= 0) {
             created = true;
             return made;

@@ -2,6 +2,7 @@
 // kxb36-report: turns results logs copied from the school's computers into a
 // page a teacher reads or prints, or into rows for a spreadsheet.
 #include "app/Version.h"
+#include "report/LogFiles.h"
 #include "report/LogReader.h"
 #include "report/Page.h"
 
@@ -14,10 +15,13 @@
 
 namespace {
 
-const char Help[] = R"(Usage: kxb36-report LOG... [-o FILE] [--csv]
+const char Help[] = R"(Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv]
 
 Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
-computer the pupils practise on) and writes a progress report.
+computer the pupils practise on) and writes a progress report. A folder
+stands for every KXB36Data.txt under it, such as the shared results folder
+that holds one log per computer, each in a subfolder named after the
+computer.
 
   -o, --output FILE  write the report to FILE (standard output without it)
       --csv          write one row per batch for a spreadsheet, not a page
@@ -47,8 +51,9 @@ with --csv.
 Exit status: 0 when the report is written, 1 when a log cannot be read or the
 report cannot be written, 2 for a wrong option.
 
-Example:
+Examples:
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
 )";
 
 int Fail(const QString& message, int status)
@@ -80,12 +85,15 @@ int main(int argc, char* argv[])
         std::fputs(qUtf8Printable(VersionText("kxb36-report")), stdout);
         return 0;
     }
-    const QStringList logs = parser.positionalArguments();
-    if (logs.isEmpty())
+    const QStringList named = parser.positionalArguments();
+    if (named.isEmpty())
         return Fail(QStringLiteral("no log given. Try --help."), 2);
     if (parser.values(output).size() > 1)
         return Fail(QStringLiteral("more than one output file given. Try --help."), 2);
 
+    QStringList logs;
+    if (QString error; !Report::FindLogs(named, logs, error))
+        return Fail(error, 1);
     Report::Progress progress;
     Report::LogReader reader(progress);
     for (const QString& log : logs) {
