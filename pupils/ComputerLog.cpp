@@ -13,11 +13,10 @@
 ComputerLog::ComputerLog(QString homeFolder, QString sharedFolder, QString hostName)
     : homeFolder_(std::move(homeFolder))
     , sharedFolder_(std::move(sharedFolder))
-    , hostName_(std::move(hostName))
     , usesShared_(!sharedFolder_.isEmpty())
 {
     log_ = std::make_unique<ResultsLog>(usesShared_
-            ? LogLocation::SharedLogPath(sharedFolder_, hostName_)
+            ? LogLocation::SharedLogPath(sharedFolder_, hostName)
             : LogLocation::HomeLogPath(homeFolder_));
 }
 

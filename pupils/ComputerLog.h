@@ -49,7 +49,6 @@ private:
 
     QString homeFolder_;
     QString sharedFolder_;
-    QString hostName_;
     std::unique_ptr<ResultsLog> log_;
     bool usesShared_ = false;
 };

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +72,7 @@ private slots:
     void withoutSettingTheHomeLog();
     void recordsReachOneLog_data();
     void recordsReachOneLog();
+    void othersAtTheComputerMayAppend();
 };
 
 void ComputerLogTest::hostFolderName_data()
@@ -243,6 +245,25 @@ void ComputerLogTest::recordsReachOneLog()
         QVERIFY(next.usesSharedFolder());
         QVERIFY(Contents(sharedLog).endsWith(Alex));
     }
+}
+
+void ComputerLogTest::othersAtTheComputerMayAppend()
+{
+    // Pupil accounts that share a group and a umask of 002 (or a folder's
+    // default ACL) all append to the computer's log: the program leaves the
+    // rights to them rather than fixing its own.
+    QTemporaryDir home;
+    QTemporaryDir shared;
+    const mode_t saved = ::umask(002);
+    ComputerLog log(home.path(), shared.path(), "room4-pc1");
+    const ComputerLog::Outcome opened = log.open();
+    ::umask(saved);
+    QCOMPARE(opened.folderMissed, QString());
+    const QFileInfo file(shared.filePath("room4-pc1/KXB36Data.txt"));
+    const QFileInfo folder(shared.filePath("room4-pc1"));
+    QVERIFY(file.permissions().testFlag(QFileDevice::WriteGroup));
+    QVERIFY(folder.permissions().testFlag(QFileDevice::WriteGroup));
+    QVERIFY(!file.permissions().testFlag(QFileDevice::WriteOther));
 }
 
 QTEST_GUILESS_MAIN(ComputerLogTest)
