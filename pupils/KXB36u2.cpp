@@ -5,6 +5,7 @@
 
 #include "app/Controls.h"
 #include "app/KXB36u1.h"
+#include "pupils/LogRecord.h"
 #include "pupils/PupilRules.h"
 
 #include <QApplication>
@@ -131,8 +132,11 @@ void TKXB36f2::BuildControls()
     QList<QRadioButton*> ages(rbAge.begin() + 8, rbAge.end());
     MakeOneTabStop(ages << rbOther);
 
-    for (QLineEdit* box : { eFNam, eSNam, eGrp, eAge, eDOM })
+    for (QLineEdit* box : { eFNam, eSNam, eGrp, eAge, eDOM }) {
+        // Room for any real name, and no more than the log's reader takes.
+        box->setMaxLength(LogRecord::MaxDetailLength);
         connect(box, &QLineEdit::textChanged, this, &TKXB36f2::eSNamChange);
+    }
     for (int month = 1; month <= 12; ++month)
         connect(rbM[month], &QRadioButton::toggled, this, [this, month](bool checked) {
             if (checked)
@@ -277,7 +281,8 @@ void TKXB36f2::buDoneClick()
     KXB36f1->laMSB->setText(QStringLiteral("Months since birth: ") + MonthsSinceBirthText);
     KXB36f1->buGo->setEnabled(true);
     Close();
-    KXB36f1->UserInitials = eFNam->text().left(1) + eSNam->text().left(1);
+    KXB36f1->UserInitials
+        = PupilRules::FirstCharacter(eFNam->text()) + PupilRules::FirstCharacter(eSNam->text());
 }
 
 void TKXB36f2::Button1Click()

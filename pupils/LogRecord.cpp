@@ -236,9 +236,11 @@ QByteArray ToWindows1252(const QString& text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
-    // By code point, so that a character outside the 16-bit range becomes one
+    // Characters composed first, so that a letter and its accent pasted as two
+    // (e and a combining acute) become the code page's one letter. Then by
+    // code point, so that a character outside the 16-bit range becomes one
     // "?" rather than two.
-    for (const char32_t c : text.toUcs4()) {
+    for (const char32_t c : text.normalized(QString::NormalizationForm_C).toUcs4()) {
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
             bytes.append(static_cast<char>(c));
             continue;

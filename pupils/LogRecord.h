@@ -37,6 +37,14 @@ inline constexpr char FieldSeparator = '^';
 inline constexpr char LineEnd[] = "\r\n";
 // Field 9 of the record written when a pupil confirms quitting.
 inline constexpr int QuitSeconds = 999;
+// The most characters a box of the pupil dialog takes: far more than any real
+// name, and few enough that every line the program writes is read back.
+inline constexpr int MaxDetailLength = 255;
+// The longest line the program writes, CR LF included: four of the dialog's
+// texts, each at most tripled by composing its characters (Unicode NFC), the
+// months since the birthday, the day (a 64-bit number), the time of day, the
+// operation, the seconds (a 32-bit number), eight separators and CR LF.
+inline constexpr qsizetype LongestLine = 4 * 3 * MaxDetailLength + 2 + 20 + 3 + 1 + 11 + 8 + 2;
 
 // ---- Day arithmetic ----
 
@@ -129,7 +137,8 @@ QString FaultText(const ReadLine& read);
 // hold the control character of their number, as Windows reads them.
 extern const std::array<char16_t, 32> Windows1252High;
 
-// A character the code page cannot hold becomes "?".
+// Characters are composed first (Unicode NFC); then a character the code page
+// cannot hold becomes "?".
 QByteArray ToWindows1252(const QString& text);
 QString FromWindows1252(QByteArrayView bytes);
 // A byte that stands for a printable character, not a control one.

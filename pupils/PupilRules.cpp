@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pupils/PupilRules.h"
 
+#include <QTextBoundaryFinder>
+
 #include <cstdint>
 #include <limits>
 
@@ -67,6 +69,13 @@ int MonthsSinceLastBirthday(int birthMonth, int birthDay, int todayMonth, int to
     if (birthDay > todayDay)
         months = months == 0 ? 11 : months - 1;
     return months;
+}
+
+QString FirstCharacter(const QString& name)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
+    const qsizetype end = characters.toNextBoundary();
+    return end > 0 ? name.left(end) : QString();
 }
 
 } // namespace PupilRules

@@ -19,4 +19,9 @@ std::optional<int> StrToInt(const QString& text);
 // of month todayMonth. The birthday's day need not exist in its month.
 int MonthsSinceLastBirthday(int birthMonth, int birthDay, int todayMonth, int todayDay);
 
+// The first character of a name as a reader sees it, for the pupil's initials:
+// a letter with the accents that follow it, or a whole emoji, never half of
+// one. Empty for an empty name.
+QString FirstCharacter(const QString& name);
+
 } // namespace PupilRules

@@ -4,15 +4,26 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
 // The results log as an open file that only ever grows. One copy of the
 // program writes to it at a time: the file stays locked from open() to
 // close(), while other programs can still read it. Every line reaches the
 // disk before append() returns, so a crash or a power cut loses no finished
 // batch.
 //
+// Only a regular file is taken as the log, never a pipe or a device. A link
+// at the log's path is followed, and its target made when there is none. A
+// log replaced while it is open (an editor that saves a new file, the file
+// deleted or moved away) is followed: the next line goes to the file then at
+// the path, made anew if need be. A line that could be written only in part
+// is taken back out of the file; a last line found without its line end at
+// open() is moved into a file beside the log (KXB36Data-cut-short.txt beside
+// KXB36Data.txt), so that a line cut short never reads as a record.
+//
 // Each operation returns the failure's text, or an empty text when it
 // succeeded: "File not found", "Invalid filename", "Too many open files",
-// "File access denied" or "I/O error N".
+// "File access denied", "Not a regular file" or "I/O error N".
 class ResultsLog {
 public:
     explicit ResultsLog(QString path);
@@ -33,11 +44,24 @@ public:
     static QString ErrorText(int error);
     // The failure of a write to a log that is not open.
     static QString NotOpenText();
+    // The failure of opening a log that is a pipe, a device or anything else
+    // that is not a regular file.
+    static QString NotRegularText();
+    // The file beside the log at logPath that keeps its lines cut short.
+    static QString CutShortPath(const QString& logPath);
+    // What follows a line cut short wherever it is kept, so that it never
+    // reads as a record, whatever part of it is there.
+    static const QByteArray CutShortMark;
 
 private:
-    // Notes what the next line must start with so that it does not continue
-    // a line torn by an earlier crash or a full disk.
-    [[nodiscard]] int FindTornLine();
+    // Opens the file now at the path, locks it and deals with a line cut short.
+    [[nodiscard]] QString OpenPath();
+    // Opens the path again when the open file is no longer the one there.
+    [[nodiscard]] QString FollowPath();
+    // Moves a last line without its line end aside, or notes what the next
+    // line must start with so that it does not continue it.
+    [[nodiscard]] int SetTornLineAside();
+    [[nodiscard]] bool KeepAside(const QByteArray& torn) const;
 
     QString path_;
     int fd_ = -1;

@@ -3,7 +3,11 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Report {
 
@@ -12,16 +16,64 @@ LogReader::LogReader(Progress& progress)
 {
 }
 
-void LogReader::passOver(const QString& path, qint64 number, const QString& why)
+namespace {
+
+    // Why a file that is not a regular one is not read: a device or a pipe
+    // may never end, and a folder holds no lines.
+    QString NotAFile(mode_t mode)
+    {
+        if (S_ISDIR(mode))
+            return QStringLiteral("it is a folder, not a file");
+        if (S_ISFIFO(mode))
+            return QStringLiteral("it is a pipe, not a file");
+        if (S_ISCHR(mode) || S_ISBLK(mode))
+            return QStringLiteral("it is a device, not a file");
+        return QStringLiteral("it is not a regular file");
+    }
+
+    QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+} // namespace
+
+void LogReader::passOver(const QString& path, qint64 number, int reason, const QString& why)
 {
     if (!m_passedOver.empty()) {
         PassedOver& last = m_passedOver.back();
-        if (last.lastLine + 1 == number && last.why == why && last.file == path) {
+        if (last.lastLine + 1 == number && last.unlisted == 0 && last.why == why
+            && last.file == path) {
             last.lastLine = number;
             return;
         }
     }
+    // A file that is no log at all would list nearly every line.
+    if (m_listed[reason] == ListedPerReason) {
+        ++m_unlisted[reason];
+        return;
+    }
+    ++m_listed[reason];
     m_passedOver.push_back(PassedOver { path, number, number, why });
+}
+
+QString LogReader::ReasonText(int reason)
+{
+    using LogRecord::LineFault;
+    switch (reason) {
+    case int(LineFault::NotText):
+        return QStringLiteral("a byte that is not text");
+    case int(LineFault::TooFewFields):
+        return QStringLiteral("fewer than 9 fields");
+    case int(LineFault::TooManyFields):
+        return QStringLiteral("more than 9 fields");
+    case Overlong:
+        return QStringLiteral("longer than %1 bytes").arg(MaxLineLength);
+    case NoLineEnd:
+        return QStringLiteral("last line has no line end and may be cut short");
+    default: {
+        LogRecord::ReadLine read;
+        read.fault = static_cast<LineFault>(reason);
+        return LogRecord::FaultText(read);
+    }
+    }
 }
 
 void LogReader::readLine(const QString& path, qint64 number, QByteArrayView line)
@@ -31,15 +83,39 @@ void LogReader::readLine(const QString& path, qint64 number, QByteArrayView line
         line.chop(1);
     const LogRecord::ReadLine read = LogRecord::ReadRecord(line);
     if (read.fault != LogRecord::LineFault::None)
-        passOver(path, number, LogRecord::FaultText(read));
+        passOver(path, number, int(read.fault), LogRecord::FaultText(read));
     else
         m_progress.add(read);
 }
 
 bool LogReader::read(const QString& path, QString& error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Looked at before it is opened, since opening a device can do things of
+    // its own, and again once open, in case it was put there in between.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status { };
+    if (::stat(name.constData(), &status) != 0) {
+        error = QStringLiteral("cannot read %1: %2").arg(path, SystemError(errno));
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = QStringLiteral("cannot read %1: %2").arg(path, NotAFile(status.st_mode));
+        return false;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = QStringLiteral("cannot read %1: %2").arg(path, SystemError(errno));
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0
+        || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        error = QStringLiteral("cannot read %1: %2").arg(path, NotAFile(status.st_mode));
+        ::close(fd);
+        return false;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
         return false;
     }
@@ -48,6 +124,8 @@ bool LogReader::read(const QString& path, QString& error)
 
 bool LogReader::read(const QString& path, QIODevice& file, QString& error)
 {
+    m_listed.fill(0);
+    m_unlisted.fill(0);
     constexpr qsizetype ChunkSize = 1 << 20;
     QByteArray chunk(ChunkSize, Qt::Uninitialized);
     QByteArray partial; // a line that runs over the end of a chunk
@@ -82,7 +160,7 @@ bool LogReader::read(const QString& path, QIODevice& file, QString& error)
                 break;
             ++number;
             if (overlong)
-                passOver(path, number, QStringLiteral("longer than %1 bytes").arg(MaxLineLength));
+                passOver(path, number, Overlong, ReasonText(Overlong));
             overlong = false;
             partial.clear();
             start = newline + 1;
@@ -91,14 +169,24 @@ bool LogReader::read(const QString& path, QIODevice& file, QString& error)
     if (overlong || !partial.isEmpty()) {
         // The log was copied, or the computer stopped, while a line was being
         // written: what is there may be cut short, a time of 47 read as 4.
-        passOver(
-            path, number + 1, QStringLiteral("last line has no line end and may be cut short"));
+        passOver(path, number + 1, NoLineEnd, ReasonText(NoLineEnd));
     }
+    for (int reason = 0; reason < ReasonCount; ++reason) {
+        if (m_unlisted[reason] > 0)
+            m_passedOver.push_back(
+                PassedOver { path, 0, 0, ReasonText(reason), m_unlisted[reason] });
+    }
+    m_progress.endOfLog();
     return true;
 }
 
 QString PassedOverText(const PassedOver& entry)
 {
+    if (entry.unlisted > 0)
+        return QStringLiteral("%1: %2 more lines not listed: %3")
+            .arg(entry.file)
+            .arg(entry.unlisted)
+            .arg(entry.why);
     if (entry.firstLine == entry.lastLine)
         return QStringLiteral("%1 line %2: %3").arg(entry.file).arg(entry.firstLine).arg(entry.why);
     return QStringLiteral("%1 lines %2-%3: %4")

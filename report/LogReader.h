@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Reads results logs line by line into the progress figures, noting every
-// line it passes over. A log is streamed, never held whole, so a large one
+// Reads results logs line by line into the progress figures, noting the
+// lines it passes over. A log is streamed, never held whole, so a large one
 // costs no more memory than a small one.
 
 #include "report/Progress.h"
@@ -10,17 +10,22 @@
 #include <QIODevice>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace Report {
 
 // Lines in a row of one log passed over for the same reason: listed as one
-// entry, so that a file that is not a log at all gives a short list.
+// entry, so that a file that is not a log at all gives a short list. After
+// the first entries of each reason in a log, the rest are only counted, in
+// one entry per reason after that log's others (its lines are 0).
 struct PassedOver {
     QString file;
     qint64 firstLine = 0;
     qint64 lastLine = 0;
     QString why;
+    // More lines passed over for this reason, not listed one by one.
+    qint64 unlisted = 0;
 };
 
 class LogReader {
@@ -28,7 +33,8 @@ public:
     explicit LogReader(Progress& progress);
 
     // Reads the log at path (named as the teacher gave it). False, with the
-    // reason in error, when the file cannot be opened or read.
+    // reason in error, when the file cannot be opened or read, or is not a
+    // regular file: a device or a pipe may never end.
     bool read(const QString& path, QString& error);
     // The same from an open device; name is what the list of lines passed
     // over calls it.
@@ -36,16 +42,30 @@ public:
 
     const std::vector<PassedOver>& passedOver() const { return m_passedOver; }
 
-    // Longer than any line the program writes by far; the rest of such a line
-    // is skipped rather than kept.
+    // Longer than any line the program writes; the rest of such a line is
+    // skipped rather than kept.
     static constexpr qsizetype MaxLineLength = 4096;
+    static_assert(MaxLineLength >= LogRecord::LongestLine);
+    // The entries listed for one reason in one log, before the rest are counted.
+    static constexpr int ListedPerReason = 20;
 
 private:
+    // The reasons a line is passed over: those of LineFault, and two more.
+    enum Reason {
+        Overlong = int(LogRecord::LineFault::SecondsNotANumber) + 1,
+        NoLineEnd,
+        ReasonCount
+    };
+
     void readLine(const QString& path, qint64 number, QByteArrayView line);
-    void passOver(const QString& path, qint64 number, const QString& why);
+    void passOver(const QString& path, qint64 number, int reason, const QString& why);
+    static QString ReasonText(int reason);
 
     Progress& m_progress;
     std::vector<PassedOver> m_passedOver;
+    // For the log being read: the entries listed, and the lines only counted, per reason.
+    std::array<int, ReasonCount> m_listed {};
+    std::array<qint64, ReasonCount> m_unlisted {};
 };
 
 // "FILE line 7: why" or "FILE lines 7-9: why".

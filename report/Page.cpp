@@ -136,8 +136,8 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
         }
         html += QStringLiteral(".");
         if (progress.repeatedLines() > 0) {
-            html += QStringLiteral(" %1 lines found more than once, in one log or in several, "
-                                   "are counted once.")
+            html += QStringLiteral(" %1 lines that another log holds as often are not counted "
+                                   "again.")
                         .arg(Count(progress.repeatedLines()));
         }
         html += QStringLiteral(
@@ -159,7 +159,7 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
         }
         qint64 lines = 0;
         for (const PassedOver& entry : passedOver)
-            lines += entry.lastLine - entry.firstLine + 1;
+            lines += entry.unlisted > 0 ? entry.unlisted : entry.lastLine - entry.firstLine + 1;
         Put(out,
             QStringLiteral(
                 "<section class=\"passed\"><h2>Lines passed over</h2>\n<p>%1 lines "
@@ -168,7 +168,9 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
                 .arg(Count(lines)));
         QString html;
         for (const PassedOver& entry : passedOver) {
-            const QString where = entry.firstLine == entry.lastLine
+            const QString where = entry.unlisted > 0
+                ? QStringLiteral("%1 more").arg(Count(entry.unlisted))
+                : entry.firstLine == entry.lastLine
                 ? QString::number(entry.firstLine)
                 : QStringLiteral("%1\u2013%2").arg(entry.firstLine).arg(entry.lastLine);
             html += QStringLiteral("<tr><td><code>") % Escaped(entry.file)

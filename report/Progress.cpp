@@ -4,6 +4,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 namespace Report {
@@ -80,23 +81,49 @@ void Progress::add(const LogRecord::ReadLine& line)
         found = m_pupilNumbers.emplace(m_key, static_cast<std::uint32_t>(m_pupils.size())).first;
         m_pupils.push_back(Pupil { line.fields[Surname].toByteArray(),
             line.fields[FirstName].toByteArray(), line.fields[Group].toByteArray(), {} });
+        m_ended.push_back({});
     }
     ++m_batchLines;
     const Operation operation = line.operation == 'A' ? Addition : Multiplication;
     m_pupils[found->second].batches[operation].push_back(batch);
 }
 
-void Progress::finish()
+void Progress::endOfLog()
 {
-    for (Pupil& pupil : m_pupils) {
-        for (std::vector<Batch>& batches : pupil.batches) {
-            std::sort(batches.begin(), batches.end());
-            const auto repeats = std::unique(batches.begin(), batches.end());
-            m_repeatedLines += batches.end() - repeats;
-            batches.erase(repeats, batches.end());
-            batches.shrink_to_fit();
+    std::vector<Batch> merged;
+    for (size_t number = 0; number < m_pupils.size(); ++number) {
+        for (int operation = 0; operation < OperationCount; ++operation) {
+            std::vector<Batch>& batches = m_pupils[number].batches[operation];
+            std::uint32_t& ended = m_ended[number][operation];
+            if (batches.size() == ended)
+                continue;
+            const auto current = batches.begin() + ended;
+            std::sort(current, batches.end());
+            if (ended > 0) {
+                // Each line as many times as the log that holds it most often.
+                merged.clear();
+                std::set_union(
+                    batches.begin(), current, current, batches.end(), std::back_inserter(merged));
+                batches.assign(merged.begin(), merged.end());
+            }
+            ended = static_cast<std::uint32_t>(batches.size());
         }
     }
+}
+
+void Progress::finish()
+{
+    endOfLog();
+    qint64 counted = 0;
+    for (Pupil& pupil : m_pupils) {
+        for (std::vector<Batch>& batches : pupil.batches) {
+            batches.shrink_to_fit();
+            counted += static_cast<qint64>(batches.size());
+        }
+    }
+    m_repeatedLines = m_batchLines - counted;
+    m_ended.clear();
+    m_ended.shrink_to_fit();
 }
 
 std::vector<const Pupil*> Progress::pupilsInOrder() const

@@ -59,16 +59,21 @@ class Progress {
 public:
     // Counts a line that read as a batch record; quit records count nowhere.
     void add(const LogRecord::ReadLine& line);
-    // Puts each pupil's batches in order of time and counts a line found more
-    // than once (in one log or in several) as one batch. Call once, after
-    // the last add.
+    // Ends the lines of one log. A line counts as many times as it occurs in
+    // the log that holds it most often: a log copied twice counts once, while
+    // two batches that made the same line (the same seconds, within one
+    // thousandth of a day) count twice.
+    void endOfLog();
+    // Ends the last log, and puts each pupil's batches in order of time. Call
+    // once, after the last add.
     void finish();
 
     const std::vector<Pupil>& pupils() const { return m_pupils; }
     // The pupils in the order a teacher looks for them: by group (6 before
     // 10), then surname and first name.
     std::vector<const Pupil*> pupilsInOrder() const;
-    // Batch lines read, and how many of them repeated a line read before.
+    // Batch lines read, and how many of them are not counted because another
+    // log holds the same line as often.
     qint64 batchLines() const { return m_batchLines; }
     qint64 repeatedLines() const { return m_repeatedLines; }
     // The age and months-since-birthday fields of a batch, as the file's bytes.
@@ -79,6 +84,9 @@ private:
     std::uint32_t detailsNumber(const LogRecord::ReadLine& line);
 
     std::vector<Pupil> m_pupils;
+    // Per pupil and operation, how many of its batches come from the logs
+    // already ended; those are in order, the current log's follow.
+    std::vector<std::array<std::uint32_t, OperationCount>> m_ended;
     qint64 m_batchLines = 0;
     qint64 m_repeatedLines = 0;
     std::unordered_map<std::string, std::uint32_t> m_pupilNumbers;

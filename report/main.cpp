@@ -12,6 +12,8 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,15 +43,21 @@ The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
 first name, age, months since birthday, group, operation (addition or
 multiplication) and seconds.
 
-Quit records (999 seconds) are not batches and count nowhere. A line found
-more than once, in one log or in several, counts once. A line that cannot be
-read as a result (empty, not text, not nine fields, a field that should be a
-number and is not, a last line cut short) is passed over and listed, with its
-file and line number and why, at the end of the page, or on standard error
-with --csv.
+Quit records (999 seconds) are not batches and count nowhere. A line counts
+as often as it occurs in the log that holds it most often: a log copied twice
+counts once, while two batches that made the same line (the same seconds
+within 86.4 seconds) count twice. A line that cannot be read as a result
+(empty, not text, not nine fields, a field that should be a number and is
+not, a last line cut short) is passed over and listed, with its file and line
+number and why, at the end of the page, or on standard error with --csv;
+after the first 20 lines of one reason in a log, the rest are counted.
+
+Only regular files are read as logs, never a device or a pipe. The report is
+never written over one of the logs it reads.
 
 Exit status: 0 when the report is written, 1 when a log cannot be read or the
-report cannot be written, 2 for a wrong option.
+report cannot be written (or would be written over a log), 2 for a wrong
+option.
 
 Examples:
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
@@ -94,6 +102,22 @@ int main(int argc, char* argv[])
     QStringList logs;
     if (QString error; !Report::FindLogs(named, logs, error))
         return Fail(error, 1);
+
+    // The report never takes the place of a log it reads (-o naming the log,
+    // a link to it or another name of it), nor goes onto its end.
+    const QString target
+        = parser.isSet(output) ? parser.value(output) : QStringLiteral("standard output");
+    struct stat written { };
+    const bool existing = parser.isSet(output)
+        ? ::stat(QFile::encodeName(target).constData(), &written) == 0
+        : ::fstat(STDOUT_FILENO, &written) == 0 && S_ISREG(written.st_mode);
+    for (const QString& log : existing ? logs : QStringList()) {
+        struct stat in { };
+        if (::stat(QFile::encodeName(log).constData(), &in) == 0 && in.st_dev == written.st_dev
+            && in.st_ino == written.st_ino)
+            return Fail(QStringLiteral("cannot write %1: it is the log %2").arg(target, log), 1);
+    }
+
     Report::Progress progress;
     Report::LogReader reader(progress);
     for (const QString& log : logs) {

@@ -24,7 +24,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,7 +57,40 @@ ModalDriver::Action Note(Shown& shown)
     };
 }
 
-enum class LogTrouble { FolderAtPath, ReadOnlyFile, FullDisk, SecondCopy, SecondCopyQuits };
+enum class LogTrouble {
+    FolderAtPath,
+    ReadOnlyFile,
+    DeviceAtPath,
+    PipeAtPath,
+    FileSizeLimit,
+    SecondCopy,
+    SecondCopyQuits,
+    DanglingLink,
+    WritableUnreadableFolder,
+};
+
+// Lowers the largest file the program may write for as long as it lives: a
+// disk that is full, as far as the log can tell.
+class FileSizeLimit {
+public:
+    FileSizeLimit()
+        : previous_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    void (*previous_)(int);
+    rlimit saved_ {};
+};
 
 std::unique_ptr<Program> StartAsAlex(TestSeams& seams, ModalDriver& modals)
 {
@@ -102,6 +138,7 @@ private slots:
     void endOfSessionClosesTheLogWithoutQuitRecord();
     void sharedResultsFolder_data();
     void sharedResultsFolder();
+    void logSavedAnewBetweenBatchesIsFollowed();
 
 private:
     void start();
@@ -292,13 +329,24 @@ void LogFlowsTest::failingLogLeavesTheProgramWorking_data()
         << LogTrouble::FolderAtPath << "Invalid filename." << notOpen << notOpen;
     QTest::newRow("read-only file")
         << LogTrouble::ReadOnlyFile << "File access denied." << notOpen << notOpen;
-    QTest::newRow("full disk") << LogTrouble::FullDisk << ""
-                               << "I/O error 28."
-                               << "I/O error 28.";
+    QTest::newRow("a device at the path")
+        << LogTrouble::DeviceAtPath << "Not a regular file." << notOpen << notOpen;
+    QTest::newRow("a named pipe at the path")
+        << LogTrouble::PipeAtPath << "Not a regular file." << notOpen << notOpen;
+    QTest::newRow("full disk") << LogTrouble::FileSizeLimit << ""
+                               << "I/O error 27."
+                               << "I/O error 27.";
     QTest::newRow("another copy keeps running")
         << LogTrouble::SecondCopy << "File access denied." << notOpen << notOpen;
     QTest::newRow("the other copy quits before the batch ends")
         << LogTrouble::SecondCopyQuits << "File access denied."
+        << ""
+        << "";
+    QTest::newRow("a link to a log not yet made") << LogTrouble::DanglingLink << ""
+                                                  << ""
+                                                  << "";
+    QTest::newRow("a home folder that can be written but not read")
+        << LogTrouble::WritableUnreadableFolder << ""
         << ""
         << "";
 }
@@ -324,8 +372,20 @@ void LogFlowsTest::failingLogLeavesTheProgramWorking()
         QVERIFY(::chmod(QFile::encodeName(logPath()).constData(), 0444) == 0);
         break;
     }
-    case LogTrouble::FullDisk:
+    case LogTrouble::DeviceAtPath:
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), logPath()));
+        break;
+    case LogTrouble::PipeAtPath:
+        QVERIFY(::mkfifo(QFile::encodeName(logPath()).constData(), 0644) == 0);
+        break;
+    case LogTrouble::FileSizeLimit:
+        break;
+    case LogTrouble::DanglingLink:
+        QVERIFY(QDir(seams->logFolder.path()).mkdir(QStringLiteral("shared")));
+        QVERIFY(::symlink("shared/alex.txt", QFile::encodeName(logPath()).constData()) == 0);
+        break;
+    case LogTrouble::WritableUnreadableFolder:
+        QVERIFY(::chmod(QFile::encodeName(seams->logFolder.path()).constData(), 0300) == 0);
         break;
     case LogTrouble::SecondCopy:
     case LogTrouble::SecondCopyQuits:
@@ -351,6 +411,9 @@ void LogFlowsTest::failingLogLeavesTheProgramWorking()
         QCOMPARE(otherCopy.append(otherCopysLine), QString());
     if (trouble == LogTrouble::SecondCopyQuits)
         QCOMPARE(otherCopy.close(), QString());
+    std::optional<FileSizeLimit> fullDisk;
+    if (trouble == LogTrouble::FileSizeLimit)
+        fullDisk.emplace();
 
     clickGo();
     answerRowsUpTo(19);
@@ -381,6 +444,7 @@ void LogFlowsTest::failingLogLeavesTheProgramWorking()
         modals->once(messageStartingWith(atQuit), Note(quitError));
     QCOMPARE(quitWithYes(), 0); // the program ends all the same
     QCOMPARE(quitError.text, atQuit);
+    fullDisk.reset();
 
     const QByteArray alexBatch = QByteArrayLiteral("38055^437^Smith^Alex^9^3^6^M^47\r\n");
     const QByteArray alexQuit = QByteArrayLiteral("38055^437^Smith^Alex^9^3^6^M^999\r\n");
@@ -393,6 +457,17 @@ void LogFlowsTest::failingLogLeavesTheProgramWorking()
         break;
     case LogTrouble::SecondCopyQuits:
         QCOMPARE(Contents(logPath()), otherCopysLine + alexBatch + alexQuit);
+        break;
+    case LogTrouble::DanglingLink:
+        QCOMPARE(
+            Contents(QDir(seams->logFolder.path()).filePath(QStringLiteral("shared/alex.txt"))),
+            alexBatch + alexQuit);
+        break;
+    case LogTrouble::WritableUnreadableFolder:
+    case LogTrouble::FileSizeLimit:
+        QCOMPARE(Contents(logPath()),
+            trouble == LogTrouble::FileSizeLimit ? QByteArray() : alexBatch + alexQuit);
+        ::chmod(QFile::encodeName(seams->logFolder.path()).constData(), 0755);
         break;
     default:
         break;
@@ -479,6 +554,40 @@ void LogFlowsTest::sharedResultsFolder()
     QCOMPARE(Contents(mounted ? sharedLog : logPath()), records);
     QVERIFY(!QFile::exists(mounted ? logPath() : sharedLog));
     QCOMPARE(QFileInfo::exists(folder), mounted); // never made in place of a network folder
+}
+
+void LogFlowsTest::logSavedAnewBetweenBatchesIsFollowed()
+{
+    // A teacher corrects a name with sed -i, which writes a new file and
+    // renames it over the log, while a pupil is practising.
+    start();
+    const auto finishBatch = [this](quint32 elapsed) {
+        clickGo();
+        answerRowsUpTo(19);
+        seams->clock.ticks += elapsed;
+        modals->once(messageStartingWith(QStringLiteral("It took")),
+            [](QWidget* box) { press(box, QMessageBox::Ok); });
+        answerRowsUpTo(20);
+        QTRY_COMPARE(window->CurrentRow, 0);
+    };
+    finishBatch(47999);
+    QCOMPARE(Contents(logPath()), QByteArray("38055^437^Smith^Alex^9^3^6^M^47\r\n"));
+
+    const QByteArray corrected = "38055^437^Smyth^Alex^9^3^6^M^47\r\n";
+    const QString saved = QDir(seams->logFolder.path()).filePath(QStringLiteral("sedAbc123"));
+    {
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(corrected);
+    }
+    QVERIFY(::rename(QFile::encodeName(saved).constData(), QFile::encodeName(logPath()).constData())
+        == 0);
+
+    finishBatch(52999);
+    QCOMPARE(quitWithYes(), 0);
+
+    QCOMPARE(Contents(logPath()),
+        corrected + "38055^437^Smith^Alex^9^3^6^M^52\r\n" + "38055^437^Smith^Alex^9^3^6^M^999\r\n");
 }
 
 int main(int argc, char* argv[])

@@ -111,6 +111,8 @@ void LogRecordTest::fields_data()
         << QStringList { QChar(0x00) + QStringLiteral("x") + QChar(0x1b), QString(QChar(0x7f)),
                QString(QChar(0x85)), "", "" }
         << 1 << 47 << " x ^ ^ ^^^M^47";
+    QTest::newRow("a pasted accent is composed") << QStringList { "Mu\u0308ller", "Jose\u0301", "9",
+        "3", "6" } << 1 << 47 << QString::fromUtf16(u"M\u00fcller^Jos\u00e9^9^3^6^M^47");
     QTest::newRow("blanks and quotes kept") << QStringList { " O'Neil ", "\"Al\"", "9", "3", "6" }
                                             << 1 << 47 << " O'Neil ^\"Al\"^9^3^6^M^47";
 }
@@ -151,6 +153,12 @@ void LogRecordTest::windows1252_data()
     QTest::newRow("outside 16 bits: one ?")
         << QString::fromUtf16(u"a\U0001F600b") << QByteArray("a?b");
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
+    // Characters are composed first (Unicode NFC), as a pasted name may hold
+    // a letter and its accent as two characters.
+    QTest::newRow("e and a combining acute")
+        << QString::fromUtf16(u"Jose\u0301") << QByteArray("Jos\xe9");
+    QTest::newRow("an accent the code page has no letter for")
+        << QString::fromUtf16(u"q\u0301") << QByteArray("q?");
 }
 
 void LogRecordTest::windows1252()

@@ -2,6 +2,8 @@
 #include "app/KXB36u1.h"
 #include "app/Program.h"
 #include "pupils/KXB36u2.h"
+#include "pupils/LogRecord.h"
+#include "pupils/ScoreWindow.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -40,6 +43,9 @@ private slots:
     void doneShowsThePupil_data();
     void doneShowsThePupil();
     void namesShownAsTyped();
+    void initialsAreWholeCharacters_data();
+    void initialsAreWholeCharacters();
+    void boxesTakeAGenerousLengthOnly();
     void filledInWithTheKeyboardAlone();
     void quitLeavesNoPupil();
     void secondShowingStartsAfresh();
@@ -383,6 +389,72 @@ void PupilDialogTest::namesShownAsTyped()
     QCOMPARE(window->laUser->text(), shown);
     const QFontMetrics metrics(window->laUser->font());
     QVERIFY(window->laUser->sizeHint().width() >= metrics.horizontalAdvance(shown));
+}
+
+void PupilDialogTest::initialsAreWholeCharacters_data()
+{
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("initials");
+
+    QTest::newRow("letters") << "Anna"
+                             << "Smith"
+                             << "AS";
+    QTest::newRow("an emoji, outside 16 bits")
+        << QString::fromUtf16(u"\U0001F600") << "Smith" << QString::fromUtf16(u"\U0001F600S");
+    QTest::newRow("a letter and its accent, typed as two") << QString::fromUtf16(
+        u"E\u0301va") << QString::fromUtf16(u"\u00d8rsted") << QString::fromUtf16(u"E\u0301\u00d8");
+    QTest::newRow("an emoji of several joined")
+        << QString::fromUtf16(u"\U0001F469\u200D\U0001F52C Kim") << "Lee"
+        << QString::fromUtf16(u"\U0001F469\u200D\U0001F52CL");
+}
+
+void PupilDialogTest::initialsAreWholeCharacters()
+{
+    QFETCH(QString, firstName);
+    QFETCH(QString, surname);
+    QFETCH(QString, initials);
+    openDialog();
+    fill(Anna);
+    for (auto [box, text] :
+        { std::pair { dialog->eFNam, firstName }, { dialog->eSNam, surname } }) {
+        QGuiApplication::clipboard()->setText(text);
+        click(box);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), text);
+    }
+    clickDone();
+
+    QCOMPARE(window->UserInitials, initials);
+    window->RecordScore(OpAddition, QStringLiteral("6"), 17);
+    QCOMPARE(program->KXB36fAdditScores->StringGrid1->item(1, 1)->text(), initials);
+}
+
+void PupilDialogTest::boxesTakeAGenerousLengthOnly()
+{
+    // A name pasted by mistake, or on purpose, is cut to a length that no real
+    // name reaches, so that the log's line stays one the report reads.
+    openDialog();
+    fill(Anna);
+    QVERIFY(LogRecord::MaxDetailLength >= 100);
+    for (QLineEdit* box :
+        { dialog->eFNam, dialog->eSNam, dialog->eGrp, dialog->eAge, dialog->eDOM })
+        QCOMPARE(box->maxLength(), LogRecord::MaxDetailLength);
+    QGuiApplication::clipboard()->setText(QString(100000, QLatin1Char('x')));
+    for (QLineEdit* box : { dialog->eFNam, dialog->eSNam, dialog->eGrp }) {
+        click(box);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), QString(LogRecord::MaxDetailLength, QLatin1Char('x')));
+    }
+    clickDone();
+
+    const QByteArray line = LogRecord::RecordLine(seams->clock.now,
+        { dialog->eSNam->text(), dialog->eFNam->text(), dialog->eAge->text(),
+            dialog->MonthsSinceBirthText, dialog->eGrp->text() },
+        1, 47);
+    QVERIFY(line.size() <= LogRecord::LongestLine);
 }
 
 void PupilDialogTest::filledInWithTheKeyboardAlone()

@@ -5,6 +5,7 @@
 #include "report/Chart.h"
 #include "report/LogReader.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -39,6 +40,8 @@ class ReportFiguresTest : public QObject {
 
 private slots:
     void twoLogsWithAnOverlap();
+    void lineCountsAsOftenAsInTheLogThatHoldsItMost_data();
+    void lineCountsAsOftenAsInTheLogThatHoldsItMost();
     void figures_data();
     void figures();
     void pupilsInTheOrderATeacherLooks();
@@ -48,8 +51,9 @@ private slots:
 
 void ReportFiguresTest::twoLogsWithAnOverlap()
 {
-    // library.log repeats two of room4.log's lines, holds one line twice, and
-    // has "smith alex", typed otherwise, who is another pupil.
+    // library.log repeats two of room4.log's lines, holds one line twice (two
+    // batches of 39 seconds within 86.4 seconds), and has "smith alex", typed
+    // otherwise, who is another pupil.
     Progress progress;
     LogReader reader(progress);
     QString error;
@@ -59,14 +63,14 @@ void ReportFiguresTest::twoLogsWithAnOverlap()
     QVERIFY(reader.passedOver().empty());
 
     QCOMPARE(progress.pupils().size(), size_t(4));
-    QCOMPARE(progress.repeatedLines(), qint64(3));
+    QCOMPARE(progress.repeatedLines(), qint64(2));
 
     const Pupil* alex = Find(progress, "Smith", "Alex");
     QVERIFY(alex);
     const Figures times = FiguresOf(alex->batches[Multiplication]);
-    QCOMPARE(times.batches, 3);
+    QCOMPARE(times.batches, 4);
     QCOMPARE(times.best, 39);
-    QCOMPARE(times.median, 44.0);
+    QCOMPARE(times.median, 41.5);
     QCOMPARE(times.latest, 39);
     QCOMPARE(times.lastDate, QDate(2004, 3, 18));
     QCOMPARE(FiguresOf(alex->batches[Addition]).batches, 1);
@@ -81,6 +85,51 @@ void ReportFiguresTest::twoLogsWithAnOverlap()
     const Pupil* otherAlex = Find(progress, "smith", "alex");
     QVERIFY(otherAlex);
     QCOMPARE(FiguresOf(otherAlex->batches[Multiplication]).batches, 1);
+}
+
+void ReportFiguresTest::lineCountsAsOftenAsInTheLogThatHoldsItMost_data()
+{
+    QTest::addColumn<QList<QByteArray>>("logs"); // each log's lines, LF-separated
+    QTest::addColumn<QList<int>>("seconds"); // the batches counted, in order
+    QTest::addColumn<qint64>("repeated");
+
+    // A fluent pupil can finish two batches with the same seconds within one
+    // thousandth of a day (86.4 s): two identical lines, two batches.
+    const QByteArray a = "38055^437^S^A^9^3^6^M^40\n";
+    const QByteArray b = "38055^438^S^A^9^3^6^M^41\n";
+    QTest::newRow("two real batches in one log")
+        << QList<QByteArray> { a + a } << QList<int> { 40, 40 } << qint64(0);
+    QTest::newRow("a log copied twice")
+        << QList<QByteArray> { a + a + b, a + b + a } << QList<int> { 40, 40, 41 } << qint64(3);
+    QTest::newRow("a later copy with more batches")
+        << QList<QByteArray> { a + b, a + b + a + b } << QList<int> { 40, 40, 41, 41 } << qint64(2);
+    QTest::newRow("an earlier copy with more batches")
+        << QList<QByteArray> { a + a + a, a } << QList<int> { 40, 40, 40 } << qint64(1);
+    QTest::newRow("logs that share some lines")
+        << QList<QByteArray> { a, a + b, b + b } << QList<int> { 40, 41, 41 } << qint64(2);
+}
+
+void ReportFiguresTest::lineCountsAsOftenAsInTheLogThatHoldsItMost()
+{
+    QFETCH(QList<QByteArray>, logs);
+    QFETCH(QList<int>, seconds);
+    QFETCH(qint64, repeated);
+    Progress progress;
+    LogReader reader(progress);
+    for (qsizetype i = 0; i < logs.size(); ++i) {
+        QBuffer device(&logs[i]);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        QString error;
+        QVERIFY(reader.read(QStringLiteral("log%1").arg(i), device, error));
+    }
+    progress.finish();
+
+    QCOMPARE(progress.pupils().size(), size_t(1));
+    QList<int> counted;
+    for (const Batch& batch : progress.pupils().front().batches[Multiplication])
+        counted << batch.seconds;
+    QCOMPARE(counted, seconds);
+    QCOMPARE(progress.repeatedLines(), repeated);
 }
 
 void ReportFiguresTest::figures_data()

@@ -138,6 +138,11 @@ void ReportFuzzTest::randomAndMutatedLogs()
     qint64 previous = 0;
     qint64 passedOver = 0;
     for (const PassedOver& entry : reader.passedOver()) {
+        if (entry.unlisted > 0) { // lines of a reason listed often enough, counted
+            QVERIFY(!entry.why.isEmpty());
+            passedOver += entry.unlisted;
+            continue;
+        }
         QVERIFY(entry.firstLine > previous);
         QVERIFY(entry.lastLine >= entry.firstLine);
         QVERIFY(entry.lastLine <= lines);

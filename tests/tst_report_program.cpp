@@ -3,10 +3,14 @@
 // CSV's columns, and the page a browser shows.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +65,10 @@ private slots:
     void pageIsSelfContainedAndShowsTheFigures();
     void pageShowsNamesAsText();
     void pageListsPassedOverLinesAtTheEnd();
+    void refusesToWriteOverALog_data();
+    void refusesToWriteOverALog();
+    void readsOnlyRegularFiles_data();
+    void readsOnlyRegularFiles();
 };
 
 void ReportProgramTest::wrongUse_data()
@@ -189,11 +197,11 @@ void ReportProgramTest::pageIsSelfContainedAndShowsTheFigures()
     QVERIFY(page.contains(QStringLiteral(
         "<tr><td>Smith</td><td>Alex</td><td class=\"n\">1</td><td class=\"n\">58</td><td "
         "class=\"n\">58</td>"
-        "<td class=\"n\">58</td><td>2004-03-09</td><td class=\"n\">3</td><td class=\"n\">39</td>"
-        "<td class=\"n\">44</td><td class=\"n\">39</td><td>2004-03-18</td></tr>")));
+        "<td class=\"n\">58</td><td>2004-03-09</td><td class=\"n\">4</td><td class=\"n\">39</td>"
+        "<td class=\"n\">41.5</td><td class=\"n\">39</td><td>2004-03-18</td></tr>")));
     QVERIFY(page.contains(QStringLiteral("<td>Green</td><td>Zoë</td><td class=\"n\">0</td>")));
     QVERIFY(page.contains(QStringLiteral("71.5")));
-    QVERIFY(page.contains(QStringLiteral("3 lines found more than once")));
+    QVERIFY(page.contains(QStringLiteral("2 lines that another log holds as often")));
     QVERIFY(page.contains(QStringLiteral("about 60 seconds")));
     // A chart per pupil: four pupils.
     QCOMPARE(page.count(QStringLiteral("<svg ")), 4);
@@ -245,6 +253,93 @@ void ReportProgramTest::pageListsPassedOverLinesAtTheEnd()
     QVERIFY(page.indexOf(
                 file + QStringLiteral("<td class=\"n\">15</td><td>last line has no line end"), list)
         > 0);
+}
+
+void ReportProgramTest::refusesToWriteOverALog_data()
+{
+    QTest::addColumn<QString>("output"); // in the log's folder; empty: standard output
+    QTest::addColumn<bool>("csv");
+
+    QTest::newRow("the page over the log") << "KXB36Data.txt" << false;
+    QTest::newRow("the CSV over the log") << "KXB36Data.txt" << true;
+    QTest::newRow("a link to the log") << "link.html" << false;
+    QTest::newRow("another name of the log (a hard link)") << "hard.html" << false;
+    QTest::newRow("the log by another path") << "../logs/./KXB36Data.txt" << true;
+    QTest::newRow("standard output appended to the log") << "" << false;
+}
+
+void ReportProgramTest::refusesToWriteOverALog()
+{
+    QFETCH(QString, output);
+    QFETCH(bool, csv);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("logs")));
+    const QByteArray bytes = "38055^437^Smith^Alex^9^3^6^M^47\r\n";
+    const QString log = WriteLog(dir, "logs/KXB36Data.txt", bytes);
+    const QString other = WriteLog(dir, "logs/other.txt", "38055^440^Jones^Sam^10^99^6^A^52\r\n");
+    QVERIFY(QFile::link(log, dir.filePath(QStringLiteral("logs/link.html"))));
+    QVERIFY(::link(QFile::encodeName(log).constData(),
+                QFile::encodeName(dir.filePath(QStringLiteral("logs/hard.html"))).constData())
+        == 0);
+
+    QStringList arguments { other, log };
+    if (csv)
+        arguments << QStringLiteral("--csv");
+    QProcess process;
+    if (output.isEmpty()) {
+        process.setStandardOutputFile(log, QIODevice::Append);
+    } else {
+        arguments << QStringLiteral("-o") << dir.filePath(QStringLiteral("logs/") + output);
+    }
+    process.start(QStringLiteral(KXB36_REPORT_PROGRAM), arguments);
+    QVERIFY(process.waitForFinished(30000));
+
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(Contents(log), bytes); // the log is as it was, not replaced
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("logs/link.html"))).isSymLink());
+    QCOMPARE(
+        QDir(dir.filePath(QStringLiteral("logs"))).entryList(QDir::Files | QDir::Hidden).size(),
+        4); // and nothing was left beside it
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(err.startsWith(QStringLiteral("kxb36-report: cannot write ")), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("is the log ") + log), qPrintable(err));
+}
+
+void ReportProgramTest::readsOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("log"); // empty: a named pipe made for the test
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("endless zeros") << "/dev/zero"
+                                   << "it is a device, not a file";
+    QTest::newRow("endless random bytes") << "/dev/urandom"
+                                          << "it is a device, not a file";
+    QTest::newRow("a named pipe no one writes to") << ""
+                                                   << "it is a pipe, not a file";
+}
+
+void ReportProgramTest::readsOnlyRegularFiles()
+{
+    QFETCH(QString, log);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    if (log.isEmpty()) {
+        log = dir.filePath(QStringLiteral("KXB36Data.txt"));
+        QVERIFY(::mkfifo(QFile::encodeName(log).constData(), 0600) == 0);
+    }
+    const QString html = dir.filePath(QStringLiteral("report.html"));
+    QProcess process;
+    process.start(QStringLiteral(KXB36_REPORT_PROGRAM), { Fixture("room4.log"), log, "-o", html });
+    // It ends at once; the test gives up after a few seconds.
+    QVERIFY(process.waitForFinished(10000));
+
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1); // as for a log that cannot be read
+    QVERIFY(!QFile::exists(html));
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(err, "kxb36-report: cannot read " + log.toUtf8() + ": " + why.toUtf8() + "\n");
 }
 
 QTEST_GUILESS_MAIN(ReportProgramTest)

@@ -5,7 +5,10 @@
 #include "report/LogReader.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <limits>
 
 using namespace LogRecord;
 using Report::PassedOver;
@@ -29,6 +32,8 @@ private slots:
     void timeOfDayReadBack();
     void badLogListsEachLineOnce();
     void linesAcrossReadChunksAndOverlongLines();
+    void passedOverListIsBounded();
+    void longestLineTheProgramWritesIsRead();
 };
 
 void ReportReadingTest::lineFaults_data()
@@ -185,6 +190,69 @@ void ReportReadingTest::linesAcrossReadChunksAndOverlongLines()
         QStringLiteral("big line 5001: longer than 4096 bytes"));
     QCOMPARE(progress.pupils().size(), size_t(2));
     QCOMPARE(progress.batchLines(), qint64(written + 1));
+}
+
+void ReportReadingTest::passedOverListIsBounded()
+{
+    // A file of random bytes: nearly every line is passed over, for many
+    // reasons. The list names the first lines of each reason, then counts.
+    QRandomGenerator random(7);
+    QByteArray log;
+    qint64 lines = 0;
+    for (; lines < 200000; ++lines) {
+        for (int n = random.bounded(200); n > 0; --n) {
+            const char byte = char(random.bounded(256));
+            log.append(byte == '\n' ? 'x' : byte);
+        }
+        log.append('\n');
+    }
+    QBuffer buffer(&log);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    Report::Progress progress;
+    Report::LogReader reader(progress);
+    QString error;
+    QVERIFY(reader.read(QStringLiteral("random"), buffer, error));
+    progress.finish();
+
+    QVERIFY2(
+        reader.passedOver().size() <= 200, qPrintable(QString::number(reader.passedOver().size())));
+    qint64 listed = 0;
+    qint64 counted = 0;
+    for (const PassedOver& entry : reader.passedOver()) {
+        listed += entry.unlisted == 0 ? entry.lastLine - entry.firstLine + 1 : 0;
+        counted += entry.unlisted;
+    }
+    QVERIFY(counted > 0);
+    QCOMPARE(listed + counted + progress.batchLines(), lines);
+    QCOMPARE(reader.passedOver().front().firstLine, qint64(1));
+    // The count comes after the file's listed lines, and says what it counts.
+    const PassedOver& last = reader.passedOver().back();
+    QVERIFY(last.unlisted > 0);
+    QVERIFY2(Report::PassedOverText(last).startsWith(
+                 QStringLiteral("random: %1 more lines not listed: ").arg(last.unlisted)),
+        qPrintable(Report::PassedOverText(last)));
+}
+
+void ReportReadingTest::longestLineTheProgramWritesIsRead()
+{
+    // Every box full (the dialog takes no more), of a character that
+    // composing turns into three, and the largest numbers.
+    const QString full(MaxDetailLength, QChar(0xFB2C));
+    const PupilDetails longest = { full, full, full, QStringLiteral("99"), full };
+    QByteArray line = RecordLine(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)), longest, 1,
+        std::numeric_limits<int>::max());
+    QVERIFY(line.size() <= LongestLine);
+    QVERIFY(LongestLine <= Report::LogReader::MaxLineLength);
+
+    line = RecordLine(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)), longest, 1, 47);
+    QBuffer buffer(&line);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    Report::Progress progress;
+    Report::LogReader reader(progress);
+    QString error;
+    QVERIFY(reader.read(QStringLiteral("longest"), buffer, error));
+    QVERIFY(reader.passedOver().empty());
+    QCOMPARE(progress.batchLines(), qint64(1));
 }
 
 QTEST_GUILESS_MAIN(ReportReadingTest)
