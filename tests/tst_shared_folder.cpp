@@ -73,11 +73,12 @@ void SharedFolderTest::twoComputersKilledAtRandom()
                 return false;
         return true;
     };
-    while (!enough()) {
+    // Many kills even where the disk is fast and the batches soon written.
+    for (int round = 0; round < 20 || !enough(); ++round) {
         // Both computers at once, and now and then a second copy on the first.
         std::vector<std::unique_ptr<QProcess>> copies;
         std::vector<const Computer*> on = { &computers[0], &computers[1] };
-        if (random.bounded(3) == 0)
+        if (round == 0 || random.bounded(3) == 0)
             on.push_back(&computers[0]);
         for (const Computer* computer : on) {
             auto process = std::make_unique<QProcess>();
@@ -90,7 +91,7 @@ void SharedFolderTest::twoComputersKilledAtRandom()
             copies.push_back(std::move(process));
         }
         for (auto& process : copies) {
-            QTest::qWait(static_cast<int>(random.bounded(5, 120)));
+            QTest::qWait(static_cast<int>(random.bounded(5, 60)));
             process->kill();
         }
         for (auto& process : copies) {
