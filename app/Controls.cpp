@@ -1,8 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Controls.h"
 
+#include <QPalette>
 #include <QRadioButton>
 #include <QWidget>
+
+void SetBlackText(QWidget* control)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Text, Qt::black);
+    control->setPalette(palette);
+}
 
 void SetTabOrder(const QList<QWidget*>& controls)
 {

@@ -25,6 +25,10 @@ Control* Make(QWidget* parent, const QString& name, const QRect& geometry, const
     return control;
 }
 
+// Draws a control's text black in every state, a disabled box's included, as
+// the windows were designed, whatever colours the desktop's palette has.
+void SetBlackText(QWidget* control);
+
 // Sets the order in which Tab visits the controls, first to last.
 void SetTabOrder(const QList<QWidget*>& controls);
 

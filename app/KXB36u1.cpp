@@ -62,7 +62,11 @@ TKXB36f1::TKXB36f1(const Seams& seams, QWidget* parent)
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     move(150, 80);
     resize(492, 576);
-    BuildControls();
+    // The hint timer runs from the creation of the window on.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &TKXB36f1::Timer1Timer);
+    Timer1->start();
     FormCreate();
 }
 
@@ -110,7 +114,7 @@ void TKXB36f1::BuildControls()
             QStringLiteral(" ?"));
         for (QWidget* control : { static_cast<QWidget*>(la[k]), static_cast<QWidget*>(e[k]) }) {
             control->setFont(problemFont);
-            control->setStyleSheet(QStringLiteral("color: black"));
+            SetBlackText(control);
         }
         e[k]->setProperty("tag", k);
         e[k]->installEventFilter(this);
@@ -128,7 +132,7 @@ void TKXB36f1::BuildControls()
     laGrp->setFont(PupilNameFont());
     laGrp->setAlignment(Qt::AlignRight | Qt::AlignTop);
     for (QLabel* label : { laUser, laGrp })
-        label->setStyleSheet(QStringLiteral("color: black"));
+        SetBlackText(label);
     laMSB = Make<QLabel>(paUser, QStringLiteral("laMSB"), { 128, 32, 290, 14 });
 
     paChangeUser = Make<QFrame>(this, QStringLiteral("paChangeUser"), { 16, 88, 433, 153 });
@@ -161,12 +165,6 @@ void TKXB36f1::BuildControls()
         if (checked)
             rbMultClick();
     });
-
-    // The hint timer runs from the creation of the window on.
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &QTimer::timeout, this, &TKXB36f1::Timer1Timer);
-    Timer1->start();
 }
 
 void TKXB36f1::FormCreate()
@@ -186,10 +184,15 @@ void TKXB36f1::FormCreate()
     CurrentRow = 0;
     OpMode = OpAddition;
     Generator.OperandLimit = 10;
+    // The clock warning is the first thing the pupil sees, alone on the
+    // screen, and nothing of this window shows before it is closed: the
+    // controls are made after it, so that it comes up sooner. A tick of the
+    // hint timer while it is open finds no row to pass.
+    ShowClockWarning();
+    BuildControls();
     buChangeUser->show();
     rbMult->setChecked(true); // runs rbMultClick
     OpMode = OpMultiplication;
-    ShowClockWarning();
     paUser->show();
     QFont nameFont = laUser->font();
     nameFont.setPointSize(14);

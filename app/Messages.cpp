@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
 
@@ -20,6 +21,33 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
 };
+
+// Buttons of message boxes with their text alone. Desktops without a theme
+// of their own ask for icons on them, and Qt then searches the icon theme's
+// folders for each kind of button the first time it makes one: a third of the
+// clock warning's cost at start-up.
+class PlainButtonsStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+        QStyleHintReturn* data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+// The text of a box, shown as typed. It cannot be selected, as in a message
+// box of the system; a selectable text would also be laid out through a text
+// document, several times over while the box finds its size.
+void SetText(QMessageBox& box, const QString& text)
+{
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
+    box.setText(text);
+}
 
 // The window the last box handed the activation back to. A box opened right
 // after, before that window has become active again, belongs to it too.
@@ -54,9 +82,9 @@ void Run(QMessageBox& box, int x, int y)
 
 void ShowOk(const QString& text, QMessageBox::Icon icon, int x, int y)
 {
-    QMessageBox box(icon, ApplicationTitle, text, QMessageBox::Ok);
+    QMessageBox box(icon, ApplicationTitle, QString(), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("messageBox"));
-    box.setTextFormat(Qt::PlainText);
+    SetText(box, text);
     Run(box, x, y);
 }
 
@@ -84,10 +112,10 @@ void ShowWarning(const QString& text)
 
 int MessageDlg(const QString& text)
 {
-    QuestionBox box(QMessageBox::Information, QStringLiteral("Information"), text,
-                    QMessageBox::Yes | QMessageBox::No);
+    QuestionBox box(QMessageBox::Information, QStringLiteral("Information"), QString(),
+        QMessageBox::Yes | QMessageBox::No);
     box.setObjectName(QStringLiteral("questionBox"));
-    box.setTextFormat(Qt::PlainText);
+    SetText(box, text);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     Exec(box);
@@ -97,6 +125,12 @@ int MessageDlg(const QString& text)
     if (clicked == box.button(QMessageBox::No))
         return mrNo;
     return mrCancel;
+}
+
+void UsePlainButtons()
+{
+    if (!dynamic_cast<PlainButtonsStyle*>(QApplication::style()))
+        QApplication::setStyle(new PlainButtonsStyle(QApplication::style()));
 }
 
 } // namespace Messages

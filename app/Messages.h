@@ -31,4 +31,9 @@ void ShowError(const QString& text);
 // teacher, though nothing was lost.
 void ShowWarning(const QString& text);
 
+// Makes the buttons of every box plain text buttons, as the boxes were
+// designed, also where the desktop would put an icon on them. Called once,
+// before the first box.
+void UsePlainButtons();
+
 } // namespace Messages

@@ -2,6 +2,7 @@
 #include "app/Program.h"
 
 #include "app/KXB36u1.h"
+#include "app/Messages.h"
 #include "pupils/KXB36u2.h"
 #include "pupils/ScoreWindow.h"
 
@@ -18,6 +19,7 @@ void InstallFontSubstitutes()
 Program::Program(const Seams& seams)
 {
     InstallFontSubstitutes();
+    Messages::UsePlainButtons();
     KXB36f1 = std::make_unique<TKXB36f1>(seams);
     KXB36f2 = std::make_unique<TKXB36f2>(KXB36f1.get());
     KXB36FMultScores = std::make_unique<TKXB36FMultScores>();

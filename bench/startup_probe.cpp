@@ -2,12 +2,15 @@
 // Start-up as a pupil sees it: from the moment the program is started until
 // its first window is on the screen with something drawn in it, and the
 // memory it holds at that moment. Runs the program and the floor in turns on
-// the X server in DISPLAY, each in a fresh home folder, so that every run
-// starts alike: no results log, no settings left by the run before.
+// the X server in DISPLAY, with the session bus of the environment. Each run
+// has a fresh home folder, so that every run starts alike (no results log,
+// no settings left by the run before); with --same-home each program keeps
+// one home folder over all its runs, as a pupil's account does.
 //
-//   startup_probe RUNS WORK_FOLDER PROGRAM FLOOR
+//   startup_probe [--same-home] [--row CONDITIONS] RUNS WORK_FOLDER PROGRAM FLOOR
 //
-// Prints three rows of the benchmark's table.
+// Prints three rows of the benchmark's table; with --row, one row of the
+// table of start-up under other conditions, headed by the CONDITIONS text.
 #include "Stats.h"
 
 #include <X11/Xlib.h>
@@ -186,17 +189,47 @@ std::string Cell(const Summary& summary, const char* format)
         + "–" + bench::Format(format, summary.maximum) + ")";
 }
 
+// The ratio of the medians, and the middle half of the ratios of the runs
+// made in the same turn: how far the machine's moods move it.
+std::string Ratio(const std::vector<Sample>& program, const std::vector<Sample>& floor,
+    double Sample::*field, const char* emphasis)
+{
+    std::vector<double> programValues, floorValues, turns;
+    for (std::size_t run = 0; run < program.size(); ++run) {
+        programValues.push_back(program[run].*field);
+        floorValues.push_back(floor[run].*field);
+        turns.push_back(program[run].*field / floor[run].*field);
+    }
+    return emphasis
+        + bench::Format("%.2f", bench::Median(programValues) / bench::Median(floorValues)) + "×"
+        + emphasis + " floor (turns: " + bench::Format("%.2f", bench::Percentile(turns, 0.25)) + "–"
+        + bench::Format("%.2f", bench::Percentile(turns, 0.75)) + ")";
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: startup_probe RUNS WORK_FOLDER PROGRAM FLOOR\n");
+    bool sameHome = false;
+    const char* conditions = nullptr;
+    int first = 1;
+    for (; first < argc && argv[first][0] == '-'; ++first) {
+        if (std::string(argv[first]) == "--same-home")
+            sameHome = true;
+        else if (std::string(argv[first]) == "--row" && first + 1 < argc)
+            conditions = argv[++first];
+        else
+            break;
+    }
+    if (argc - first != 4) {
+        std::fprintf(stderr,
+            "usage: startup_probe [--same-home] [--row CONDITIONS] RUNS WORK_FOLDER PROGRAM "
+            "FLOOR\n");
         return 2;
     }
-    const int runs = std::max(1, std::atoi(argv[1]));
-    const std::string work = argv[2];
-    const std::string programs[2] = { argv[3], argv[4] };
+    const int runs = std::max(1, std::atoi(argv[first]));
+    const std::string work = argv[first + 1];
+    const std::string programs[2] = { argv[first + 2], argv[first + 3] };
 
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
@@ -216,8 +249,8 @@ int main(int argc, char* argv[])
     for (int run = -1; run < runs; ++run) {
         for (int which = 0; which < 2; ++which) {
             Sample sample;
-            const std::string home
-                = work + "/home-" + std::to_string(which) + "-" + std::to_string(run + 1);
+            const std::string home = work + "/home-" + std::to_string(which)
+                + (sameHome ? "" : "-" + std::to_string(run + 1));
             if (!RunOnce(display, damageEvent, programs[which], home, sample))
                 return 1;
             if (run >= 0)
@@ -226,24 +259,29 @@ int main(int argc, char* argv[])
     }
     XCloseDisplay(display);
 
-    const std::string runsText = std::to_string(runs) + " runs each, in turns";
     const Summary time[2] = { Summarise(samples[0], &Sample::milliseconds),
         Summarise(samples[1], &Sample::milliseconds) };
     const Summary cpu[2] = { Summarise(samples[0], &Sample::cpuMilliseconds),
         Summarise(samples[1], &Sample::cpuMilliseconds) };
     const Summary memory[2] = { Summarise(samples[0], &Sample::residentMiB),
         Summarise(samples[1], &Sample::residentMiB) };
+    if (conditions) {
+        std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", conditions,
+            Cell(time[0], "%.1f").c_str(), Cell(time[1], "%.1f").c_str(),
+            Ratio(samples[0], samples[1], &Sample::milliseconds, "**").c_str(),
+            Cell(cpu[0], "%.1f").c_str(), Cell(cpu[1], "%.1f").c_str(),
+            Ratio(samples[0], samples[1], &Sample::cpuMilliseconds, "**").c_str());
+        return 0;
+    }
+    const std::string runsText = std::to_string(runs) + " runs each, in turns";
     bench::PrintRow("Start-up to first window drawn, ms: median (min–max), " + runsText,
-        Cell(time[0], "%.1f") + "; **" + bench::Format("%.2f", time[0].median / time[1].median)
-            + "×** floor",
+        Cell(time[0], "%.1f") + "; " + Ratio(samples[0], samples[1], &Sample::milliseconds, "**"),
         Cell(time[1], "%.1f"), "≤ 1.15× floor");
     bench::PrintRow("Processor time to that moment, ms, all threads: median (min–max)",
-        Cell(cpu[0], "%.1f") + "; " + bench::Format("%.2f", cpu[0].median / cpu[1].median)
-            + "× floor",
-        Cell(cpu[1], "%.1f"), "—");
+        Cell(cpu[0], "%.1f") + "; " + Ratio(samples[0], samples[1], &Sample::cpuMilliseconds, "**"),
+        Cell(cpu[1], "%.1f"), "≤ 1.3× floor");
     bench::PrintRow("Resident memory at that moment, MiB: median (min–max)",
-        Cell(memory[0], "%.1f") + "; **"
-            + bench::Format("%.2f", memory[0].median / memory[1].median) + "×** floor",
+        Cell(memory[0], "%.1f") + "; " + Ratio(samples[0], samples[1], &Sample::residentMiB, "**"),
         Cell(memory[1], "%.1f"), "≤ 1.15× floor");
     return 0;
 }

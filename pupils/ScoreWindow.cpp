@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pupils/ScoreWindow.h"
 
+#include "app/Controls.h"
+
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,7 +28,7 @@ ScoreWindow::ScoreWindow(const QString& caption, const QString& title, const QRe
     QFont labelFont(QStringLiteral("MS Sans Serif"));
     labelFont.setPixelSize(16);
     Label1->setFont(labelFont);
-    Label1->setStyleSheet(QStringLiteral("color: black"));
+    SetBlackText(Label1);
     // The substitute font is a little wider than the designed one: the title
     // must not lose its last letter.
     Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());

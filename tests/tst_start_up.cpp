@@ -6,11 +6,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 class StartUpTest : public QObject {
     Q_OBJECT
@@ -22,7 +24,36 @@ private slots:
     void laterActivationMovesNothing();
     void cornerButtonsFollowTheRightEdge_data();
     void cornerButtonsFollowTheRightEdge();
+    void hintTickDuringTheClockWarningPassesNoRow();
+    void messageBoxesHavePlainButtonsAndText();
+    void textsAreBlackWhateverTheDesktopColours();
 };
+
+namespace {
+
+// A desktop without a theme of its own: Qt's default for it puts icons on
+// the buttons of dialogs.
+class IconsOnDialogButtons : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+        QStyleHintReturn* data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+QWidget* MainWindowBeingCreated()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("KXB36f1"))
+            return top;
+    return nullptr;
+}
+
+} // namespace
 
 void StartUpTest::idleScreenAfterStartUp()
 {
@@ -154,6 +185,104 @@ void StartUpTest::cornerButtonsFollowTheRightEdge()
     QCOMPARE(window->buNinesHelp->x(), nines);
     QCOMPARE(window->buQuit->y(), 8);
     QCOMPARE(window->buHelp->y(), 40);
+}
+
+void StartUpTest::hintTickDuringTheClockWarningPassesNoRow()
+{
+    TestSeams seams;
+    ModalDriver modals;
+    bool timerRunning = false;
+    modals.once(messageStartingWith(QStringLiteral("The computer thinks")), [&](QWidget* box) {
+        // The hint timer runs from the main window's creation, before the
+        // warning; its tick finds no batch and no row.
+        QWidget* window = MainWindowBeingCreated();
+        auto* timer = window ? window->findChild<QTimer*>(QStringLiteral("Timer1")) : nullptr;
+        timerRunning = timer && timer->isActive() && timer->interval() == 15000;
+        if (timer)
+            QMetaObject::invokeMethod(timer, "timeout");
+        press(box, QMessageBox::Ok);
+    });
+    auto program = startProgram(seams, modals);
+    TKXB36f1* window = program->KXB36f1.get();
+
+    QVERIFY(timerRunning);
+    QVERIFY(!window->FirstActivation);
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(window->e[k]->text(), QStringLiteral(" ?"));
+    QCOMPARE(QApplication::focusWidget(), window->buGo);
+    QVERIFY(modals.unexpected().isEmpty());
+}
+
+void StartUpTest::messageBoxesHavePlainButtonsAndText()
+{
+    QApplication::setStyle(new IconsOnDialogButtons(QStringLiteral("Fusion")));
+    TestSeams seams;
+    ModalDriver modals;
+    bool okHasIcon = true;
+    QString okText;
+    QString selected = QStringLiteral("<not dragged>");
+    modals.once(messageStartingWith(QStringLiteral("The computer thinks")), [&](QWidget* box) {
+        QAbstractButton* ok = qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok);
+        okHasIcon = !ok->icon().isNull();
+        okText = ok->text();
+        // A pupil drags the mouse across the first line of the text.
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->text().startsWith(QStringLiteral("The computer thinks")))
+                continue;
+            const int y = label->fontMetrics().height() / 2;
+            QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, y));
+            QTest::mouseMove(label, QPoint(label->width() - 2, y));
+            QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 2, y));
+            selected = label->selectedText();
+        }
+        press(box, QMessageBox::Ok);
+    });
+    bool yesOrNoHasIcon = true;
+    modals.once(isMessageBox, [&](QWidget* box) {
+        auto* question = qobject_cast<QMessageBox*>(box);
+        yesOrNoHasIcon = !question->button(QMessageBox::Yes)->icon().isNull()
+            || !question->button(QMessageBox::No)->icon().isNull();
+        press(box, QMessageBox::No);
+    });
+    modals.once(isMessageBox, [](QWidget* box) { press(box, QMessageBox::Ok); });
+    auto program = startProgram(seams, modals);
+    program->KXB36f1->buQuitClick();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    QVERIFY(!okHasIcon);
+    QCOMPARE(okText, QStringLiteral("OK"));
+    QCOMPARE(selected, QString());
+    QVERIFY(!yesOrNoHasIcon);
+    QVERIFY(modals.unexpected().isEmpty());
+}
+
+void StartUpTest::textsAreBlackWhateverTheDesktopColours()
+{
+    // A desktop whose palette writes light text.
+    const QPalette desktop = QApplication::palette();
+    QPalette light = desktop;
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text })
+        light.setColor(role, QColor(220, 220, 220));
+    QApplication::setPalette(light);
+    TestSeams seams;
+    ModalDriver modals;
+    auto program = startProgram(seams, modals);
+    TKXB36f1* window = program->KXB36f1.get();
+    auto* scores = static_cast<ScoreWindow*>(program->KXB36fAdditScores.get());
+
+    // The sample problems, their boxes (disabled, showing " ?"), the pupil's
+    // name and group and the score window's title.
+    const QList<QWidget*> controls
+        = { window->la[1], window->e[1], window->laUser, window->laGrp, scores->Label1 };
+    for (QWidget* control : controls) {
+        const QImage drawn = control->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
+        QVERIFY2(darkest == 0, qPrintable(control->objectName()));
+    }
+    QApplication::setPalette(desktop);
 }
 
 QTEST_MAIN(StartUpTest)
