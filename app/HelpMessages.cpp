@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three small buttons in the main window's corner: the help file, the
 // about message and the hint for the nine times table.
 #include "app/KXB36u1.h"
 
 #include "app/HelpWindow.h"
 #include "app/Messages.h"
+#include "pupils/ComputerLog.h"
 #include "pupils/LogRecord.h"
 
 #include <QCoreApplication>
@@ -63,15 +65,21 @@ void TKXB36f1::buHelpClick()
 
 void TKXB36f1::buCopyrightClick()
 {
+    // The log this run writes to: the home folder's, or this computer's in
+    // the shared results folder.
     const QString logPath = QDir::toNativeSeparators(
-        QDir(seams().logFolder).absoluteFilePath(QLatin1String(LogRecord::FileName)));
+        QFileInfo(LogFile ? LogFile->path()
+                          : QDir(seams().logFolder).filePath(QLatin1String(LogRecord::FileName)))
+            .absoluteFilePath());
     const QStringList about = {
         QStringLiteral("KXB36 drills the addition and multiplication facts from 0 + 0 to 9 x 9, "
                        "twenty problems to a batch."),
         QString(),
         QStringLiteral("Version of 26 Nov 04."),
         QString(),
-        QStringLiteral("Free for use in schools; it comes without any warranty."),
+        QStringLiteral("Free software: you may share and change it under the GNU General "
+                       "Public License, version 3 or later (GPL-3.0-or-later). It comes "
+                       "without any warranty."),
         QString(),
         QStringLiteral("Every finished batch is added as one line to the results log:"),
         logPath,

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/KXB36u1.h"
 
 #include "app/Controls.h"
 #include "app/Messages.h"
+#include "pupils/ComputerLog.h"
 #include "pupils/KXB36u2.h"
-#include "pupils/ResultsLog.h"
 #include "pupils/ScoreWindow.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "app/Seams.h"
@@ -19,7 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
-class ResultsLog;
+class ComputerLog;
 class TKXB36f2;
 class TKXB36FMultScores;
 class TKXB36fAdditScores;
@@ -82,7 +83,7 @@ public:
     ScoreRing Scores;
 
     // ---- Results log ----
-    std::unique_ptr<ResultsLog> LogFile;
+    std::unique_ptr<ComputerLog> LogFile;
 
     // ---- Operations called across concerns ----
     TurProb MakeProblem(int op);

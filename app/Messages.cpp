@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Messages.h"
 
 #include <QApplication>
@@ -102,6 +103,11 @@ void ShowMessagePos(const QString& text, int x, int y)
 void ShowError(const QString& text)
 {
     ShowOk(text, QMessageBox::Critical, -1, -1);
+}
+
+void ShowWarning(const QString& text)
+{
+    ShowOk(text, QMessageBox::Warning, -1, -1);
 }
 
 int MessageDlg(const QString& text)

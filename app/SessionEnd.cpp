@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SessionEnd.h"
 
 #include "app/KXB36u1.h"
-#include "pupils/ResultsLog.h"
+#include "pupils/ComputerLog.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

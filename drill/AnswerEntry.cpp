@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answer entry: what a pupil may type into an answer box, the check after
 // every change of a box, and the hint timer that passes a problem left
 // unanswered for fifteen seconds.

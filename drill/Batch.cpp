@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A batch of twenty problems: "Go!", the idle preview between batches, the
 // choice of operation, and the end of a batch.
 #include "app/KXB36u1.h"

@@ -1,25 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results log's steps of start-up, the end of a batch and quitting, and
 // the clock warning that comes before the log is opened.
 #include "app/KXB36u1.h"
 
 #include "app/Messages.h"
+#include "pupils/ComputerLog.h"
 #include "pupils/KXB36u2.h"
+#include "pupils/LogLocation.h"
 #include "pupils/LogRecord.h"
-#include "pupils/ResultsLog.h"
 
-#include <QDir>
 #include <QLineEdit>
 
 namespace {
 
 void ShowFailure(const QString& text) { Messages::ShowError(text + QLatin1Char('.')); }
 
-// The log in the seams' folder, bound to its path on first use.
-ResultsLog& Bound(std::unique_ptr<ResultsLog>& log, const Seams& seams)
+void ShowOutcome(const ComputerLog::Outcome& outcome)
+{
+    // The records are safe in the home folder's log: a warning, not an error.
+    if (!outcome.folderMissed.isEmpty())
+        Messages::ShowWarning(outcome.folderMissed);
+    if (!outcome.failure.isEmpty())
+        ShowFailure(outcome.failure);
+}
+
+// This computer's log, bound to its place on first use: the shared results
+// folder named in the system-wide settings, or the home folder.
+ComputerLog& Bound(std::unique_ptr<ComputerLog>& log, const Seams& seams)
 {
     if (!log)
-        log = std::make_unique<ResultsLog>(
-            QDir(seams.logFolder).filePath(QLatin1String(LogRecord::FileName)));
+        log = std::make_unique<ComputerLog>(
+            seams.logFolder, LogLocation::SharedFolder(seams.settingsFile), seams.hostName);
     return *log;
 }
 
@@ -40,24 +51,15 @@ void TKXB36f1::ShowClockWarning()
     Messages::ShowMessage(LogRecord::ClockWarningText(seams().now()));
 }
 
-void TKXB36f1::OpenLog()
-{
-    const QString failure = Bound(LogFile, seams()).open();
-    if (!failure.isEmpty())
-        ShowFailure(failure);
-}
+void TKXB36f1::OpenLog() { ShowOutcome(Bound(LogFile, seams()).open()); }
 
 void TKXB36f1::WriteLogRecord(int seconds)
 {
     const QByteArray line
         = LogRecord::RecordLine(seams().now(), CurrentPupil(pupilDialog()), OpMode, seconds);
-    ResultsLog& log = Bound(LogFile, seams());
     // The log may have become free since start-up: the other copy of the
     // program has quit, or the pupil has been given the right to write it.
-    const QString failure
-        = log.isOpen() || log.open().isEmpty() ? log.append(line) : ResultsLog::NotOpenText();
-    if (!failure.isEmpty())
-        ShowFailure(failure);
+    ShowOutcome(Bound(LogFile, seams()).append(line));
 }
 
 void TKXB36f1::CloseLog()

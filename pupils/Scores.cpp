@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entering a finished batch in the score window of its operation.
 #include "app/KXB36u1.h"
 

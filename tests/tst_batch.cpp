@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/KXB36u1.h"
 #include "app/Program.h"
 #include "support/TestSupport.h"
