@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CommandLine.h"
 #include "app/DisplayChoice.h"
 #include "app/SessionEnd.h"
 #include "ui/MainWindow.h"
@@ -8,20 +10,26 @@
 #include <QIcon>
 
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
+    if (const auto status = CommandLine::AnswerBeforeDisplay(argc, argv))
+        return *status;
     ApplyDisplayChoice();
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const bool needsDisplay = !platform || QByteArray(platform).startsWith("xcb");
-    if (needsDisplay && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool needsDisplay = platform.isEmpty() || platform.startsWith("xcb");
+    // An empty DISPLAY, as a terminal over SSH without X forwarding may
+    // have, names no display either.
+    if (needsDisplay && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::fprintf(stderr,
             "kxb36: no display found; start it from a desktop, or under "
             "a virtual one with: xvfb-run -a kxb36\n");
         return 1;
     }
     QApplication application(argc, argv);
+    if (const auto status = CommandLine::RefuseUnknown(QCoreApplication::arguments()))
+        return *status;
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("kxb36"));
     QIcon icon;

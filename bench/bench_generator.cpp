@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The problem generator on its own: how many problems it makes a second,
 // every redraw that keeps a problem from repeating the one before included.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results log: one record written by the main window as at the end of a
 // batch, synced to the disk before the pupil goes on. The log lives in
 // TMPDIR, which must be on the machine's disk, not in memory (tmpfs), for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil's typing in the real main window, on the offscreen platform: the
 // keystroke that completes an answer, from its key press delivered to the
 // answer box to the row passed and the next box holding the focus, then the

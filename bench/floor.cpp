@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt Widgets program can do: one window of the main window's size
 // with as many labels, boxes and buttons, and nothing else. The program's own
 // figures are read against this one's.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The progress report on a school's year with facts files: 1,000,000 batch
 # lines and 20,000,000 fact lines from two computers (1,000 pupils in forty
 # groups over forty weeks), and the same pupils with one computer's files only, about half the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The progress report on a log of one million lines (about 300 pupils over a
 # term): prints one Markdown row with its time and peak memory.
 #   bench/report_million.sh BUILD_DIR

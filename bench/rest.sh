@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program at rest: processor time used while it sits at its main window,
 # between batches, with nobody at the keyboard, and the floor beside it over
 # the same span. Runs on the X server in DISPLAY, each in a fresh home folder.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A quick run of the whole benchmark with tiny counts: every part must run to
 # its end and print its row. No figure is judged; this is not a timed test.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as a pupil sees it: from the moment the program is started until
 // its first window is on the screen with something drawn in it, and the
 // memory it holds at that moment. Runs the program and the floor in turns on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drill/ProblemGenerator.h"
 
 void ProblemGenerator::seed(std::uint32_t seed) { engine_.seed(seed); }

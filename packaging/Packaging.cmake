@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the program where a desktop finds it, and the Debian package.
 include(GNUInstallDirs)
 
@@ -14,15 +15,49 @@ foreach(size 48 256)
     RENAME kxb36.png)
 endforeach()
 
+# The manual pages, compressed as Debian's packages keep them.
+foreach(page kxb36.1 kxb36-report.1)
+  set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/man/${page} ${CMAKE_BINARY_DIR}/man/${page}
+    COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/man/${page}
+    DEPENDS man/${page} VERBATIM)
+  list(APPEND KXB36_MAN_PAGES ${compressed})
+endforeach()
+add_custom_target(manpages ALL DEPENDS ${KXB36_MAN_PAGES})
+install(FILES ${KXB36_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The licence, in the form Debian's tools read, and the package's changelog.
+install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${changelog}
+  COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/packaging/changelog > ${changelog}
+  DEPENDS packaging/changelog)
+add_custom_target(changelog ALL DEPENDS ${changelog})
+install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# What software centres show: summary, description, screenshots, licence.
+install(FILES packaging/org.kxb36.kxb36.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
 # The installed files, checked in a staging folder: each in its place, nothing
 # else (no test programs, no libraries), and the menu entry valid.
 add_test(NAME install_layout
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/packaging/check-install.sh ${CMAKE_BINARY_DIR})
+# The menu entry and the software centre's file by the desktop's own
+# validators (tools/dev installs them); --no-net: the screenshots' addresses
+# are not fetched.
+# The package made from this build, checked by lintian (tools/dev installs it).
+add_test(NAME lintian
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/packaging/lintian.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(lintian PROPERTIES TIMEOUT 300)
+add_test(NAME desktop_entry_valid
+  COMMAND desktop-file-validate ${CMAKE_CURRENT_SOURCE_DIR}/packaging/kxb36.desktop)
+add_test(NAME metainfo_valid
+  COMMAND appstreamcli validate --no-net --strict --pedantic
+    ${CMAKE_CURRENT_SOURCE_DIR}/packaging/org.kxb36.kxb36.metainfo.xml)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kxb36)
 set(CPACK_PACKAGE_VENDOR "KXB36 developers")
-set(CPACK_PACKAGE_CONTACT "KXB36 developers <kxb36@localhost>")
+set(CPACK_PACKAGE_CONTACT "KXB36 developers <kxb36@kxb36.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drill of addition and multiplication facts for pupils")
 set(CPACK_PACKAGE_DESCRIPTION "KXB36 gives school pupils batches of twenty single-digit addition or
 multiplication problems, tells them how many seconds a batch took and keeps

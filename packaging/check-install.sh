@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a staging folder, as a package would, and
 # checks that exactly the expected files land there and the menu entry holds.
 set -eu
@@ -13,10 +14,15 @@ rm -f "$stage.log"
 expected="/usr/bin/kxb36
 /usr/bin/kxb36-report
 /usr/share/applications/kxb36.desktop
+/usr/share/doc/kxb36/changelog.gz
+/usr/share/doc/kxb36/copyright
 /usr/share/icons/hicolor/256x256/apps/kxb36.png
 /usr/share/icons/hicolor/48x48/apps/kxb36.png
 /usr/share/icons/hicolor/scalable/apps/kxb36.svg
-/usr/share/kxb36/KXB36.hlp"
+/usr/share/kxb36/KXB36.hlp
+/usr/share/man/man1/kxb36-report.1.gz
+/usr/share/man/man1/kxb36.1.gz
+/usr/share/metainfo/org.kxb36.kxb36.metainfo.xml"
 installed=$(cd "$stage" && find . -type f | sed 's/^\.//' | LC_ALL=C sort)
 if [ "$installed" != "$expected" ]; then
     echo "FAIL: installed files differ from the expected ones:" >&2
@@ -42,5 +48,23 @@ if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$entry"
 else
     echo "desktop-file-validate not installed; the menu entry was not validated"
+fi
+# The manual pages format without a warning from groff (a stray request, a
+# line too wide), as lintian checks them.
+if command -v man >/dev/null; then
+    for page in kxb36 kxb36-report; do
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l \
+            "$stage/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || { echo "FAIL: man $page: $warnings" >&2; exit 1; }
+    done
+else
+    echo "man not installed; the manual pages were not formatted"
+fi
+# The software centre's file finds the installed menu entry and icon.
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate-tree --no-net --strict "$stage" \
+        || { echo "FAIL: appstreamcli validate-tree" >&2; exit 1; }
+else
+    echo "appstreamcli not installed; the installed tree was not validated"
 fi
 echo "PASS: $(printf '%s\n' "$installed" | wc -l) files installed in their places"

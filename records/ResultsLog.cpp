@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ResultsLog.h"
 
 #include <QDir>
@@ -83,7 +84,10 @@ int OpenOrCreate(const QByteArray& path, bool& created)
         const int fd = ::open(path.constData(), LogFlags);
         if (fd >= 0 || errno != ENOENT)
             return fd;
-        const int made = ::open(path.constData(), LogFlags | O_CREAT | O_EXCL, 0644);
+        // The account's umask and the folder's default rights decide who else
+        // may read and write it, as for any file a program makes: in a shared
+        // results folder every pupil account appends to the computer's log.
+        const int made = ::open(path.constData(), LogFlags | O_CREAT | O_EXCL, 0666);
         if (made >= 0) {
             created = true;
             return made;

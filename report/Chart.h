@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A pupil's seconds per batch over the dates, as an inline SVG drawing: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A 10 x 10 grid of recent times per fact, left operand by right operand, as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/Page.h"
 
 #include "report/Chart.h"

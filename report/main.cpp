@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kxb36-report: turns results logs copied from the school's computers into a
 // page a teacher reads or prints, or into rows for a spreadsheet.
+#include "records/Version.h"
 #include "report/FactRows.h"
+#include "report/LogFiles.h"
 #include "report/LogReader.h"
 #include "report/Page.h"
 
@@ -15,12 +18,15 @@
 
 namespace {
 
-const char Help[] = R"(Usage: kxb36-report LOG... [-o FILE] [--csv [--facts]]
+const char Help[] = R"(Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
                     [--not-practised-since DATE]
 
 Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
 computer the pupils practise on), and the facts files beside them
-(KXB36Facts.txt), and writes a progress report.
+(KXB36Facts.txt), and writes a progress report. A folder stands for every
+KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
+that holds one log per computer, each in a subfolder named after the
+computer.
 
   -o, --output FILE  write the report to FILE (standard output without it)
       --csv          write one row per batch for a spreadsheet, not a page
@@ -30,6 +36,7 @@ computer the pupils practise on), and the facts files beside them
                      (YYYY-MM-DD) as needing attention, rather than those
                      with none in the last 7 days of the files
   -h, --help         show this text
+  -v, --version      show the version and the licence
 
 A file named KXB36Facts.txt is read as a facts file, and one named
 KXB36Data.txt as a log. A file under another name is a facts file when the
@@ -76,8 +83,9 @@ Exit status: 0 when the report is written, 1 when a log cannot be read or the
 report cannot be written (or would be written over a log), 2 for a wrong
 option.
 
-Example:
+Examples:
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
 )";
 
 int Fail(const QString& message, int status)
@@ -99,15 +107,21 @@ int main(int argc, char* argv[])
     const QCommandLineOption notPractisedSince(QStringLiteral("not-practised-since"),
         QStringLiteral("the day from which pupils should have practised"), QStringLiteral("DATE"));
     const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
-    parser.addOptions({ output, csv, facts, notPractisedSince, help });
+    const QCommandLineOption version(
+        QStringList { QStringLiteral("v"), QStringLiteral("version") });
+    parser.addOptions({ output, csv, facts, notPractisedSince, help, version });
     if (!parser.parse(QCoreApplication::arguments()))
         return Fail(parser.errorText() + QStringLiteral(" Try --help."), 2);
     if (parser.isSet(help)) {
         std::fputs(Help, stdout);
         return 0;
     }
-    const QStringList logs = parser.positionalArguments();
-    if (logs.isEmpty())
+    if (parser.isSet(version)) {
+        std::fputs(qUtf8Printable(VersionText("kxb36-report")), stdout);
+        return 0;
+    }
+    const QStringList named = parser.positionalArguments();
+    if (named.isEmpty())
         return Fail(QStringLiteral("no log given. Try --help."), 2);
     if (parser.values(output).size() > 1)
         return Fail(QStringLiteral("more than one output file given. Try --help."), 2);
@@ -119,6 +133,10 @@ int main(int argc, char* argv[])
                                    "\"%1\". Try --help.")
                         .arg(parser.value(notPractisedSince)),
             2);
+
+    QStringList logs;
+    if (QString error; !Report::FindLogs(named, logs, error))
+        return Fail(error, 1);
 
     // The report never takes the place of a log it reads (-o naming the log,
     // a link to it or another name of it), nor goes onto its end.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers of the code, checked on every include:
 #   app -> ui -> records -> drill, and report -> records -> drill;
 # an include that runs against an arrow, or between folders that do not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer boxes: each typed character goes through the batch model's key
 // filter before the box sees it, and each change of a box's text goes to the
 // model, which decides what becomes of the row.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Change User": the next pupil takes over, between batches at once, during a
 // batch only once the batch has been given up; and the pupil that the pupil
 // dialog reports.

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three small buttons in the main window's corner: the help file, the
 // about message and the hint for the nine times table.
 #include "ui/MainWindow.h"
 
+#include "records/ComputerLog.h"
 #include "records/LogRecord.h"
 #include "ui/HelpWindow.h"
 #include "ui/Messages.h"
@@ -63,15 +65,21 @@ void MainWindow::showHelp()
 
 void MainWindow::showAbout()
 {
+    // The log this run writes to: the home folder's, or this computer's in
+    // the shared results folder.
     const QString logPath = QDir::toNativeSeparators(
-        QDir(seams_.logFolder).absoluteFilePath(QLatin1String(LogRecord::FileName)));
+        QFileInfo(resultsLog_ ? resultsLog_->path()
+                              : QDir(seams_.logFolder).filePath(QLatin1String(LogRecord::FileName)))
+            .absoluteFilePath());
     const QStringList about = {
         QStringLiteral("KXB36 drills the addition and multiplication facts from 0 + 0 to 9 x 9, "
                        "twenty problems to a batch."),
         QString(),
         QStringLiteral("Version of 26 Nov 04."),
         QString(),
-        QStringLiteral("Free for use in schools; it comes without any warranty."),
+        QStringLiteral("Free software: you may share and change it under the GNU General "
+                       "Public License, version 3 or later (GPL-3.0-or-later). It comes "
+                       "without any warranty."),
         QString(),
         QStringLiteral("Every finished batch is added as one line to the results log:"),
         logPath,

@@ -1,25 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results log's steps of start-up, the end of a batch and quitting, and
 // the clock warning that comes before the log is opened.
 #include "ui/MainWindow.h"
 
+#include "records/ComputerLog.h"
+#include "records/LogLocation.h"
 #include "records/LogRecord.h"
 #include "records/Pupil.h"
-#include "records/ResultsLog.h"
 #include "ui/Messages.h"
 #include "ui/PupilDialog.h"
-
-#include <QDir>
 
 namespace {
 
 void ShowFailure(const QString& text) { Messages::showError(text + QLatin1Char('.')); }
 
-// The log in the seams' folder, bound to its path on first use.
-ResultsLog& Bound(std::unique_ptr<ResultsLog>& log, const Seams& seams)
+void ShowOutcome(const ComputerLog::Outcome& outcome)
+{
+    // The records are safe in the home folder's log: a warning, not an error.
+    if (!outcome.folderMissed.isEmpty())
+        Messages::showWarning(outcome.folderMissed);
+    if (!outcome.failure.isEmpty())
+        ShowFailure(outcome.failure);
+}
+
+// This computer's log, bound to its place on first use: the shared results
+// folder named in the system-wide settings, or the home folder.
+ComputerLog& Bound(std::unique_ptr<ComputerLog>& log, const Seams& seams)
 {
     if (!log)
-        log = std::make_unique<ResultsLog>(
-            QDir(seams.logFolder).filePath(QLatin1String(LogRecord::FileName)));
+        log = std::make_unique<ComputerLog>(
+            seams.logFolder, LogLocation::SharedFolder(seams.settingsFile), seams.hostName);
     return *log;
 }
 
@@ -42,24 +52,15 @@ void MainWindow::showClockWarning()
     Messages::showMessage(LogRecord::ClockWarningText(seams_.now()));
 }
 
-void MainWindow::openLog()
-{
-    const QString failure = Bound(resultsLog_, seams_).open();
-    if (!failure.isEmpty())
-        ShowFailure(failure);
-}
+void MainWindow::openLog() { ShowOutcome(Bound(resultsLog_, seams_).open()); }
 
 void MainWindow::writeLogRecord(int seconds)
 {
     const QByteArray line = LogRecord::RecordLine(
         seams_.now(), CurrentPupil(pupilDialog_), batch_.operation(), seconds);
-    ResultsLog& log = Bound(resultsLog_, seams_);
     // The log may have become free since start-up: the other copy of the
     // program has quit, or the pupil has been given the right to write it.
-    const QString failure
-        = log.isOpen() || log.open().isEmpty() ? log.append(line) : ResultsLog::NotOpenText();
-    if (!failure.isEmpty())
-        ShowFailure(failure);
+    ShowOutcome(Bound(resultsLog_, seams_).append(line));
 }
 
 void MainWindow::closeLog()

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MainWindow.h"
 
-#include "records/ResultsLog.h"
+#include "records/ComputerLog.h"
 #include "ui/Controls.h"
 #include "ui/Messages.h"
 #include "ui/PupilDialog.h"

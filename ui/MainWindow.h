@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "drill/BatchModel.h"
@@ -19,7 +20,7 @@ class QRadioButton;
 class QTimer;
 
 class PupilDialog;
-class ResultsLog;
+class ComputerLog;
 class ScoreWindow;
 struct Pupil;
 
@@ -111,7 +112,7 @@ private:
     Seams seams_;
     BatchModel batch_;
     ScoreRing scoreRing_;
-    std::unique_ptr<ResultsLog> resultsLog_;
+    std::unique_ptr<ComputerLog> resultsLog_;
     QString pupilInitials_;
     bool firstActivationPending_ = true;
     bool firstActivationRunning_ = false;

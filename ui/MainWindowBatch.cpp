@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of a batch: showing the model's rows and status,
 // "Go!", the choice of operation, and the end of a batch with its time, score
 // and log record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Messages.h"
 
 #include <QApplication>
@@ -92,6 +93,8 @@ namespace {
 void showMessage(const QString& text) { ShowOk(text, QMessageBox::NoIcon, -1, -1); }
 
 void showMessageAt(const QString& text, int x, int y) { ShowOk(text, QMessageBox::NoIcon, x, y); }
+
+void showWarning(const QString& text) { ShowOk(text, QMessageBox::Warning, -1, -1); }
 
 void showError(const QString& text) { ShowOk(text, QMessageBox::Critical, -1, -1); }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -25,6 +26,10 @@ Answer ask(const QString& text);
 
 // An error box with the stop icon and an OK button.
 void showError(const QString& text);
+
+// A warning box with an OK button: something the pupil should pass on to the
+// teacher, though nothing was lost.
+void showWarning(const QString& text);
 
 // Makes the buttons of every box plain text buttons, as the boxes were
 // designed, also where the desktop would put an icon on them. Called once,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil details dialog: the pupil's name, group, age and birthday, checked
 // after every change, and Done or Quit.
 #include "ui/PupilDialog.h"

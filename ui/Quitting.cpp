@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quitting: the Quit button and a close request from outside ask the same
 // question; only a Yes ends the program.
 #include "ui/MainWindow.h"

@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Seams.h"
+
+#include "records/LogLocation.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSysInfo>
 
 Seams Seams::real()
 {
@@ -18,6 +22,8 @@ Seams Seams::real()
     };
     seams.now = [] { return QDateTime::currentDateTime(); };
     seams.logFolder = QDir::homePath();
+    seams.settingsFile = QLatin1String(LogLocation::SystemSettingsFile);
+    seams.hostName = QSysInfo::machineHostName();
     seams.screenPixelsPerInch = [] {
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? qRound(screen->logicalDotsPerInchX()) : 96;

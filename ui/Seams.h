@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDateTime>
@@ -8,7 +9,8 @@
 #include <optional>
 
 // What the program takes from the world outside it: the clocks, the random
-// seed, where the results log lives and the screen's pixels per inch.
+// seed, where the results log lives (the home folder, the system-wide
+// settings and the host name) and the screen's pixels per inch.
 // Production uses real() ; tests fix each of them.
 struct Seams {
     // Monotonic millisecond counter; elapsed times are unsigned 32-bit differences.
@@ -17,8 +19,13 @@ struct Seams {
     std::function<QDateTime()> now;
     // Seed of the problem generator; none means seeded from the clock.
     std::optional<std::uint32_t> randomSeed;
-    // Folder that holds the results log.
+    // Folder that holds the results log when no shared folder is set: the
+    // home folder.
     QString logFolder;
+    // The system-wide settings file, which may name a shared results folder.
+    QString settingsFile;
+    // This computer's name: its subfolder in the shared results folder.
+    QString hostName;
     // Logical pixels per inch along the screen's width.
     std::function<int()> screenPixelsPerInch;
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end: the real program under a real X server (Xvfb), used with real X
 # input events (xdotool) as a pupil would: the clock warning, a pupil
 # typed into the pupil dialog, the idle screen, then Quit and Yes. The

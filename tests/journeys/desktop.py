@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reading a running program's windows through the desktop's accessibility
 interface (AT-SPI), and typing and clicking into them with real X input
 events (xdotool), as a pupil or a teacher does."""

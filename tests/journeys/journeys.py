@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Journeys through the real program as pupils and a teacher use it. Every
 check reads what the windows show through the accessibility interface, as a
 screen reader would, or what the results log holds; every key and click is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Journeys through the real program, read from outside through the desktop's
 # accessibility interface (AT-SPI) and driven by real X input events: a
 # virtual X server of its own, a D-Bus session of its own with the

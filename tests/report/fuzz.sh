@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A short, repeatable libFuzzer run over the report's reading and writing,
 # with address and undefined-behaviour checks, seeded with the fixtures.
 #   tests/report/fuzz.sh BUILD_DIR [RUNS]

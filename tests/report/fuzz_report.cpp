@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer's entry: any bytes as a results log and as a facts file, read,
 // reported as a page and as CSV rows. Built and run by fuzz.sh with clang's
 // sanitizers.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a results log such as a school's computers gather over a term:
 # pupils in groups taking batches on school days, both operations, times that
 # come down as they practise, a quit record now and then. Run with LC_ALL=C,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the results logs and facts files of a school term, as two computers
 # gather them: pupils in groups who practise on school days, a time per fact
 # that comes down as they practise, a few pupils slow on the 6, 7 and 8

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Facts files for the progress report: a fact line's fields and faults, how
 // a file is told to be a facts file, a fact's recent time from its latest
 // answers, lines found more than once, and the grid's scale.

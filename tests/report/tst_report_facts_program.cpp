@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built kxb36-report with facts files, as a teacher runs it: the grids
 // and lists on the page, who needs attention, the rows of --csv --facts, and
 // logs without facts files.

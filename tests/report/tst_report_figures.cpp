@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures a teacher reads: logs from several computers merged, a line
 // found twice counted once, quit records counted nowhere, and the best,
 // median and latest times.

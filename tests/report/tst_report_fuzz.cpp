@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Logs and facts files that anyone may have edited: many random and mutated
 // lines, written in pieces of any size, never crash the report, and what it
 // reads or lists always adds up. A short run under libFuzzer (tests/report/fuzz.sh) does the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built kxb36-report as a teacher runs it: options and their errors, the
 // CSV's columns, and the page a browser shows.
 #include <QDir>
@@ -60,6 +61,7 @@ private slots:
     void helpExplainsTheOptions();
     void csvDecodesEachBatch();
     void csvListsPassedOverLinesOnStandardError();
+    void folderStandsForEveryLogUnderIt();
     void pageIsSelfContainedAndShowsTheFigures();
     void pageShowsNamesAsText();
     void pageListsPassedOverLinesAtTheEnd();
@@ -85,8 +87,10 @@ void ReportProgramTest::wrongUse_data()
                                  << "more than one output";
     QTest::newRow("missing log") << QStringList { room4, "/nonexistent/KXB36Data.txt" } << 1
                                  << "cannot read /nonexistent/KXB36Data.txt: No such file";
-    QTest::newRow("a folder") << QStringList { QStringLiteral(KXB36_REPORT_FIXTURES) } << 1
-                              << "cannot read .*report";
+    QTest::newRow("a folder without a log")
+        << QStringList { QStringLiteral(KXB36_REPORT_FIXTURES) } << 1
+        << "no results log \\(KXB36Data.txt\\) or facts file \\(KXB36Facts.txt\\) found in "
+           ".*report$";
     QTest::newRow("output folder missing") << QStringList { room4, "-o",
         "/nonexistent/report.html" } << 1 << "cannot write /nonexistent/report.html";
 }
@@ -110,8 +114,8 @@ void ReportProgramTest::helpExplainsTheOptions()
     const Run run = Report({ "--help" });
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty());
-    for (const char* word : { "Usage: kxb36-report LOG...", "--output FILE", "--csv", "999",
-             "counts once", "passed over", "60 seconds", "Exit status" })
+    for (const char* word : { "Usage: kxb36-report LOG|FOLDER...", "--output FILE", "--version",
+             "--csv", "999", "counts once", "passed over", "60 seconds", "Exit status" })
         QVERIFY2(run.out.contains(word), word);
 }
 
@@ -150,6 +154,38 @@ void ReportProgramTest::csvListsPassedOverLinesOnStandardError()
     QCOMPARE(lines.at(0),
         "kxb36-report: passed over " + Fixture("bad.log").toUtf8() + " line 2: empty line");
     QVERIFY(lines.at(10).endsWith(" lines 12-13: empty line"));
+}
+
+void ReportProgramTest::folderStandsForEveryLogUnderIt()
+{
+    // A shared results folder: one log per computer, named by its subfolder.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("shared/room4-pc1") && QDir(dir.path()).mkpath("shared/lib"));
+    const QByteArray alex = "38055^437^Smith^Alex^9^3^6^M^47\r\n";
+    const QByteArray sam = "38055^440^Jones^Sam^10^99^6^A^52\r\n";
+    QVERIFY(!WriteLog(dir, "shared/room4-pc1/KXB36Data.txt", alex + "not a record\r\n").isEmpty());
+    QVERIFY(!WriteLog(dir, "shared/lib/KXB36Data.txt", sam + alex).isEmpty());
+    QVERIFY(!WriteLog(dir, "shared/lib/notes.txt", "38055^441^Not^Read^9^3^6^M^30\r\n").isEmpty());
+    const QString shared = dir.filePath("shared");
+
+    const Run run = Report({ shared, "--csv" });
+
+    QCOMPARE(run.exitCode, 0);
+    // Alex's batch, in both logs, counts once; the notes are not a log.
+    QCOMPARE(run.out.count("\r\n"), 3);
+    QVERIFY(run.out.contains(",Smith,Alex,") && run.out.contains(",Jones,Sam,"));
+    QCOMPARE(run.err,
+        "kxb36-report: passed over " + QFile::encodeName(shared)
+            + "/room4-pc1/KXB36Data.txt line 2: 1 fields instead of 9\n");
+
+    // The facts file beside a computer's log is found as well.
+    QVERIFY(
+        !WriteLog(dir, "shared/lib/KXB36Facts.txt", "38055^440^Jones^Sam^6^A^1^3^4^2100^1^R\r\n")
+             .isEmpty());
+    const Run facts = Report({ shared, "--csv", "--facts" });
+    QCOMPARE(facts.exitCode, 0);
+    QCOMPARE(facts.out.count("\r\n"), 2);
+    QVERIFY2(facts.out.contains(",Jones,Sam,6,addition,1,3,4,2100,1,"), facts.out.constData());
 }
 
 void ReportProgramTest::pageIsSelfContainedAndShowsTheFigures()

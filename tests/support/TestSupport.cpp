@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestSupport.h"
 
 #include "ui/MainWindow.h"
@@ -22,6 +23,9 @@ Seams TestSeams::seams()
     result.now = [this] { return clock.now; };
     result.randomSeed = seed;
     result.logFolder = logFolder.path();
+    // No system-wide settings unless a test writes them there.
+    result.settingsFile = logFolder.filePath(QStringLiteral("system-kxb36.conf"));
+    result.hostName = QStringLiteral("room4-pc1");
     result.screenPixelsPerInch = [this] { return pixelsPerInch; };
     return result;
 }

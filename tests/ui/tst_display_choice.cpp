@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a Wayland desktop the program asks for its X11 server, where the
 // windows can stand at their designed places; a user's own choice stands.
 #include "app/DisplayChoice.h"

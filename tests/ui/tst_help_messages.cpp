@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The corner buttons: the help file or the note that it is missing, the about
 // message and the nines hint, between batches and during one.
 #include "support/TestSupport.h"
@@ -194,6 +195,8 @@ void HelpMessagesTest::aboutMessage()
         QVERIFY(lines[item].startsWith(QString(7, QLatin1Char(' '))));
         QVERIFY(lines[item].at(7) != QLatin1Char(' '));
     }
+    // Text C gives the licence.
+    QVERIFY2(lines[4].contains(QStringLiteral("GPL-3.0-or-later")), qPrintable(lines[4]));
     // Text E says where the log is kept.
     QCOMPARE(lines[7],
         QDir::toNativeSeparators(

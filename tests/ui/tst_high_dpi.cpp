@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window as a pupil sees it, at the screen density this test runs at
 // (QT_FONT_DPI 96, 120 or 144, registered once for each): no control sticks
 // out of its window, no text is wider or taller than its control, and no two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results log as the program uses it: the clock warning at start-up, a
 // line for every finished batch, the quit record, a log that fails, and the
 // end of the session.
@@ -135,6 +136,8 @@ private slots:
     void failingLogLeavesTheProgramWorking_data();
     void failingLogLeavesTheProgramWorking();
     void endOfSessionClosesTheLogWithoutQuitRecord();
+    void sharedResultsFolder_data();
+    void sharedResultsFolder();
     void logSavedAnewBetweenBatchesIsFollowed();
 
 private:
@@ -495,6 +498,64 @@ void LogFlowsTest::endOfSessionClosesTheLogWithoutQuitRecord()
     QCOMPARE(Contents(path), QByteArray("38055^437^^^^^^M^47\r\n"));
     ResultsLog next(path);
     QCOMPARE(next.open(), QString());
+}
+
+void LogFlowsTest::sharedResultsFolder_data()
+{
+    QTest::addColumn<bool>("mounted");
+    QTest::newRow("reachable") << true;
+    QTest::newRow("not mounted") << false;
+}
+
+void LogFlowsTest::sharedResultsFolder()
+{
+    QFETCH(bool, mounted);
+    const QString folder = seams->logFolder.filePath(QStringLiteral("mnt-kxb36"));
+    if (mounted)
+        QVERIFY(QDir().mkdir(folder));
+    QFile settings(seams->logFolder.filePath(QStringLiteral("system-kxb36.conf")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nResultsFolder=" + QFile::encodeName(folder) + "\n");
+    settings.close();
+    const QString sharedLog = folder + QStringLiteral("/room4-pc1/KXB36Data.txt");
+
+    Shown missed;
+    if (!mounted)
+        modals->once(
+            messageStartingWith(QStringLiteral("The shared results folder")), Note(missed));
+    start();
+    if (!mounted) {
+        QCOMPARE(missed.title, QStringLiteral("KXB36"));
+        QCOMPARE(missed.icon, QMessageBox::Warning);
+        QCOMPARE(missed.text,
+            QStringLiteral("The shared results folder %1 cannot be reached (File not found).\n"
+                           "Results are kept on this computer, in %2, for now. "
+                           "Please tell your teacher.")
+                .arg(folder, logPath()));
+    }
+
+    // A batch and the quit: no further message (the driver fails the test on
+    // any box no rule expects), both records in the one log.
+    clickGo();
+    answerRowsUpTo(19);
+    seams->clock.ticks += 47999;
+    modals->once(messageStartingWith(QStringLiteral("It took")),
+        [](QWidget* box) { press(box, QMessageBox::Ok); });
+    answerRowsUpTo(20);
+    QTRY_COMPARE(window->batch().currentRow(), 0);
+    // The about message names the log this run writes to.
+    Shown about;
+    modals->once(messageStartingWith(QStringLiteral("KXB36 drills")), Note(about));
+    QTest::mouseClick(control<QPushButton>(window, "buCopyright"), Qt::LeftButton);
+    QCOMPARE(about.text.split(QLatin1Char('\n')).value(7), mounted ? sharedLog : logPath());
+
+    QCOMPARE(quitWithYes(), 0);
+
+    const QByteArray records = QByteArrayLiteral("38055^437^Smith^Alex^9^3^6^M^47\r\n"
+                                                 "38055^437^Smith^Alex^9^3^6^M^999\r\n");
+    QCOMPARE(Contents(mounted ? sharedLog : logPath()), records);
+    QVERIFY(!QFile::exists(mounted ? logPath() : sharedLog));
+    QCOMPARE(QFileInfo::exists(folder), mounted); // never made in place of a network folder
 }
 
 void LogFlowsTest::logSavedAnewBetweenBatchesIsFollowed()

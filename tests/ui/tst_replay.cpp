@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays seeded random sessions at the keyboard (typing, Enter, Backspace,
 // hint timer ticks, "Go!", the operation, "Change User", the pupil dialog,
 // Quit answered No) and compares everything the program shows and writes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results log as a file: created or appended to, a torn last line, one
 // writer at a time, each failure's text, and a line that is on the disk when
 // the write returns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of a batch without any window: what the key filter lets through,
 // when a row is passed, the hint timer's rows, Enter's wiping carried into
 // the next preview, the batch's seconds and when "Go!" may be pressed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results log's line, byte for byte: fields, day and time, the code page,
 // and the clock warning's text.
 #include "records/LogRecord.h"

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/ComputerLog.h"
+
+#include "records/LogLocation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+ComputerLog::ComputerLog(QString homeFolder, QString sharedFolder, QString hostName)
+    : homeFolder_(std::move(homeFolder))
+    , sharedFolder_(std::move(sharedFolder))
+    , usesShared_(!sharedFolder_.isEmpty())
+{
+    log_ = std::make_unique<ResultsLog>(usesShared_
+            ? LogLocation::SharedLogPath(sharedFolder_, hostName)
+            : LogLocation::HomeLogPath(homeFolder_));
+}
+
+QString ComputerLog::OpenShared()
+{
+    if (!QDir::isAbsolutePath(sharedFolder_))
+        return ResultsLog::ErrorText(ENAMETOOLONG); // "Invalid filename"
+    // The shared folder itself is never made here: missing, it is most
+    // likely a network folder that is not mounted, and a folder made in its
+    // place would hide the records from the teacher.
+    if (!QFileInfo(sharedFolder_).isDir())
+        return ResultsLog::ErrorText(ENOENT);
+    const QByteArray hostFolder = QFile::encodeName(QFileInfo(log_->path()).absolutePath());
+    if (::mkdir(hostFolder.constData(), 0777) != 0 && errno != EEXIST)
+        return ResultsLog::ErrorText(errno);
+    return log_->open();
+}
+
+QString ComputerLog::FallBack(const QString& why, Outcome& outcome)
+{
+    (void)log_->close();
+    usesShared_ = false;
+    log_ = std::make_unique<ResultsLog>(LogLocation::HomeLogPath(homeFolder_));
+    outcome.folderMissed = FolderMissedText(sharedFolder_, why, log_->path());
+    return log_->open();
+}
+
+ComputerLog::Outcome ComputerLog::open()
+{
+    Outcome outcome;
+    if (!usesShared_) {
+        outcome.failure = log_->open();
+        return outcome;
+    }
+    const QString why = OpenShared();
+    if (!why.isEmpty())
+        outcome.failure = FallBack(why, outcome);
+    return outcome;
+}
+
+ComputerLog::Outcome ComputerLog::append(const QByteArray& line)
+{
+    Outcome outcome;
+    if (usesShared_) {
+        QString why = log_->isOpen() ? QString() : OpenShared();
+        if (why.isEmpty())
+            why = log_->append(line);
+        if (why.isEmpty())
+            return outcome;
+        outcome.failure = FallBack(why, outcome);
+        if (!outcome.failure.isEmpty())
+            return outcome;
+    } else if (!log_->isOpen() && !log_->open().isEmpty()) {
+        outcome.failure = ResultsLog::NotOpenText();
+        return outcome;
+    }
+    outcome.failure = log_->append(line);
+    return outcome;
+}
+
+QString ComputerLog::close() { return log_->close(); }
+
+QString ComputerLog::FolderMissedText(
+    const QString& folder, const QString& why, const QString& home)
+{
+    return QStringLiteral("The shared results folder %1 cannot be reached (%2).\n"
+                          "Results are kept on this computer, in %3, for now. "
+                          "Please tell your teacher.")
+        .arg(QDir::toNativeSeparators(folder), why, QDir::toNativeSeparators(home));
+}

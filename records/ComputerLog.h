@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "records/ResultsLog.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+// The results log this computer writes to during one run: the shared
+// folder's log of this computer when a shared folder is set and can be
+// reached, and the home folder's log otherwise. When the shared folder cannot
+// be reached at start, or a record cannot be written there later (the folder
+// was unmounted, the disk is full), that record and every later one of the
+// run go to the home folder's log, so that no finished batch is lost; the
+// next run tries the shared folder again.
+class ComputerLog {
+public:
+    // sharedFolder empty: no shared folder, the home folder's log alone.
+    ComputerLog(QString homeFolder, QString sharedFolder, QString hostName);
+
+    // What an operation has to tell the pupil, empty where all went well:
+    // that the shared folder was missed (once a run), then the failure of
+    // the log the record went to instead, as ResultsLog words it.
+    struct Outcome {
+        QString folderMissed;
+        QString failure;
+    };
+
+    [[nodiscard]] Outcome open();
+    // Appends one whole line ending in CR LF; opens the log first if it is
+    // not open (it may have become free since start-up).
+    [[nodiscard]] Outcome append(const QByteArray& line);
+    [[nodiscard]] QString close();
+
+    // The log that records go to now.
+    QString path() const { return log_->path(); }
+    bool isOpen() const { return log_->isOpen(); }
+    bool usesSharedFolder() const { return usesShared_; }
+
+    // What the pupil is told when the shared folder is missed; why is the
+    // failure's text.
+    static QString FolderMissedText(const QString& folder, const QString& why, const QString& home);
+
+private:
+    QString OpenShared();
+    QString FallBack(const QString& why, Outcome& outcome);
+
+    QString homeFolder_;
+    QString sharedFolder_;
+    std::unique_ptr<ResultsLog> log_;
+    bool usesShared_ = false;
+};

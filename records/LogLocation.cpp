@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/LogLocation.h"
+
+#include "records/LogRecord.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace LogLocation {
+
+QString SharedFolder(const QString& settingsFile)
+{
+    const QSettings settings(settingsFile, QSettings::IniFormat);
+    return settings.value(QLatin1String(ResultsFolderKey)).toString().trimmed();
+}
+
+QString HostFolderName(const QString& hostName)
+{
+    QString name = hostName;
+    for (QChar& c : name) {
+        const bool safe = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('-')
+            || c == QLatin1Char('_') || c == QLatin1Char('.');
+        if (!safe)
+            c = QLatin1Char('_');
+    }
+    if (name.startsWith(QLatin1Char('.')))
+        name[0] = QLatin1Char('_');
+    return name.isEmpty() ? QStringLiteral("unnamed") : name;
+}
+
+QString SharedLogPath(const QString& folder, const QString& hostName)
+{
+    return QDir(folder).filePath(
+        HostFolderName(hostName) + QLatin1Char('/') + QLatin1String(LogRecord::FileName));
+}
+
+QString HomeLogPath(const QString& homeFolder)
+{
+    return QDir(homeFolder).filePath(QLatin1String(LogRecord::FileName));
+}
+
+} // namespace LogLocation

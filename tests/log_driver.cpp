@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Stands in for one computer's copy of the program in the shared folder's
+// test: reads the same settings, writes results records through the same
+// code as fast as it can, and says on standard output which records are
+// written, one number a line, until it is killed.
+//   kxb36_log_driver SETTINGS HOME HOST RUN
+#include "records/ComputerLog.h"
+#include "records/LogLocation.h"
+#include "records/LogRecord.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 5) {
+        std::fputs("usage: kxb36_log_driver SETTINGS HOME HOST RUN\n", stderr);
+        return 2;
+    }
+    const QString& host = arguments[3];
+    const QString& run = arguments[4];
+    ComputerLog log(arguments[2], LogLocation::SharedFolder(arguments[1]), host);
+    auto report = [](const ComputerLog::Outcome& outcome) {
+        for (const QString& text : { outcome.folderMissed, outcome.failure })
+            if (!text.isEmpty())
+                std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+        return outcome.failure.isEmpty();
+    };
+    if (!report(log.open()))
+        return 1;
+    for (int batch = 1;; ++batch) {
+        // Every record unique: the host as surname, run and batch as first name.
+        const LogRecord::PupilDetails pupil { host, run + QLatin1Char('.') + QString::number(batch),
+            QStringLiteral("9"), QStringLiteral("3"), QStringLiteral("6") };
+        const QByteArray line = LogRecord::RecordLine(
+            QDateTime::currentDateTime(), pupil, Operation::Multiplication, 1 + batch % 300);
+        if (!report(log.append(line)))
+            return 1;
+        std::printf("%d\n", batch);
+        std::fflush(stdout);
+    }
+}

@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where a computer's records go: the shared results folder named in the
+// system-wide settings, this computer's subfolder in it, and the home
+// folder's log whenever the shared folder cannot take a record.
+#include "records/ComputerLog.h"
+#include "records/LogLocation.h"
+#include "support/FileRights.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+const QByteArray Alex = QByteArrayLiteral("38055^437^Smith^Alex^9^3^6^M^47\r\n");
+const QByteArray Sam = QByteArrayLiteral("38055^440^Jones^Sam^10^99^6^A^52\r\n");
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Files larger than limit cannot grow while one of these lives, as on a full
+// disk: a write past it fails with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit reduced = saved_;
+        reduced.rlim_cur = limit;
+        ::setrlimit(RLIMIT_FSIZE, &reduced);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_ {};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+enum class Trouble { None, FolderMissing, RelativeFolder, FolderReadOnly, LogTaken, DiskFull };
+Q_DECLARE_METATYPE(Trouble)
+
+class ComputerLogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hostFolderName_data();
+    void hostFolderName();
+    void sharedFolderSetting_data();
+    void sharedFolderSetting();
+    void withoutSettingTheHomeLog();
+    void recordsReachOneLog_data();
+    void recordsReachOneLog();
+    void othersAtTheComputerMayAppend();
+};
+
+void ComputerLogTest::hostFolderName_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain") << "room4-pc1"
+                           << "room4-pc1";
+    QTest::newRow("full name") << "pc1.school.example"
+                               << "pc1.school.example";
+    QTest::newRow("parent") << ".."
+                            << "_.";
+    QTest::newRow("this folder") << "."
+                                 << "_";
+    QTest::newRow("hidden") << ".pc"
+                            << "_pc";
+    QTest::newRow("a path") << "../../etc/x"
+                            << "_._.._etc_x";
+    QTest::newRow("blank and backslash") << "pc 1\\a"
+                                         << "pc_1_a";
+    QTest::newRow("not ASCII") << QString::fromUtf8("pc-ü") << "pc-_";
+    QTest::newRow("empty") << ""
+                           << "unnamed";
+}
+
+void ComputerLogTest::hostFolderName()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, folder);
+    QCOMPARE(LogLocation::HostFolderName(host), folder);
+    QCOMPARE(
+        LogLocation::SharedLogPath("/srv/kxb36", host), "/srv/kxb36/" + folder + "/KXB36Data.txt");
+}
+
+void ComputerLogTest::sharedFolderSetting_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: no settings file
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("no file") << QByteArray() << "";
+    QTest::newRow("in [General]") << QByteArray("[General]\nResultsFolder=/mnt/kxb36\n")
+                                  << "/mnt/kxb36";
+    QTest::newRow("without a section")
+        << QByteArray("ResultsFolder = /mnt/kxb36 \n") << "/mnt/kxb36";
+    QTest::newRow("another key") << QByteArray("[General]\nResultFolder=/mnt/kxb36\n") << "";
+    QTest::newRow("empty") << QByteArray("[General]\nResultsFolder=\n") << "";
+}
+
+void ComputerLogTest::sharedFolderSetting()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kxb36.conf");
+    if (!file.isEmpty())
+        QVERIFY(Write(path, file));
+    QCOMPARE(LogLocation::SharedFolder(path), folder);
+}
+
+void ComputerLogTest::withoutSettingTheHomeLog()
+{
+    QTemporaryDir home;
+    ComputerLog log(home.path(), QString(), "room4-pc1");
+    const ComputerLog::Outcome opened = log.open();
+    QCOMPARE(opened.folderMissed, QString());
+    QCOMPARE(opened.failure, QString());
+    QCOMPARE(log.append(Alex).failure, QString());
+    QCOMPARE(log.close(), QString());
+    QCOMPARE(Contents(home.filePath("KXB36Data.txt")), Alex);
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QStringList { "KXB36Data.txt" });
+}
+
+void ComputerLogTest::recordsReachOneLog_data()
+{
+    QTest::addColumn<Trouble>("trouble");
+    QTest::addColumn<QString>("missedAtOpen"); // the reason given at start
+    QTest::addColumn<QString>("missedAtRecord"); // the reason given at the record
+    QTest::newRow("folder reachable") << Trouble::None << ""
+                                      << "";
+    QTest::newRow("not mounted") << Trouble::FolderMissing << "File not found"
+                                 << "";
+    QTest::newRow("not a full path") << Trouble::RelativeFolder << "Invalid filename"
+                                     << "";
+    QTest::newRow("no right to write") << Trouble::FolderReadOnly << "File access denied"
+                                       << "";
+    QTest::newRow("another copy on this computer") << Trouble::LogTaken << "File access denied"
+                                                   << "";
+    QTest::newRow("full while running") << Trouble::DiskFull << ""
+                                        << "I/O error 27";
+}
+
+void ComputerLogTest::recordsReachOneLog()
+{
+    QFETCH(Trouble, trouble);
+    QFETCH(QString, missedAtOpen);
+    QFETCH(QString, missedAtRecord);
+    QTemporaryDir home;
+    QTemporaryDir root;
+    QString folder = root.filePath("shared");
+    QVERIFY(QDir().mkpath(folder));
+    const QString sharedLog = folder + "/room4-pc1/KXB36Data.txt";
+    const QString homeLog = home.filePath("KXB36Data.txt");
+    const QByteArray earlier = QByteArray(2000, 'x') + "\r\n";
+    ResultsLog otherCopy(sharedLog);
+    switch (trouble) {
+    case Trouble::FolderMissing:
+        QVERIFY(QDir(folder).removeRecursively());
+        break;
+    case Trouble::RelativeFolder:
+        folder = "shared";
+        break;
+    case Trouble::FolderReadOnly:
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        break;
+    case Trouble::LogTaken:
+        QVERIFY(QDir(folder).mkdir("room4-pc1"));
+        QCOMPARE(otherCopy.open(), QString());
+        break;
+    case Trouble::DiskFull:
+        QVERIFY(QDir(folder).mkdir("room4-pc1"));
+        QVERIFY(Write(sharedLog, earlier));
+        break;
+    case Trouble::None:
+        break;
+    }
+    WithoutFileOverride likeAPupil;
+
+    ComputerLog log(home.path(), folder, "room4-pc1");
+    const ComputerLog::Outcome opened = log.open();
+    ComputerLog::Outcome recorded;
+    {
+        FileSizeLimit full(trouble == Trouble::DiskFull ? 1024 : RLIM_INFINITY);
+        recorded = log.append(Alex);
+    }
+    const ComputerLog::Outcome second = log.append(Sam);
+    QCOMPARE(log.close(), QString());
+
+    // Nothing failed for good: every record is in the one log it went to.
+    for (const ComputerLog::Outcome& outcome : { opened, recorded, second })
+        QCOMPARE(outcome.failure, QString());
+    QCOMPARE(second.folderMissed, QString()); // told once a run
+    auto says = [&](const QString& missed, const QString& reason) {
+        if (reason.isEmpty())
+            return missed.isEmpty();
+        return missed
+            == QStringLiteral("The shared results folder %1 cannot be reached (%2).\n"
+                              "Results are kept on this computer, in %3, for now. "
+                              "Please tell your teacher.")
+                   .arg(folder, reason, homeLog);
+    };
+    QVERIFY2(says(opened.folderMissed, missedAtOpen), qPrintable(opened.folderMissed));
+    QVERIFY2(says(recorded.folderMissed, missedAtRecord), qPrintable(recorded.folderMissed));
+    const bool reachable = missedAtOpen.isEmpty() && missedAtRecord.isEmpty();
+    QCOMPARE(log.usesSharedFolder(), reachable);
+    QCOMPARE(log.path(), reachable ? sharedLog : homeLog);
+    QCOMPARE(Contents(homeLog), reachable ? QByteArray() : Alex + Sam);
+    if (reachable)
+        QCOMPARE(Contents(sharedLog), Alex + Sam);
+    if (trouble == Trouble::DiskFull)
+        QCOMPARE(Contents(sharedLog), earlier);
+    if (trouble == Trouble::FolderMissing) // never made in place of a network folder
+        QVERIFY(!QFileInfo::exists(folder));
+
+    // The next start tries the shared folder again.
+    if (trouble == Trouble::DiskFull || trouble == Trouble::LogTaken) {
+        QCOMPARE(otherCopy.close(), QString());
+        ComputerLog next(home.path(), folder, "room4-pc1");
+        QCOMPARE(next.open().folderMissed, QString());
+        QCOMPARE(next.append(Alex).failure, QString());
+        QVERIFY(next.usesSharedFolder());
+        QVERIFY(Contents(sharedLog).endsWith(Alex));
+    }
+}
+
+void ComputerLogTest::othersAtTheComputerMayAppend()
+{
+    // Pupil accounts that share a group and a umask of 002 (or a folder's
+    // default ACL) all append to the computer's log: the program leaves the
+    // rights to them rather than fixing its own.
+    QTemporaryDir home;
+    QTemporaryDir shared;
+    const mode_t saved = ::umask(002);
+    ComputerLog log(home.path(), shared.path(), "room4-pc1");
+    const ComputerLog::Outcome opened = log.open();
+    ::umask(saved);
+    QCOMPARE(opened.folderMissed, QString());
+    const QFileInfo file(shared.filePath("room4-pc1/KXB36Data.txt"));
+    const QFileInfo folder(shared.filePath("room4-pc1"));
+    QVERIFY(file.permissions().testFlag(QFileDevice::WriteGroup));
+    QVERIFY(folder.permissions().testFlag(QFileDevice::WriteGroup));
+    QVERIFY(!file.permissions().testFlag(QFileDevice::WriteOther));
+}
+
+QTEST_GUILESS_MAIN(ComputerLogTest)
+#include "tst_computer_log.moc"
