@@ -4,16 +4,21 @@
 // TMPDIR, which must be on the machine's disk, not in memory (tmpfs), for the
 // sync to mean anything.
 //
-// Counts: BENCH_RECORDS records (default 300). Prints one row.
+// Then the block of twenty fact lines that follows a finished batch's record,
+// written and synced to the facts file the same way.
+//
+// Counts: BENCH_RECORDS records and blocks (default 300). Prints two rows.
 #include "Running.h"
 #include "Stats.h"
 
+#include "records/FactRecord.h"
 #include "records/ResultsLog.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
 
@@ -55,5 +60,30 @@ int main(int argc, char* argv[])
         bench::Format("%.0f", bench::Median(times)) + " / "
             + bench::Format("%.0f", bench::Percentile(times, 0.99)),
         "—", "—");
+
+    // The facts file beside the log, as the end of a batch writes it.
+    ResultsLog facts(seams.logFolder.filePath(QLatin1String(FactRecord::FileName)));
+    if (!facts.open().isEmpty())
+        bench::Fail("the facts file did not open");
+    QList<FactRecord::Fact> block;
+    for (int row = 1; row <= 20; ++row)
+        block.append(
+            { row, row % 10, (row * 7) % 10, 1500u + row * 100, row % 3 == 0 ? 1u : 0u, row == 5 });
+    const LogRecord::PupilDetails pupil = { QStringLiteral("Smith"), QStringLiteral("Alex"),
+        QStringLiteral("9"), QStringLiteral("3"), QStringLiteral("6") };
+    std::vector<double> blockTimes;
+    for (int r = 0; r < records; ++r) {
+        blockTimes.push_back(bench::Microseconds([&] {
+            const QString failure = facts.append(
+                FactRecord::BlockLines(seams.clock.now, pupil, Operation::Multiplication, block));
+            if (!failure.isEmpty())
+                bench::Fail("writing the facts file failed");
+        }).wall);
+    }
+    bench::PrintRow("Facts block (20 lines) written with its sync, µs: median / 99th pct. of "
+            + std::to_string(records) + " blocks",
+        bench::Format("%.0f", bench::Median(blockTimes)) + " / "
+            + bench::Format("%.0f", bench::Percentile(blockTimes, 0.99)),
+        "—", "p99 < 1000");
     return 0;
 }

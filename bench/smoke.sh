@@ -12,7 +12,7 @@ echo "$out"
 for row in '| What | kxb36 | floor | goal |' '| Start-up to first window drawn' \
     '| Processor time to that moment' '| Resident memory at that moment' \
     '| Keystroke that passes a row' '| The same keystroke' '| The repaint after it' \
-    '| Whole batch' '| Log record written with its sync' '| Generator' '| At rest at the main window' \
+    '| Whole batch' '| Log record written with its sync' '| Facts block (20 lines)' '| Generator' '| At rest at the main window' \
     '| Conditions | kxb36 | floor | ratio |' '| as in the table above' '| no session bus'; do
     echo "$out" | grep -qF -- "$row" || { echo "smoke: no row starting '$row'" >&2; exit 1; }
 done

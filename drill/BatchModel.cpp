@@ -9,6 +9,13 @@ constexpr char16_t Backspace = u'\b';
 // Rows 10 and 20 wait for their right answer however long it takes.
 bool PassedOnTimeOut(int row) { return row != 10 && row != 20; }
 
+// A text that no more digits can turn into the answer: a wrong digit, or one
+// too many. An empty box can still become anything.
+bool IsDeadEnd(const QString& text, const QString& answer)
+{
+    return !text.isEmpty() && !answer.startsWith(text);
+}
+
 } // namespace
 
 BatchModel::BatchModel(
@@ -70,6 +77,7 @@ void BatchModel::go()
         const Problem problem = generator_.makeProblem(operation_);
         rowAt(k).question = problem.question;
         rowAt(k).answer = problem.answer;
+        answers_[k - 1] = { problem.left, problem.right };
         emit rowChanged(k);
     }
     for (int k = 1; k <= RowCount; ++k) {
@@ -82,6 +90,8 @@ void BatchModel::go()
     // The hint timer is left as it is: it still runs in the first batch
     // after start-up, and stays stopped after a finished or abandoned batch.
     startTicks_ = tickCount_();
+    rowStartTicks_ = startTicks_;
+    deadEnd_ = false;
     setBoxText(1, QString());
     emit boxFocusRequested(1);
     setLook(true);
@@ -105,6 +115,14 @@ void BatchModel::boxEdited(int row, const QString& text)
     if (rowAt(row).boxText == text)
         return;
     rowAt(row).boxText = text;
+    // Only what the pupil types counts as a try: not the blank that stands
+    // in for Enter, nor the hint timer's "-".
+    if (inBatch_ && row == currentRow_ && !enterPressed_) {
+        const bool deadEnd = IsDeadEnd(text, rowAt(row).answer);
+        if (deadEnd && !deadEnd_)
+            ++answers_[row - 1].wrongTries;
+        deadEnd_ = deadEnd;
+    }
     boxChanged(row);
 }
 
@@ -113,6 +131,8 @@ void BatchModel::setBoxText(int row, const QString& text)
     if (rowAt(row).boxText == text)
         return;
     rowAt(row).boxText = text;
+    if (inBatch_ && row == currentRow_)
+        deadEnd_ = IsDeadEnd(text, rowAt(row).answer);
     emit rowChanged(row);
     boxChanged(row);
 }
@@ -135,13 +155,21 @@ void BatchModel::boxChanged(int row)
 
 void BatchModel::passRow(int row)
 {
+    if (inBatch_ && row == currentRow_) {
+        // Unsigned 32-bit differences: right across a wrap of the tick counter.
+        const std::uint32_t now = tickCount_();
+        Answer& answer = answers_[row - 1];
+        answer.milliseconds = now - rowStartTicks_;
+        answer.passedOver = rowAt(row).boxText != rowAt(row).answer;
+        rowStartTicks_ = now;
+        deadEnd_ = false;
+    }
     rowAt(row).shown = false;
     emit rowChanged(row);
     if (row == RowCount) {
         setCurrentRow(0);
         stopHintTimer();
         inBatch_ = false;
-        // Unsigned 32-bit difference: right across a wrap of the tick counter.
         const std::uint32_t elapsed = tickCount_() - startTicks_;
         emit batchFinished(static_cast<int>(elapsed / 1000));
         return;

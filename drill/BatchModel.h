@@ -37,6 +37,20 @@ public:
         bool boxEnabled = true;
     };
 
+    // How a row of a finished batch went, for the facts file.
+    struct Answer {
+        int left = 0;
+        int right = 0;
+        // From the row becoming current ("Go!" for row 1, the previous row
+        // passed for the others) to the row being passed.
+        std::uint32_t milliseconds = 0;
+        // Times the box came to hold a text that typing more digits can no
+        // longer turn into the answer.
+        std::uint32_t wrongTries = 0;
+        // Passed over by the hint timer or by row 1's first key, not answered.
+        bool passedOver = false;
+    };
+
     // What becomes of a character typed into an answer box.
     enum class KeyVerdict {
         Pass,
@@ -61,6 +75,8 @@ public:
     bool operationChoosable() const { return operationChoosable_; }
     Operation operation() const { return operation_; }
     bool hintTimerRunning() const { return hintTimerRunning_; }
+    // The rows of the batch under way or last finished, as far as passed.
+    const std::array<Answer, RowCount>& answers() const { return answers_; }
 
     // ---- What the pupil and the platform do ----
     // The operation of the next batch, chosen between batches; shows a new
@@ -116,6 +132,11 @@ private:
     void restartHintTimer();
 
     std::array<Row, RowCount> rows_;
+    std::array<Answer, RowCount> answers_;
+    // When the current row became current, and whether its box holds a text
+    // that cannot become the answer.
+    std::uint32_t rowStartTicks_ = 0;
+    bool deadEnd_ = false;
     ProblemGenerator generator_;
     std::function<std::uint32_t()> tickCount_;
     Operation operation_ = Operation::Addition;

@@ -40,7 +40,7 @@ Problem ProblemGenerator::makeProblem(Operation operation)
 
     const QString operatorText = addition ? QStringLiteral(" + ") : QStringLiteral(" x ");
     return { QString::number(a) + operatorText + QString::number(b) + QStringLiteral(" ="),
-        QString::number(r) };
+        QString::number(r), a, b };
 }
 
 void ProblemGenerator::forgetLastProblem()

@@ -12,6 +12,8 @@
 struct Problem {
     QString question; // "7 x 8 =", "3 + 9 ="
     QString answer; // "56", "12", "0": decimal digits, no leading zeros
+    int left = 0;
+    int right = 0;
 };
 
 // Makes single-digit problems. The digits 0 and 1 come about half as often as

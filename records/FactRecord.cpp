@@ -103,6 +103,31 @@ namespace {
 
 } // namespace
 
+QByteArray BlockLines(const QDateTime& reading, const LogRecord::PupilDetails& pupil,
+    ::Operation operation, const QList<Fact>& facts)
+{
+    using LogRecord::FieldText;
+    const QString start = QStringList {
+        QString::number(LogRecord::DayCount(reading.date())),
+        QString::number(LogRecord::ThousandthsOfDay(reading.time())),
+        FieldText(pupil.surname),
+        FieldText(pupil.firstName),
+        FieldText(pupil.group),
+        LogRecord::OperationLetter(operation),
+    }.join(QLatin1Char(LogRecord::FieldSeparator));
+    const QByteArray startBytes = LogRecord::ToWindows1252(start);
+    const char separator = LogRecord::FieldSeparator;
+    QByteArray block;
+    for (const Fact& fact : facts) {
+        block += startBytes + separator + QByteArray::number(fact.row) + separator
+            + QByteArray::number(fact.left) + separator + QByteArray::number(fact.right) + separator
+            + QByteArray::number(fact.milliseconds) + separator
+            + QByteArray::number(fact.wrongTries) + separator + (fact.passedOver ? 'P' : 'R')
+            + LogRecord::LineEnd;
+    }
+    return block;
+}
+
 ReadLine ReadFact(QByteArrayView line)
 {
     static const TextBytes bytes;

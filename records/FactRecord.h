@@ -10,6 +10,8 @@
 #include "records/LogRecord.h"
 
 #include <QByteArrayView>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -41,6 +43,26 @@ inline constexpr int OperandCount = 10;
 // The tick counter's range: no row can take longer.
 inline constexpr qint64 MaxMilliseconds = 4294967295;
 inline constexpr qint64 MaxWrongTries = 4294967295;
+
+// ---- Writing ----
+
+// One problem of a finished batch, as the facts file gets it.
+struct Fact {
+    int row = 0; // 1 to 20
+    int left = 0;
+    int right = 0;
+    std::uint32_t milliseconds = 0;
+    std::uint32_t wrongTries = 0;
+    bool passedOver = false;
+};
+
+// The lines of a finished batch's problems, each ending in CR LF, as one
+// block. reading, pupil and operation are those of the batch's line in the
+// log, so that the first five fields match it byte for byte.
+QByteArray BlockLines(const QDateTime& reading, const LogRecord::PupilDetails& pupil,
+    ::Operation operation, const QList<Fact>& facts);
+
+// ---- Reading a line back ----
 
 // Why a line of a facts file does not read as a fact line.
 enum class LineFault {

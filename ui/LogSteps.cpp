@@ -56,11 +56,27 @@ void MainWindow::openLog() { ShowOutcome(Bound(resultsLog_, seams_).open()); }
 
 void MainWindow::writeLogRecord(int seconds)
 {
-    const QByteArray line = LogRecord::RecordLine(
-        seams_.now(), CurrentPupil(pupilDialog_), batch_.operation(), seconds);
+    appendToLog(LogRecord::RecordLine(
+        seams_.now(), CurrentPupil(pupilDialog_), batch_.operation(), seconds));
+}
+
+void MainWindow::writeBatchRecords(int seconds)
+{
+    // One reading of the clock and of the pupil for both files, so that each
+    // fact line names its batch's line exactly.
+    const QDateTime reading = seams_.now();
+    const LogRecord::PupilDetails pupil = CurrentPupil(pupilDialog_);
+    if (appendToLog(LogRecord::RecordLine(reading, pupil, batch_.operation(), seconds)))
+        writeFactLines(reading, pupil);
+}
+
+bool MainWindow::appendToLog(const QByteArray& line)
+{
     // The log may have become free since start-up: the other copy of the
     // program has quit, or the pupil has been given the right to write it.
-    ShowOutcome(Bound(resultsLog_, seams_).append(line));
+    const ComputerLog::Outcome outcome = Bound(resultsLog_, seams_).append(line);
+    ShowOutcome(outcome);
+    return outcome.failure.isEmpty();
 }
 
 void MainWindow::closeLog()
@@ -74,4 +90,11 @@ void MainWindow::closeLog()
         ShowFailure(failure);
 }
 
-QString MainWindow::closeLogQuietly() { return resultsLog_ ? resultsLog_->close() : QString(); }
+QString MainWindow::closeLogQuietly()
+{
+    // The facts file's failures were told as they happened; closing it never
+    // stands in the way of quitting.
+    if (factsFile_)
+        (void)factsFile_->close();
+    return resultsLog_ ? resultsLog_->close() : QString();
+}

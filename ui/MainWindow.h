@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drill/BatchModel.h"
+#include "records/LogRecord.h"
 #include "records/ScoreRing.h"
 #include "ui/Seams.h"
 
@@ -21,6 +22,7 @@ class QTimer;
 
 class PupilDialog;
 class ComputerLog;
+class ResultsLog;
 class ScoreWindow;
 struct Pupil;
 
@@ -61,6 +63,9 @@ public:
         Operation operation, const QString& initials, const QString& group, int seconds);
     // Appends one record to the results log, with the pupil dialog's texts.
     void writeLogRecord(int seconds);
+    // A finished batch's record in the log, then its problems in the facts
+    // file beside it.
+    void writeBatchRecords(int seconds);
     void closeLog();
     // Closes the log without a message box; returns the failure's text, or
     // an empty text.
@@ -100,6 +105,11 @@ private:
     // LogSteps.cpp
     void showClockWarning();
     void openLog();
+    // True when the line reached the log.
+    bool appendToLog(const QByteArray& line);
+
+    // FactSteps.cpp
+    void writeFactLines(const QDateTime& reading, const LogRecord::PupilDetails& pupil);
 
     // Quitting.cpp: true when the pupil confirmed and the program ends.
     bool askToQuit();
@@ -113,6 +123,10 @@ private:
     BatchModel batch_;
     ScoreRing scoreRing_;
     std::unique_ptr<ComputerLog> resultsLog_;
+    // The facts file beside the log, and whether the pupil has been told of
+    // a failure to write it in this run.
+    std::unique_ptr<ResultsLog> factsFile_;
+    bool factsFailureShown_ = false;
     QString pupilInitials_;
     bool firstActivationPending_ = true;
     bool firstActivationRunning_ = false;

@@ -127,7 +127,7 @@ void MainWindow::finishBatch(int seconds)
         x() + 60, y() + 120);
     recordScore(batch_.operation(), pupilInitials_, pupilDialog_->currentPupil().group, seconds);
     changeUserPanel_->show();
-    writeLogRecord(seconds);
+    writeBatchRecords(seconds);
     changeUserButton_->setEnabled(true);
     batch_.returnToIdle();
     goButton_->setFocus();

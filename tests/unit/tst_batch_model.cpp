@@ -77,6 +77,8 @@ private slots:
     void batchSeconds();
     void goEnabled();
     void abandonLeavesNoTime();
+    void eachRowsTimeAndTries_data();
+    void eachRowsTimeAndTries();
 };
 
 void BatchModelTest::keyFilter_data()
@@ -327,6 +329,72 @@ void BatchModelTest::abandonLeavesNoTime()
     QVERIFY(drill.model.goEnabled());
     for (int k = 5; k <= BatchModel::RowCount; ++k)
         QVERIFY(!drill.model.row(k).shown);
+}
+
+void BatchModelTest::eachRowsTimeAndTries_data()
+{
+    QTest::addColumn<int>("row");
+    // "A" the answer, "W" a wrong answer, "T" a tick of the hint timer, "+"
+    // a second passing; the rest typed as it stands.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("milliseconds");
+    QTest::addColumn<int>("wrongTries");
+    QTest::addColumn<bool>("passedOver");
+
+    QTest::newRow("answered") << 3 << "++A" << 2000 << 0 << false;
+    QTest::newRow("a wrong answer taken back") << 3 << "+W\b\b\bA" << 1000 << 1 << false;
+    QTest::newRow("two wrong answers") << 3 << "W\b\b\bW\b\b\bA" << 0 << 2 << false;
+    QTest::newRow("a wrong answer wiped by Enter, then another")
+        << 3 << "W\rW\b\b\bA" << 0 << 2 << false;
+    QTest::newRow("a leading zero") << 3 << "0\bA" << 0 << 1 << false;
+    QTest::newRow("passed over by the hint timer") << 5 << "+T" << 1000 << 0 << true;
+    QTest::newRow("wrong, then passed over") << 5 << "WT" << 0 << 1 << true;
+    QTest::newRow("row 10 waited on") << 10 << "+TT+A" << 2000 << 0 << false;
+    QTest::newRow("row 1 answered") << 1 << "+A" << 1000 << 0 << false;
+    QTest::newRow("row 1 passed by the first key after a tick") << 1 << "T+Q" << 1000 << 1 << true;
+    QTest::newRow("row 20") << 20 << "+W\b\b\b+A" << 2000 << 1 << false;
+}
+
+void BatchModelTest::eachRowsTimeAndTries()
+{
+    QFETCH(int, row);
+    QFETCH(QString, steps);
+    QFETCH(int, milliseconds);
+    QFETCH(int, wrongTries);
+    QFETCH(bool, passedOver);
+
+    Drill drill;
+    drill.model.go();
+    drill.answerUpTo(row - 1);
+    const QString answer = drill.model.row(row).answer;
+    for (const QChar step : steps) {
+        if (step == u'+')
+            drill.ticks += 1000;
+        else if (step == u'T')
+            drill.model.hintTimerTicked();
+        else if (step == u'A')
+            drill.type(answer);
+        else if (step == u'W')
+            drill.type(WrongAnswer(answer));
+        else
+            drill.type(step);
+    }
+    QVERIFY(!drill.model.row(row).shown);
+
+    const BatchModel::Answer& got = drill.model.answers()[row - 1];
+    QCOMPARE(int(got.milliseconds), milliseconds);
+    QCOMPARE(int(got.wrongTries), wrongTries);
+    QCOMPARE(got.passedOver, passedOver);
+    // The operands are the row's problem.
+    QVERIFY(drill.model.row(row).question.startsWith(QString::number(got.left)));
+    QVERIFY(
+        drill.model.row(row).question.endsWith(QString::number(got.right) + QStringLiteral(" =")));
+    // The next row's time starts when this one was passed.
+    if (row < BatchModel::RowCount) {
+        drill.ticks += 700;
+        drill.answerUpTo(row + 1);
+        QCOMPARE(int(drill.model.answers()[row].milliseconds), 700);
+    }
 }
 
 QTEST_GUILESS_MAIN(BatchModelTest)

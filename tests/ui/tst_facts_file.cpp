@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The facts file beside the results log: twenty lines for each finished
+// batch, written right after the batch's line, with each row's time, its
+// wrong tries and how it was passed; nothing for a batch left unfinished;
+// and a facts file that cannot be written costs the pupil one message.
+#include "support/TestSupport.h"
+#include "ui/MainWindow.h"
+#include "ui/Program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const PupilEntry Alex = { QStringLiteral("Alex"), QStringLiteral("Smith"), QStringLiteral("6"),
+    QStringLiteral("5"), 12, QStringLiteral("9") };
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The operands of a row's problem, "7 x 8 =" giving "7^8".
+QByteArray Operands(MainWindow* window, int row)
+{
+    const QStringList parts = problemLabel(window, row)->text().split(QLatin1Char(' '));
+    return parts[0].toLatin1() + '^' + parts[2].toLatin1();
+}
+
+} // namespace
+
+class FactsFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void finishedBatchLeavesTwentyLinesAfterItsLogLine();
+    void unfinishedBatchLeavesNone();
+    void unwritableFactsFileIsToldOnceAndTheLogGoesOn();
+
+private:
+    void start();
+    void finishBatch();
+    QString path(const char* name) const { return QDir(seams->logFolder.path()).filePath(name); }
+
+    std::unique_ptr<TestSeams> seams;
+    std::unique_ptr<ModalDriver> modals;
+    std::unique_ptr<Program> program;
+    MainWindow* window = nullptr;
+};
+
+void FactsFileTest::init()
+{
+    seams = std::make_unique<TestSeams>();
+    modals = std::make_unique<ModalDriver>();
+}
+
+void FactsFileTest::start()
+{
+    modals->always(isPupilDialog, [](QWidget* dialog) { enterPupil(dialog, Alex); });
+    program = startProgram(*seams, *modals);
+    window = program->mainWindow.get();
+    QVERIFY(!window->firstActivationPending());
+}
+
+void FactsFileTest::cleanup()
+{
+    QVERIFY2(
+        modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(QLatin1Char('|'))));
+    program.reset();
+    modals.reset();
+    seams.reset();
+}
+
+void FactsFileTest::finishBatch()
+{
+    QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton);
+    answerRowsUpTo(window, 19);
+    modals->once(messageStartingWith(QStringLiteral("It took")),
+        [](QWidget* box) { press(box, QMessageBox::Ok); });
+    answerRowsUpTo(window, 20);
+    QTRY_COMPARE(window->batch().currentRow(), 0);
+}
+
+void FactsFileTest::finishedBatchLeavesTwentyLinesAfterItsLogLine()
+{
+    start();
+    QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton);
+    QList<QByteArray> operands;
+    for (int row = 1; row <= 20; ++row)
+        operands << Operands(window, row);
+
+    // Row 1: 2.5 s, with one wrong answer taken back.
+    seams->clock.ticks += 2500;
+    const QString first = solve(problemLabel(window, 1)->text());
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), QString::number(first.toInt() + 1));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backspace);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backspace);
+    answerRowsUpTo(window, 4);
+    // Row 5: passed over by the hint timer after 15 s.
+    seams->clock.ticks += 15000;
+    tickHintTimer(window);
+    QCOMPARE(currentRow(window), 6);
+    answerRowsUpTo(window, 9);
+    // Row 10: waited on through two ticks, answered after 31.2 s.
+    seams->clock.ticks += 31200;
+    tickHintTimer(window);
+    tickHintTimer(window);
+    QCOMPARE(currentRow(window), 10);
+    answerRowsUpTo(window, 19);
+    seams->clock.ticks += 800;
+    modals->once(messageStartingWith(QStringLiteral("It took")),
+        [](QWidget* box) { press(box, QMessageBox::Ok); });
+    answerRowsUpTo(window, 20);
+    QTRY_COMPARE(window->batch().currentRow(), 0);
+
+    QCOMPARE(Contents(path("KXB36Data.txt")), QByteArray("38055^437^Smith^Alex^9^3^6^M^49\r\n"));
+    QByteArray expected;
+    for (int row = 1; row <= 20; ++row) {
+        const QByteArray timing = row == 1 ? "2500^1^R"
+            : row == 5                     ? "15000^0^P"
+            : row == 10                    ? "31200^0^R"
+            : row == 20                    ? "800^0^R"
+                                           : "0^0^R";
+        expected += "38055^437^Smith^Alex^6^M^" + QByteArray::number(row) + '^' + operands[row - 1]
+            + '^' + timing + "\r\n";
+    }
+    QCOMPARE(Contents(path("KXB36Facts.txt")), expected);
+
+    // The next batch's block follows the first.
+    finishBatch();
+    QCOMPARE(Contents(path("KXB36Facts.txt")).count("\r\n"), 40);
+}
+
+void FactsFileTest::unfinishedBatchLeavesNone()
+{
+    start();
+    QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton);
+    answerRowsUpTo(window, 12);
+    // Quitting in the middle of a batch writes the quit record only.
+    modals->once(messageStartingWith(QStringLiteral("Do not close")),
+        [](QWidget* box) { press(box, QMessageBox::Yes); });
+    QTimer::singleShot(0, window,
+        [this] { QTest::mouseClick(control<QPushButton>(window, "buQuit"), Qt::LeftButton); });
+    QTimer::singleShot(5000, window, [] { QCoreApplication::exit(42); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+
+    QCOMPARE(Contents(path("KXB36Data.txt")), QByteArray("38055^437^Smith^Alex^9^3^6^M^999\r\n"));
+    QVERIFY(!QFile::exists(path("KXB36Facts.txt")));
+}
+
+void FactsFileTest::unwritableFactsFileIsToldOnceAndTheLogGoesOn()
+{
+    // A folder where the facts file belongs: it can never be opened.
+    QVERIFY(QDir(seams->logFolder.path()).mkdir(QStringLiteral("KXB36Facts.txt")));
+    start();
+    QStringList told;
+    modals->always(
+        messageStartingWith(QStringLiteral("The times of each problem")), [&told](QWidget* box) {
+            told << messageText(box);
+            press(box, QMessageBox::Ok);
+        });
+    finishBatch();
+    finishBatch();
+
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told[0],
+        QStringLiteral("The times of each problem could not be kept in %1: Invalid filename.")
+            .arg(path("KXB36Facts.txt")));
+    QCOMPARE(Contents(path("KXB36Data.txt")).count("\r\n"), 2);
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    FactsFileTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_facts_file.moc"

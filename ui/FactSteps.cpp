@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The facts file: the problems of each finished batch, one line each, written
+// beside the results log right after the batch's line.
+#include "ui/MainWindow.h"
+
+#include "records/ComputerLog.h"
+#include "records/FactRecord.h"
+#include "records/ResultsLog.h"
+#include "ui/Messages.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QList<FactRecord::Fact> FactsOf(const BatchModel& batch)
+{
+    QList<FactRecord::Fact> facts;
+    int row = 0;
+    for (const BatchModel::Answer& answer : batch.answers()) {
+        ++row;
+        facts.append({ row, answer.left, answer.right, answer.milliseconds, answer.wrongTries,
+            answer.passedOver });
+    }
+    return facts;
+}
+
+} // namespace
+
+void MainWindow::writeFactLines(const QDateTime& reading, const LogRecord::PupilDetails& pupil)
+{
+    // Beside the log wherever the log is, and only while this copy of the
+    // program holds the log: a second copy writes neither file.
+    if (!resultsLog_ || !resultsLog_->isOpen())
+        return;
+    const QString path
+        = QFileInfo(resultsLog_->path()).dir().filePath(QLatin1String(FactRecord::FileName));
+    if (!factsFile_ || factsFile_->path() != path)
+        factsFile_ = std::make_unique<ResultsLog>(path);
+
+    QString failure = factsFile_->isOpen() ? QString() : factsFile_->open();
+    if (failure.isEmpty())
+        failure = factsFile_->append(
+            FactRecord::BlockLines(reading, pupil, batch_.operation(), FactsOf(batch_)));
+    // The batch and its line in the log are safe: the pupil hears of the
+    // facts file once in a run, not after every batch.
+    if (failure.isEmpty() || factsFailureShown_)
+        return;
+    factsFailureShown_ = true;
+    Messages::showError(QStringLiteral("The times of each problem could not be kept in %1: %2.")
+                            .arg(QDir::toNativeSeparators(path), failure));
+}
