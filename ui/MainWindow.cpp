@@ -68,6 +68,9 @@ MainWindow::MainWindow(const Seams& seams, QWidget* parent)
     // The hint timer runs from the creation of the window on.
     hintTimer_ = new QTimer(this);
     hintTimer_->setObjectName(QStringLiteral("Timer1"));
+    // Fifteen seconds to the millisecond: a coarse timer may fire up to 5 %
+    // early, which the facts file would show as a row passed over in 14.3 s.
+    hintTimer_->setTimerType(Qt::PreciseTimer);
     connect(hintTimer_, &QTimer::timeout, &batch_, &BatchModel::hintTimerTicked);
     hintTimer_->start();
     startUp();
