@@ -1,9 +1,11 @@
 #include "app/DisplayChoice.h"
 #include "app/SessionEnd.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QIcon>
 
@@ -22,6 +24,17 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication application(argc, argv);
+    // A computer set up for another language than its pupils read can be told
+    // which one to speak: "--lang de".
+    QCommandLineParser parser;
+    const QCommandLineOption languageOption(QStringLiteral("lang"),
+        QCoreApplication::translate(
+            "main", "Speak LANGUAGE (de, en, es, fr, nl) instead of the desktop's language."),
+        QStringLiteral("LANGUAGE"));
+    parser.addOption(languageOption);
+    parser.addHelpOption();
+    parser.process(application);
+    Language::install(parser.value(languageOption));
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("kxb36"));
     QIcon icon;

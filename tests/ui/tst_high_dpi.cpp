@@ -1,9 +1,11 @@
 // Every window as a pupil sees it, at the screen density this test runs at
-// (QT_FONT_DPI 96, 120 or 144, registered once for each): no control sticks
+// (QT_FONT_DPI 96, 120 or 144, registered once for each, in English and in
+// every language the program ships, KXB36_TEST_LANGUAGE): no control sticks
 // out of its window, no text is wider or taller than its control, and no two
 // controls cover each other except where the layout means them to.
 
 #include "support/TestSupport.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 #include "ui/PupilDialog.h"
@@ -195,12 +197,11 @@ QStringList layoutFaults(QWidget* parent)
 }
 
 // The whole program started as a pupil meets it, with the time message at the
-// end of each batch answered.
+// end of each batch answered, in whatever language it speaks.
 struct RunningProgram {
     RunningProgram()
     {
-        modals.always(messageStartingWith(QStringLiteral("It took")),
-            [](QWidget* box) { press(box, QMessageBox::Ok); });
+        modals.always(isMessageBox, [](QWidget* box) { press(box, QMessageBox::Ok); });
         program = startProgram(seams, modals);
         window = program->mainWindow.get();
     }
@@ -233,12 +234,22 @@ class HighDpiTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void checkerSeesAClippedText();
     void pupilDialogWithLongestTexts();
     void mainWindowAtEveryStage_data();
     void mainWindowAtEveryStage();
     void scoreWindowsWithEntries();
 };
+
+// The language the windows are checked in, "de" for one: each shipped
+// language is checked at every density, as registered with CTest.
+void HighDpiTest::initTestCase()
+{
+    const QString language = qEnvironmentVariable("KXB36_TEST_LANGUAGE");
+    if (!language.isEmpty())
+        QCOMPARE(Language::install(language), language);
+}
 
 // The checker itself: a label too narrow for its text, a button outside its
 // window and two overlapping boxes are each found.
