@@ -386,7 +386,7 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
     </message>
     <message>
         <source>Inits</source>
-        <translation>Name</translation>
+        <translation>Wer</translation>
     </message>
     <message>
         <source>Group</source>

@@ -157,8 +157,12 @@ void textFits(QWidget* control, QStringList& faults)
             const int room = grid->columnWidth(column);
             for (int row = 0; row < grid->rowCount(); ++row) {
                 const QTableWidgetItem* cell = grid->item(row, column);
+                // The header row is bold, wider than the grid's own font.
+                const QVariant font = cell ? cell->data(Qt::FontRole) : QVariant();
+                const QFontMetrics metrics(
+                    font.isValid() ? font.value<QFont>() : grid->font(), grid);
                 if (cell && !cell->text().isEmpty()
-                    && grid->fontMetrics().horizontalAdvance(cell->text()) + 2 * margin > room)
+                    && metrics.horizontalAdvance(cell->text()) + 2 * margin > room)
                     faults << QStringLiteral("%1: cell %2,%3 \"%4\" is wider than its column (%5)")
                                   .arg(describe(grid))
                                   .arg(row)

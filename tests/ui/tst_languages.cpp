@@ -29,6 +29,9 @@ void LanguagesTest::desktopLanguagesChooseOne_data()
     QTest::addColumn<QString>("chosen");
     QTest::newRow("German of Germany") << QStringList { "de_DE" } << "de";
     QTest::newRow("German of Austria, as QLocale writes it") << QStringList { "de-AT" } << "de";
+    QTest::newRow("French of Belgium") << QStringList { "fr_BE" } << "fr";
+    QTest::newRow("Spanish of Mexico") << QStringList { "es-MX" } << "es";
+    QTest::newRow("Dutch of Belgium") << QStringList { "nl_BE" } << "nl";
     QTest::newRow("English first, German after") << QStringList { "en_GB", "de" } << "en";
     QTest::newRow("no translation, then German") << QStringList { "ja", "de" } << "de";
     QTest::newRow("no translation at all") << QStringList { "ja", "pt_BR" } << "en";
