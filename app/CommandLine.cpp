@@ -9,7 +9,7 @@
 
 namespace {
 
-const char Help[] = R"(Usage: kxb36 [-h | --help] [-v | --version]
+const char Help[] = R"(Usage: kxb36 [--lang LANGUAGE] [-h | --help] [-v | --version]
 
 KXB36 gives school pupils batches of twenty single-digit addition or
 multiplication problems and tells them how many seconds each batch took.
@@ -20,8 +20,10 @@ home folder of whoever runs the program, or, where /etc/xdg/kxb36/kxb36.conf
 names a shared folder (ResultsFolder=FOLDER), in FOLDER/HOST/. kxb36-report
 turns results logs into a progress report for the teacher.
 
-  -h, --help     show this text
-  -v, --version  show the version and the licence
+      --lang LANGUAGE  speak LANGUAGE (de, en, es, fr, nl) instead of the
+                       desktop's language
+  -h, --help           show this text
+  -v, --version        show the version and the licence
 
 Qt's own options, such as -platform offscreen or -display :1, are taken too.
 
@@ -35,8 +37,10 @@ struct Parser {
     QCommandLineParser parser;
     const QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") } };
     const QCommandLineOption version { { QStringLiteral("v"), QStringLiteral("version") } };
+    const QCommandLineOption language { QStringLiteral("lang"), QString(),
+        QStringLiteral("LANGUAGE") };
 
-    Parser() { parser.addOptions({ help, version }); }
+    Parser() { parser.addOptions({ help, version, language }); }
 };
 
 } // namespace
@@ -78,6 +82,13 @@ std::optional<int> RefuseUnknown(const QStringList& arguments)
         return {};
     std::fprintf(stderr, "kxb36: %s Try kxb36 --help.\n", qUtf8Printable(error));
     return 2;
+}
+
+QString Language(const QStringList& arguments)
+{
+    Parser p;
+    p.parser.parse(arguments);
+    return p.parser.value(p.language);
 }
 
 } // namespace CommandLine

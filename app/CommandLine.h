@@ -19,4 +19,7 @@ std::optional<int> AnswerBeforeDisplay(int argc, char* argv[]);
 // program ends with status 2.
 std::optional<int> RefuseUnknown(const QStringList& arguments);
 
+// The language asked for with --lang, or an empty text for the desktop's.
+QString Language(const QStringList& arguments);
+
 } // namespace CommandLine

@@ -2,10 +2,12 @@
 #include "app/CommandLine.h"
 #include "app/DisplayChoice.h"
 #include "app/SessionEnd.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QIcon>
 
@@ -30,6 +32,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     if (const auto status = CommandLine::RefuseUnknown(QCoreApplication::arguments()))
         return *status;
+    // A computer set up for another language than its pupils read can be told
+    // which one to speak: "--lang de".
+    Language::install(CommandLine::Language(QCoreApplication::arguments()));
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("kxb36"));
     QIcon icon;

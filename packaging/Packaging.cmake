@@ -73,4 +73,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # designed faces. Message boxes and the help page use the desktop's default
 # sans-serif face; with Liberation alone, that falls back to a monospaced one.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+# Qt's own texts in the pupil's language: the Yes, No and OK of message boxes.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/LogRecord.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -280,26 +281,32 @@ bool IsTextByte(unsigned char byte)
 
 QString MonthName(std::uint16_t month)
 {
-    static const char* const Names[] = { "January", "February", "March", "April", "May", "June",
-        "July", "August", "September", "October", "November", "December" };
+    static const char* const Names[] = { QT_TRANSLATE_NOOP("LogRecord", "January"),
+        QT_TRANSLATE_NOOP("LogRecord", "February"), QT_TRANSLATE_NOOP("LogRecord", "March"),
+        QT_TRANSLATE_NOOP("LogRecord", "April"), QT_TRANSLATE_NOOP("LogRecord", "May"),
+        QT_TRANSLATE_NOOP("LogRecord", "June"), QT_TRANSLATE_NOOP("LogRecord", "July"),
+        QT_TRANSLATE_NOOP("LogRecord", "August"), QT_TRANSLATE_NOOP("LogRecord", "September"),
+        QT_TRANSLATE_NOOP("LogRecord", "October"), QT_TRANSLATE_NOOP("LogRecord", "November"),
+        QT_TRANSLATE_NOOP("LogRecord", "December") };
     if (month < 1 || month > 12)
-        return QStringLiteral("Please contact program author: Error 040919a");
-    return QString::fromLatin1(Names[month - 1]);
+        return QCoreApplication::translate(
+            "LogRecord", "Please contact program author: Error 040919a");
+    return QCoreApplication::translate("LogRecord", Names[month - 1]);
 }
 
 QString ClockWarningText(const QDateTime& reading)
 {
     const QDate date = reading.date();
     const QTime time = reading.time();
-    return QStringLiteral("The computer thinks the date is ") + MonthName(date.month())
-        + QLatin1Char(' ') + QString::number(date.day()) + QStringLiteral(", and that the time is ")
-        + QString::number(time.hour()) + QLatin1Char(':')
-        + QStringLiteral("%1").arg(time.minute(), 2, 10, QLatin1Char('0')) + QStringLiteral(".\n\n")
-        + QStringLiteral("If this is wrong by more than an hour, ")
-        + QStringLiteral("please stop the program and reset the system clock if you are ")
-        + QStringLiteral("allowed to do so. Otherwise, please advise an administrator. You can ")
-        + QStringLiteral("use the program, but the data will be logged with incorrect ")
-        + QStringLiteral("dates or times.");
+    // %1 is the month's name, %2 the day, %3 the hour and %4 the minutes.
+    return QCoreApplication::translate("LogRecord",
+        "The computer thinks the date is %1 %2, and that the time is %3:%4.\n\n"
+        "If this is wrong by more than an hour, please stop the program and reset the "
+        "system clock if you are allowed to do so. Otherwise, please advise an "
+        "administrator. You can use the program, but the data will be logged with "
+        "incorrect dates or times.")
+        .arg(MonthName(date.month()), QString::number(date.day()), QString::number(time.hour()),
+            QStringLiteral("%1").arg(time.minute(), 2, 10, QLatin1Char('0')));
 }
 
 } // namespace LogRecord

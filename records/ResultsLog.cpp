@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ResultsLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -326,26 +327,29 @@ QString ResultsLog::ErrorText(int error)
 {
     switch (error) {
     case ENOENT:
-        return QStringLiteral("File not found");
+        return QCoreApplication::translate("ResultsLog", "File not found");
     case ENAMETOOLONG:
     case EISDIR:
-        return QStringLiteral("Invalid filename");
+        return QCoreApplication::translate("ResultsLog", "Invalid filename");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Too many open files");
+        return QCoreApplication::translate("ResultsLog", "Too many open files");
     case EACCES:
     case EPERM:
     case EROFS:
     case EWOULDBLOCK: // the lock is held by another copy of the program
-        return QStringLiteral("File access denied");
+        return QCoreApplication::translate("ResultsLog", "File access denied");
     default:
-        return QStringLiteral("I/O error %1").arg(error);
+        return QCoreApplication::translate("ResultsLog", "I/O error %1").arg(error);
     }
 }
 
 QString ResultsLog::NotOpenText() { return ErrorText(NotOpenError); }
 
-QString ResultsLog::NotRegularText() { return QStringLiteral("Not a regular file"); }
+QString ResultsLog::NotRegularText()
+{
+    return QCoreApplication::translate("ResultsLog", "Not a regular file");
+}
 
 QString ResultsLog::CutShortPath(const QString& logPath)
 {

@@ -23,8 +23,8 @@ void MainWindow::changeUser()
     }
 
     // Only a No gives the batch up; Yes and closing the box carry on with it.
-    if (Messages::ask(QStringLiteral("It would be better to finish the set first.\n"
-                                     "Finish set?"))
+    if (Messages::ask(tr("It would be better to finish the set first.\n"
+                         "Finish set?"))
         != Messages::Answer::No)
         return;
 
@@ -40,14 +40,14 @@ void MainWindow::showPupil(const Pupil& pupil)
 {
     pupilNameLabel_->setText(pupil.firstName + QLatin1Char(' ') + pupil.surname);
     pupilGroupLabel_->setText(pupil.group);
-    monthsLabel_->setText(QStringLiteral("Months since birth: ") + pupil.monthsSinceBirthday);
+    monthsLabel_->setText(tr("Months since birth: %1").arg(pupil.monthsSinceBirthday));
     batch_.pupilChosen();
     pupilInitials_ = pupil.initials();
 }
 
 void MainWindow::showNoPupil()
 {
-    pupilNameLabel_->setText(QStringLiteral("Click \"Change User\" button"));
+    pupilNameLabel_->setText(tr("Click \"Change User\" button"));
     pupilGroupLabel_->clear();
     batch_.pupilLeft();
 }

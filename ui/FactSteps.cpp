@@ -47,6 +47,6 @@ void MainWindow::writeFactLines(const QDateTime& reading, const LogRecord::Pupil
     if (failure.isEmpty() || factsFailureShown_)
         return;
     factsFailureShown_ = true;
-    Messages::showError(QStringLiteral("The times of each problem could not be kept in %1: %2.")
+    Messages::showError(tr("The times of each problem could not be kept in %1: %2.")
                             .arg(QDir::toNativeSeparators(path), failure));
 }

@@ -33,20 +33,20 @@ QString FindHelpFile()
         QStandardPaths::GenericDataLocation, QStringLiteral("kxb36/") + HelpFileName);
 }
 
-const QString HelpFileMissing
-    = QStringLiteral("The program was supplied with a help file. That seems\n"
-                     "to be missing from your machine. Reinstall, if you want the help. If you\n"
-                     "don't have the install file, go to the author's website for a new copy.\n"
-                     "You can learn the location of the website via the copyright button");
+const char* const HelpFileMissing = QT_TRANSLATE_NOOP("MainWindow",
+    "The program was supplied with a help file. That seems\n"
+    "to be missing from your machine. Reinstall, if you want the help. If you\n"
+    "don't have the install file, go to the author's website for a new copy.\n"
+    "You can learn the location of the website via the copyright button");
 
-const QString NinesHint
-    = QStringLiteral("Nine times anything is \"easy\"....\n"
-                     "The first digit is always one less than the number you are multiplying by,\n"
-                     "   e.g. 9x6 is fifty something.\n"
-                     "The second is whatever you add to the first to make 9....\n"
-                     "    9x6=54,  9x7= 63,  9x8=72\n"
-                     "But! You have to KNOW them... but being able\n"
-                     "                   to work them out should be a start!");
+const char* const NinesHint = QT_TRANSLATE_NOOP("MainWindow",
+    "Nine times anything is \"easy\"....\n"
+    "The first digit is always one less than the number you are multiplying by,\n"
+    "   e.g. 9x6 is fifty something.\n"
+    "The second is whatever you add to the first to make 9....\n"
+    "    9x6=54,  9x7= 63,  9x8=72\n"
+    "But! You have to KNOW them... but being able\n"
+    "                   to work them out should be a start!");
 
 } // namespace
 
@@ -54,7 +54,7 @@ void MainWindow::showHelp()
 {
     const QString helpFile = FindHelpFile();
     if (helpFile.isEmpty()) {
-        Messages::showMessageAt(HelpFileMissing, x() + 10, y() + 60);
+        Messages::showMessageAt(tr(HelpFileMissing), x() + 10, y() + 60);
         return;
     }
     auto* help = findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
@@ -72,23 +72,22 @@ void MainWindow::showAbout()
                               : QDir(seams_.logFolder).filePath(QLatin1String(LogRecord::FileName)))
             .absoluteFilePath());
     const QStringList about = {
-        QStringLiteral("KXB36 drills the addition and multiplication facts from 0 + 0 to 9 x 9, "
-                       "twenty problems to a batch."),
+        tr("KXB36 drills the addition and multiplication facts from 0 + 0 to 9 x 9, "
+           "twenty problems to a batch."),
         QString(),
-        QStringLiteral("Version of 26 Nov 04."),
+        tr("Version of %1.").arg(QStringLiteral("26 Nov 04")),
         QString(),
-        QStringLiteral("Free software: you may share and change it under the GNU General "
-                       "Public License, version 3 or later (GPL-3.0-or-later). It comes "
-                       "without any warranty."),
+        tr("Free software: you may share and change it under the GNU General Public License, "
+           "version 3 or later (GPL-3.0-or-later). It comes without any warranty."),
         QString(),
-        QStringLiteral("Every finished batch is added as one line to the results log:"),
+        tr("Every finished batch is added as one line to the results log:"),
         logPath,
         QString(),
-        QStringLiteral("You can fax me on"),
-        QStringLiteral("       no number: please report a problem to your teacher,"),
-        QStringLiteral("       who will pass it on to whoever looks after this computer."),
+        tr("You can fax me on"),
+        tr("       no number: please report a problem to your teacher,"),
+        tr("       who will pass it on to whoever looks after this computer."),
     };
     Messages::showMessageAt(about.join(QLatin1Char('\n')), x() + 10, y() + 60);
 }
 
-void MainWindow::showNinesHint() { Messages::showMessage(NinesHint); }
+void MainWindow::showNinesHint() { Messages::showMessage(tr(NinesHint)); }

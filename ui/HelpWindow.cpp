@@ -10,7 +10,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     , browser_(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("KXB36 Help"));
+    setWindowTitle(tr("KXB36 Help"));
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -42,15 +42,15 @@ QFont PupilNameFont()
     return font;
 }
 
-const QString ChangeUserAdvice
-    = QStringLiteral("  Now........\n"
-                     "\n"
-                     "  Click \"Go\" for another batch... Maybe you can get a better score,\n"
-                     " \n"
-                     "   - - - or - - - \n"
-                     "\n"
-                     "  Click \"Change User\" to prevent someone else's typing being blamed\n"
-                     "  on you!");
+const char* const ChangeUserAdvice = QT_TRANSLATE_NOOP("MainWindow",
+    "  Now........\n"
+    "\n"
+    "  Click \"Go\" for another batch... Maybe you can get a better score,\n"
+    " \n"
+    "   - - - or - - - \n"
+    "\n"
+    "  Click \"Change User\" to prevent someone else's typing being blamed\n"
+    "  on you!");
 
 } // namespace
 
@@ -90,25 +90,24 @@ void MainWindow::setCompanions(
 
 void MainWindow::buildControls()
 {
-    goButton_ = Make<QPushButton>(
-        this, QStringLiteral("buGo"), { 16, 8, 57, 33 }, QStringLiteral("&Go!"));
-    statusLabel_ = Make<QLabel>(this, QStringLiteral("laGo"), { 80, 16, 233, 13 },
-        QStringLiteral("<<--- Click to start test."));
+    goButton_ = Make<QPushButton>(this, QStringLiteral("buGo"), { 16, 8, 57, 33 }, tr("&Go!"));
+    statusLabel_ = Make<QLabel>(
+        this, QStringLiteral("laGo"), { 80, 16, 233, 13 }, tr("<<--- Click to start test."));
     statusLabel_->setAutoFillBackground(true);
-    quitButton_ = Make<QPushButton>(
-        this, QStringLiteral("buQuit"), { 360, 8, 99, 25 }, QStringLiteral("&Quit"));
+    quitButton_
+        = Make<QPushButton>(this, QStringLiteral("buQuit"), { 360, 8, 99, 25 }, tr("&Quit"));
     aboutButton_ = Make<QPushButton>(
         this, QStringLiteral("buCopyright"), { 360, 40, 25, 25 }, QStringLiteral("(&c)"));
     helpButton_ = Make<QPushButton>(
         this, QStringLiteral("buHelp"), { 396, 40, 25, 25 }, QStringLiteral("&?"));
-    ninesButton_ = Make<QPushButton>(
-        this, QStringLiteral("buNinesHelp"), { 432, 40, 25, 25 }, QStringLiteral("9&s"));
+    ninesButton_
+        = Make<QPushButton>(this, QStringLiteral("buNinesHelp"), { 432, 40, 25, 25 }, tr("9&s"));
     changeUserButton_ = Make<QPushButton>(
-        this, QStringLiteral("buChangeUser"), { 16, 48, 81, 25 }, QStringLiteral("Change User"));
-    additionButton_ = Make<QRadioButton>(
-        this, QStringLiteral("rbAdd"), { 112, 48, 73, 17 }, QStringLiteral("&Addition"));
+        this, QStringLiteral("buChangeUser"), { 16, 48, 81, 25 }, tr("Change User"));
+    additionButton_
+        = Make<QRadioButton>(this, QStringLiteral("rbAdd"), { 112, 48, 73, 17 }, tr("&Addition"));
     multiplicationButton_ = Make<QRadioButton>(
-        this, QStringLiteral("rbMult"), { 192, 48, 89, 17 }, QStringLiteral("&Multiplication"));
+        this, QStringLiteral("rbMult"), { 192, 48, 89, 17 }, tr("&Multiplication"));
     additionButton_->setChecked(true);
     MakeOneTabStop({ additionButton_, multiplicationButton_ });
 
@@ -150,7 +149,7 @@ void MainWindow::buildControls()
     changeUserPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     changeUserPanel_->setAutoFillBackground(true);
     changeUserPanel_->hide();
-    changeUserAdvice_ = new QPlainTextEdit(ChangeUserAdvice, changeUserPanel_);
+    changeUserAdvice_ = new QPlainTextEdit(tr(ChangeUserAdvice), changeUserPanel_);
     changeUserAdvice_->setObjectName(QStringLiteral("meChangeUser"));
     changeUserAdvice_->setGeometry(8, 8, 417, 137);
     changeUserAdvice_->setReadOnly(true);
@@ -181,9 +180,9 @@ void MainWindow::buildControls()
 void MainWindow::startUp()
 {
     QCoreApplication::setApplicationName(Messages::ApplicationTitle);
-    setWindowTitle(QStringLiteral("KXB36, version 26 Nov 04 (Uses PN23vok ver. ")
-        + QStringLiteral("15 Mar 04") + QStringLiteral(" and PN21vok ver. ")
-        + QStringLiteral("15 Mar 04") + QStringLiteral(")"));
+    setWindowTitle(tr("KXB36, version %1 (Uses PN23vok ver. %2 and PN21vok ver. %3)")
+                       .arg(QStringLiteral("26 Nov 04"), QStringLiteral("15 Mar 04"),
+                           QStringLiteral("15 Mar 04")));
     hintTimer_->setInterval(15000);
     // The clock warning is the first thing the pupil sees, alone on the
     // screen, and nothing of this window shows before it is closed: the

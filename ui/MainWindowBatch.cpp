@@ -28,12 +28,12 @@ void SetLook(QLabel* status, const QString& caption, const QColor& background)
 
 void ShowIdleLook(QLabel* status)
 {
-    SetLook(status, QStringLiteral("<<--- Click to start exercise."), QColor(0, 255, 0));
+    SetLook(status, MainWindow::tr("<<--- Click to start exercise."), QColor(0, 255, 0));
 }
 
 void ShowBatchLook(QLabel* status)
 {
-    SetLook(status, QStringLiteral("There is no penalty for mistakes."),
+    SetLook(status, MainWindow::tr("There is no penalty for mistakes."),
         status->palette().color(QPalette::Button));
 }
 
@@ -41,8 +41,11 @@ void ShowBatchLook(QLabel* status)
 // says it, "7 times 8" for "7 x 8 =" and "3 plus 9" for "3 + 9 =".
 QString SpokenProblem(QString question)
 {
-    question.replace(QStringLiteral(" x "), QStringLiteral(" times "))
-        .replace(QStringLiteral(" + "), QStringLiteral(" plus "));
+    question
+        .replace(
+            QStringLiteral(" x "), QLatin1Char(' ') + MainWindow::tr("times") + QLatin1Char(' '))
+        .replace(
+            QStringLiteral(" + "), QLatin1Char(' ') + MainWindow::tr("plus") + QLatin1Char(' '));
     if (question.endsWith(QStringLiteral(" =")))
         question.chop(2);
     return question;
@@ -122,9 +125,8 @@ void MainWindow::chooseOperation(Operation operation)
 
 void MainWindow::finishBatch(int seconds)
 {
-    Messages::showMessageAt(QStringLiteral("It took ") + QString::number(seconds)
-            + QStringLiteral(" seconds to answer the questions."),
-        x() + 60, y() + 120);
+    Messages::showMessageAt(
+        tr("It took %n seconds to answer the questions.", nullptr, seconds), x() + 60, y() + 120);
     recordScore(batch_.operation(), pupilInitials_, pupilDialog_->currentPupil().group, seconds);
     changeUserPanel_->show();
     writeBatchRecords(seconds);

@@ -100,7 +100,8 @@ void showError(const QString& text) { ShowOk(text, QMessageBox::Critical, -1, -1
 
 Answer ask(const QString& text)
 {
-    QuestionBox box(QMessageBox::Information, QStringLiteral("Information"), QString(),
+    QuestionBox box(QMessageBox::Information,
+        QCoreApplication::translate("Messages", "Information"), QString(),
         QMessageBox::Yes | QMessageBox::No);
     box.setObjectName(QStringLiteral("questionBox"));
     SetText(box, text);

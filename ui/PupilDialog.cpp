@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // A title bar without buttons: the dialog is left only through Done or Quit.
@@ -26,8 +28,13 @@ const Qt::WindowFlags DialogFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::W
 const QString TestFirstName = QStringLiteral("jyw");
 
 constexpr int MonthTop[13] = { 24, 41, 59, 76, 94, 111, 129, 146, 164, 181, 199, 216, 232 };
-const char* const MonthCaption[13] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "July", "Aug",
-    "Sept", "Oct", "Nov", "Dec", "??" };
+const char* const MonthCaption[13]
+    = { QT_TRANSLATE_NOOP("PupilDialog", "Jan"), QT_TRANSLATE_NOOP("PupilDialog", "Feb"),
+          QT_TRANSLATE_NOOP("PupilDialog", "Mar"), QT_TRANSLATE_NOOP("PupilDialog", "Apr"),
+          QT_TRANSLATE_NOOP("PupilDialog", "May"), QT_TRANSLATE_NOOP("PupilDialog", "Jun"),
+          QT_TRANSLATE_NOOP("PupilDialog", "July"), QT_TRANSLATE_NOOP("PupilDialog", "Aug"),
+          QT_TRANSLATE_NOOP("PupilDialog", "Sept"), QT_TRANSLATE_NOOP("PupilDialog", "Oct"),
+          QT_TRANSLATE_NOOP("PupilDialog", "Nov"), QT_TRANSLATE_NOOP("PupilDialog", "Dec"), "??" };
 constexpr int AgeTop[8] = { 16, 38, 59, 81, 103, 125, 146, 168 };
 
 } // namespace
@@ -46,24 +53,24 @@ PupilDialog::PupilDialog(std::function<QDate()> today, QWidget* mainWindow)
 
 void PupilDialog::buildControls()
 {
-    auto* firstNameLabel = Make<QLabel>(
-        this, QStringLiteral("Label1"), { 80, 16, 73, 13 }, QStringLiteral("Your first name:"));
+    auto* firstNameLabel
+        = Make<QLabel>(this, QStringLiteral("Label1"), { 80, 16, 73, 13 }, tr("Your first name:"));
     firstNameBox_ = Make<QLineEdit>(this, QStringLiteral("eFNam"), { 168, 16, 193, 21 });
-    auto* surnameLabel = Make<QLabel>(this, QStringLiteral("laSnam"), { 16, 48, 148, 13 },
-        QStringLiteral("Your surname (e.g.  Smith)"));
+    auto* surnameLabel = Make<QLabel>(
+        this, QStringLiteral("laSnam"), { 16, 48, 148, 13 }, tr("Your surname (e.g.  Smith)"));
     surnameLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     surnameBox_ = Make<QLineEdit>(this, QStringLiteral("eSNam"), { 168, 48, 193, 21 });
     auto* groupLabel = Make<QLabel>(this, QStringLiteral("laGrp"), { 80, 80, 204, 13 },
-        QStringLiteral("What group are you in? (e.g. 6 for \"year 6\")"));
+        tr("What group are you in? (e.g. 6 for \"year 6\")"));
     groupBox_ = Make<QLineEdit>(this, QStringLiteral("eGrp"), { 304, 80, 57, 21 });
     auto* birthDayLabel = Make<QLabel>(this, QStringLiteral("laDOMBorn"), { 70, 116, 233, 13 },
-        QStringLiteral("What day of the month is your birthday? (Number)"));
+        tr("What day of the month is your birthday? (Number)"));
     birthDayLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     birthDayBox_ = Make<QLineEdit>(this, QStringLiteral("eDOM"), { 320, 112, 41, 21 });
     auto* birthdayNoteStart = Make<QLabel>(this, QStringLiteral("Label2"), { 72, 160, 270, 13 },
-        QStringLiteral("(The birthday information is to allow the machine to work"));
+        tr("(The birthday information is to allow the machine to work"));
     auto* birthdayNoteEnd = Make<QLabel>(this, QStringLiteral("Label3"), { 78, 181, 162, 13 },
-        QStringLiteral("out your age to the nearest month)"));
+        tr("out your age to the nearest month)"));
     for (QLabel* label : { firstNameLabel, surnameLabel, groupLabel, birthDayLabel,
              birthdayNoteStart, birthdayNoteEnd }) {
         // The captions were measured in a narrower face; none may be clipped.
@@ -82,21 +89,28 @@ void PupilDialog::buildControls()
     birthDayLabel->setBuddy(birthDayBox_);
 
     auto* birthdayGroup = Make<QGroupBox>(this, QStringLiteral("GroupBox2"), { 376, 16, 97, 265 });
-    birthdayGroup->setTitle(QStringLiteral("Birthday"));
+    birthdayGroup->setTitle(tr("Birthday"));
     for (int month = 1; month <= 12; ++month)
         monthButtons_[month] = Make<QRadioButton>(birthdayGroup, QStringLiteral("rbM%1").arg(month),
-            { 14, MonthTop[month - 1], 65, 17 }, QLatin1String(MonthCaption[month - 1]));
+            { 14, MonthTop[month - 1], 65, 17 }, tr(MonthCaption[month - 1]));
     monthNotGivenButton_ = Make<QRadioButton>(birthdayGroup, QStringLiteral("rbMNotGiven"),
         { 14, MonthTop[12], 65, 17 }, QLatin1String(MonthCaption[12]));
 
     auto* ageGroup = Make<QGroupBox>(this, QStringLiteral("GroupBox1"), { 488, 16, 81, 225 });
-    ageGroup->setTitle(QStringLiteral("Age"));
+    ageGroup->setTitle(tr("Age"));
     for (int age = 8; age <= 14; ++age)
         ageButtons_[age] = Make<QRadioButton>(ageGroup, QStringLiteral("rbAge%1").arg(age),
             { 12, AgeTop[age - 8], 58, age == 14 ? 20 : 17 }, QString::number(age));
     otherAgeButton_ = Make<QRadioButton>(
-        ageGroup, QStringLiteral("rbOther"), { 12, AgeTop[7], 58, 17 }, QStringLiteral("Other"));
+        ageGroup, QStringLiteral("rbOther"), { 12, AgeTop[7], 58, 17 }, tr("Other"));
     ageBox_ = Make<QLineEdit>(ageGroup, QStringLiteral("eAge"), { 16, 192, 41, 21 });
+    // A longer word in another language widens its button as far as its box
+    // allows.
+    for (QGroupBox* box : { birthdayGroup, ageGroup })
+        for (QRadioButton* button : box->findChildren<QRadioButton*>())
+            button->resize(std::clamp(button->sizeHint().width(), button->width(),
+                               box->width() - button->x() - 2),
+                button->height());
     // The frame starts half a line down with the title on its top edge, so
     // the first button of each box clears it at its designed place.
     for (QGroupBox* box : { birthdayGroup, ageGroup })
@@ -104,10 +118,10 @@ void PupilDialog::buildControls()
             "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
             "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 1px; }"));
 
-    doneButton_ = Make<QPushButton>(
-        this, QStringLiteral("buDone"), { 152, 224, 75, 25 }, QStringLiteral("&Done"));
-    quitButton_ = Make<QPushButton>(
-        this, QStringLiteral("Button1"), { 152, 264, 75, 25 }, QStringLiteral("&Quit"));
+    doneButton_
+        = Make<QPushButton>(this, QStringLiteral("buDone"), { 152, 224, 75, 25 }, tr("&Done"));
+    quitButton_
+        = Make<QPushButton>(this, QStringLiteral("Button1"), { 152, 264, 75, 25 }, tr("&Quit"));
     // Neither button is a default button: Enter in a box must not leave the
     // dialog. Enter on a focused button presses it (keyPressEvent).
     for (QPushButton* button : { doneButton_, quitButton_ })

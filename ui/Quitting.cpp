@@ -11,9 +11,9 @@
 
 bool MainWindow::askToQuit()
 {
-    const Messages::Answer answer = Messages::ask(
-        QStringLiteral("Do not close if you just want to give someone else a turn.\n"
-                       "Close program?"));
+    const Messages::Answer answer
+        = Messages::ask(tr("Do not close if you just want to give someone else a turn.\n"
+                           "Close program?"));
     if (answer == Messages::Answer::Yes) {
         writeLogRecord(LogRecord::QuitSeconds);
         closeLog();
@@ -21,9 +21,9 @@ bool MainWindow::askToQuit()
         QCoreApplication::exit(0);
         return true;
     }
-    Messages::showMessage(QStringLiteral("If you want to give someone else a turn,\n"
-                                         "or if you are leaving computer,\n"
-                                         "click on Change User."));
+    Messages::showMessage(tr("If you want to give someone else a turn,\n"
+                             "or if you are leaving computer,\n"
+                             "click on Change User."));
     return false;
 }
 

@@ -57,7 +57,7 @@ ScoreWindow::ScoreWindow(const QString& caption, const QString& title, const QRe
 
 void ScoreWindow::writeHeader()
 {
-    setRow(0, QStringLiteral("Score"), QStringLiteral("Inits"), QStringLiteral("Group"));
+    setRow(0, tr("Score"), tr("Inits"), tr("Group"));
     QFont headerFont = grid_->font();
     headerFont.setBold(true);
     for (int column = 0; column < 3; ++column)
@@ -99,8 +99,8 @@ int ScoreWindow::rowCount() const { return grid_->rowCount(); }
 
 ScoreWindow* ScoreWindow::makeAdditionScores()
 {
-    auto* window = new ScoreWindow(QStringLiteral("Addition Scores"),
-        QStringLiteral("Recent addition scores"), QRect(24, 8, 163, 25), {});
+    auto* window = new ScoreWindow(
+        tr("Addition Scores"), tr("Recent addition scores"), QRect(24, 8, 163, 25), {});
     window->setObjectName(QStringLiteral("KXB36fAdditScores"));
     window->setGeometry(509, 59, 276, 576);
     return window;
@@ -108,9 +108,8 @@ ScoreWindow* ScoreWindow::makeAdditionScores()
 
 ScoreWindow* ScoreWindow::makeMultiplicationScores()
 {
-    auto* window = new ScoreWindow(QStringLiteral("Multiplication Scores"),
-        QStringLiteral("Recent multiplication scores"), QRect(8, 8, 198, 25),
-        Qt::WindowContextHelpButtonHint);
+    auto* window = new ScoreWindow(tr("Multiplication Scores"), tr("Recent multiplication scores"),
+        QRect(8, 8, 198, 25), Qt::WindowContextHelpButtonHint);
     window->setObjectName(QStringLiteral("KXB36FMultScores"));
     window->setGeometry(732, 59, 273, 576);
     return window;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestSupport.h"
 
+#include "records/LogRecord.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 
@@ -173,7 +174,11 @@ void enterPupil(QWidget* dialog, const PupilEntry& pupil)
 
 std::unique_ptr<Program> startProgram(TestSeams& seams, ModalDriver& modals)
 {
-    modals.always(messageStartingWith(QStringLiteral("The computer thinks")),
+    // The clock warning, in whatever language the test speaks: its words up
+    // to the first date or time in it.
+    const QString clockWarning = LogRecord::ClockWarningText(QDateTime(QDate(2000, 1, 1), QTime()));
+    modals.always(messageStartingWith(clockWarning.left(
+                      clockWarning.indexOf(QRegularExpression(QStringLiteral("[0-9]|Jan"))))),
         [](QWidget* box) { press(box, QMessageBox::Ok); });
     modals.always(isPupilDialog, enterTestPupil);
     auto program = std::make_unique<Program>(seams.seams());

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window as a pupil sees it, at the screen density this test runs at
-// (QT_FONT_DPI 96, 120 or 144, registered once for each): no control sticks
+// (QT_FONT_DPI 96, 120 or 144, registered once for each, in English and in
+// every language the program ships, KXB36_TEST_LANGUAGE): no control sticks
 // out of its window, no text is wider or taller than its control, and no two
 // controls cover each other except where the layout means them to.
 
 #include "support/TestSupport.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 #include "ui/PupilDialog.h"
@@ -156,8 +158,12 @@ void textFits(QWidget* control, QStringList& faults)
             const int room = grid->columnWidth(column);
             for (int row = 0; row < grid->rowCount(); ++row) {
                 const QTableWidgetItem* cell = grid->item(row, column);
+                // The header row is bold, wider than the grid's own font.
+                const QVariant font = cell ? cell->data(Qt::FontRole) : QVariant();
+                const QFontMetrics metrics(
+                    font.isValid() ? font.value<QFont>() : grid->font(), grid);
                 if (cell && !cell->text().isEmpty()
-                    && grid->fontMetrics().horizontalAdvance(cell->text()) + 2 * margin > room)
+                    && metrics.horizontalAdvance(cell->text()) + 2 * margin > room)
                     faults << QStringLiteral("%1: cell %2,%3 \"%4\" is wider than its column (%5)")
                                   .arg(describe(grid))
                                   .arg(row)
@@ -196,12 +202,11 @@ QStringList layoutFaults(QWidget* parent)
 }
 
 // The whole program started as a pupil meets it, with the time message at the
-// end of each batch answered.
+// end of each batch answered, in whatever language it speaks.
 struct RunningProgram {
     RunningProgram()
     {
-        modals.always(messageStartingWith(QStringLiteral("It took")),
-            [](QWidget* box) { press(box, QMessageBox::Ok); });
+        modals.always(isMessageBox, [](QWidget* box) { press(box, QMessageBox::Ok); });
         program = startProgram(seams, modals);
         window = program->mainWindow.get();
     }
@@ -234,12 +239,22 @@ class HighDpiTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void checkerSeesAClippedText();
     void pupilDialogWithLongestTexts();
     void mainWindowAtEveryStage_data();
     void mainWindowAtEveryStage();
     void scoreWindowsWithEntries();
 };
+
+// The language the windows are checked in, "de" for one: each shipped
+// language is checked at every density, as registered with CTest.
+void HighDpiTest::initTestCase()
+{
+    const QString language = qEnvironmentVariable("KXB36_TEST_LANGUAGE");
+    if (!language.isEmpty())
+        QCOMPARE(Language::install(language), language);
+}
 
 // The checker itself: a label too narrow for its text, a button outside its
 // window and two overlapping boxes are each found.

@@ -1,0 +1,25 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails when a text in the program's code has no finished translation in one
+# of the .ts files: lupdate brings a copy of each up to date with the code,
+# and a new or changed text shows there as unfinished.
+# usage: translations.sh LUPDATE SOURCE_DIR
+set -eu
+lupdate=$1
+cd "$2"
+copies=$(mktemp -d)
+trap 'rm -rf "$copies"' EXIT
+cp translations/*.ts "$copies"
+"$lupdate" -silent -no-obsolete -locations none -I . ui records app -ts "$copies"/*.ts
+status=0
+for ts in "$copies"/*.ts; do
+    # Each message's source and its state, one line per unfinished one.
+    unfinished=$(grep -c 'type="unfinished"' "$ts" || true)
+    if [ "$unfinished" -gt 0 ]; then
+        echo "$(basename "$ts"): $unfinished text(s) without a finished translation:"
+        grep -B2 'type="unfinished"' "$ts" | grep '<source>' | sed 's/^ */    /'
+        status=1
+    fi
+done
+[ $status -eq 0 ] && echo "every text has a finished translation in: $(cd translations && echo *.ts)"
+exit $status

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program in the pupil's own language: which translation a desktop's
+// languages choose, and the German windows as a pupil sees them.
+
+#include "support/TestSupport.h"
+#include "ui/Language.h"
+#include "ui/MainWindow.h"
+#include "ui/Program.h"
+#include "ui/PupilDialog.h"
+#include "ui/ScoreWindow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void desktopLanguagesChooseOne_data();
+    void desktopLanguagesChooseOne();
+    void germanPupilSeesGerman();
+};
+
+void LanguagesTest::desktopLanguagesChooseOne_data()
+{
+    QTest::addColumn<QStringList>("desktop");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("German of Germany") << QStringList { "de_DE" } << "de";
+    QTest::newRow("German of Austria, as QLocale writes it") << QStringList { "de-AT" } << "de";
+    QTest::newRow("French of Belgium") << QStringList { "fr_BE" } << "fr";
+    QTest::newRow("Spanish of Mexico") << QStringList { "es-MX" } << "es";
+    QTest::newRow("Dutch of Belgium") << QStringList { "nl_BE" } << "nl";
+    QTest::newRow("English first, German after") << QStringList { "en_GB", "de" } << "en";
+    QTest::newRow("no translation, then German") << QStringList { "ja", "de" } << "de";
+    QTest::newRow("no translation at all") << QStringList { "ja", "pt_BR" } << "en";
+    QTest::newRow("the C locale") << QStringList { "C" } << "en";
+    QTest::newRow("nothing set") << QStringList {} << "en";
+}
+
+void LanguagesTest::desktopLanguagesChooseOne()
+{
+    QFETCH(QStringList, desktop);
+    QFETCH(QString, chosen);
+    QCOMPARE(Language::choose(desktop), chosen);
+}
+
+// Started with "--lang de": the clock warning, the pupil dialog, the main
+// window, the time message and the score windows all speak German.
+void LanguagesTest::germanPupilSeesGerman()
+{
+    QCOMPARE(Language::install(QStringLiteral("de")), QStringLiteral("de"));
+    TestSeams seams;
+    ModalDriver modals;
+    QString clockWarning;
+    modals.once(isMessageBox, [&](QWidget* box) {
+        clockWarning = messageText(box);
+        press(box, QMessageBox::Ok);
+    });
+    auto program = startProgram(seams, modals);
+    QVERIFY2(clockWarning.startsWith(QLatin1String("Der Computer denkt, heute ist der ")),
+        qPrintable(clockWarning));
+
+    PupilDialog* dialog = program->pupilDialog.get();
+    QCOMPARE(control<QLabel>(dialog, "Label1")->text(), QStringLiteral("Dein Vorname:"));
+    QCOMPARE(control<QLabel>(dialog, "laDOMBorn")->text(),
+        QStringLiteral("An welchem Tag hast du Geburtstag? (Zahl)"));
+    QCOMPARE(control<QRadioButton>(dialog, "rbM3")->text(), QStringLiteral("März"));
+    QCOMPARE(control<QGroupBox>(dialog, "GroupBox1")->title(), QStringLiteral("Alter"));
+    QCOMPARE(control<QPushButton>(dialog, "buDone")->text(), QStringLiteral("&Fertig"));
+
+    MainWindow* window = program->mainWindow.get();
+    QCOMPARE(control<QPushButton>(window, "buGo")->text(), QStringLiteral("&Los!"));
+    QCOMPARE(control<QPushButton>(window, "buChangeUser")->text(), QStringLiteral("Kind wechseln"));
+    QCOMPARE(control<QRadioButton>(window, "rbMult")->text(), QStringLiteral("&Mal"));
+
+    QString timeMessage;
+    modals.once(isMessageBox, [&](QWidget* box) {
+        timeMessage = messageText(box);
+        press(box, QMessageBox::Ok);
+    });
+    QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton);
+    QCOMPARE(control<QLabel>(window, "laGo")->text(), QStringLiteral("Fehler sind nicht schlimm."));
+    seams.clock.ticks += 42000;
+    answerRowsUpTo(window, 20);
+    QTRY_COMPARE(timeMessage, QStringLiteral("Du hast 42 Sekunden für die Aufgaben gebraucht."));
+    QCOMPARE(program->multiplicationScores->windowTitle(), QStringLiteral("Mal-Ergebnisse"));
+    QVERIFY(modals.unexpected().isEmpty());
+}
+
+QTEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The language the windows speak, chosen once at start-up.
+#include "ui/Language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace Language {
+
+namespace {
+
+    const QString Folder = QStringLiteral(":/i18n");
+
+    // The translation file for a language, with Qt's fallback from "de_AT"
+    // to "de": its code when there is one, otherwise empty.
+    QString Available(const QString& language)
+    {
+        QTranslator probe;
+        return probe.load(QStringLiteral("kxb36_") + language, Folder) ? probe.language().left(2)
+                                                                       : QString();
+    }
+
+} // namespace
+
+QString choose(const QStringList& wanted)
+{
+    for (QString language : wanted) {
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        // The texts in the code are English: a desktop that puts English
+        // before a language we have gets English.
+        if (language == QLatin1String("C") || language.startsWith(QLatin1String("en")))
+            return QStringLiteral("en");
+        if (const QString code = Available(language); !code.isEmpty())
+            return code;
+    }
+    return QStringLiteral("en");
+}
+
+QString install(const QString& code)
+{
+    // Qt reads LANGUAGE, LC_ALL, LC_MESSAGES and LANG into these, in the
+    // order the desktop prefers them.
+    const QString language
+        = choose(code.isEmpty() ? QLocale::system().uiLanguages() : QStringList { code });
+    if (language == QLatin1String("en"))
+        return language;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("kxb36_") + language, Folder)) {
+        delete translator;
+        return QStringLiteral("en");
+    }
+    QCoreApplication::installTranslator(translator);
+    // Qt's own texts: the Yes, No and OK of the message boxes.
+    auto* qtTexts = new QTranslator(QCoreApplication::instance());
+    if (qtTexts->load(QStringLiteral("qtbase_") + language,
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+    else
+        delete qtTexts;
+    return language;
+}
+
+} // namespace Language

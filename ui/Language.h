@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The language the windows speak: the desktop's, or one asked for on the
+// command line, with English when no translation fits.
+#pragma once
+
+#include <QStringList>
+
+namespace Language {
+
+// The first of the languages asked for ("de_AT", "fr-BE") that the program
+// has a translation for, as its code ("de"); "en" when English comes first or
+// none fits.
+QString choose(const QStringList& wanted);
+
+// Installs the translation for `code` ("de", "fr_BE"), or when `code` is
+// empty for the first of the desktop's languages that has one. Returns the
+// language used: "en" when the program stays in English.
+QString install(const QString& code = QString());
+
+} // namespace Language
