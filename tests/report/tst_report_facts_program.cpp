@@ -2,6 +2,8 @@
 // The built kxb36-report with facts files, as a teacher runs it: the grids
 // and lists on the page, who needs attention, the rows of --csv --facts, and
 // logs without facts files.
+#include "RunReport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,22 +12,6 @@
 #include <QTest>
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run Report(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(KXB36_REPORT_PROGRAM), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return Run {};
-    return Run { process.exitCode(), process.readAllStandardOutput(),
-        process.readAllStandardError() };
-}
 
 QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {

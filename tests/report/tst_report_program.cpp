@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built kxb36-report as a teacher runs it: options and their errors, the
 // CSV's columns, and the page a browser shows.
+#include "RunReport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,22 +19,6 @@ namespace {
 QString Fixture(const char* name)
 {
     return QStringLiteral(KXB36_REPORT_FIXTURES "/") + QLatin1String(name);
-}
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run Report(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(KXB36_REPORT_PROGRAM), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return Run {};
-    return Run { process.exitCode(), process.readAllStandardOutput(),
-        process.readAllStandardError() };
 }
 
 QByteArray Contents(const QString& path)
