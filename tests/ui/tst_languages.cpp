@@ -3,7 +3,7 @@
 // languages choose, and the German windows as a pupil sees them.
 
 #include "support/TestSupport.h"
-#include "ui/Language.h"
+#include "records/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 #include "ui/PupilDialog.h"
