@@ -527,11 +527,11 @@ haz clic en &quot;Otro alumno&quot;.</translation>
     </message>
     <message>
         <source>The group&apos;s %1 facts: median seconds of %2 pupils</source>
-        <translation>Operaciones del grupo (%1): mediana de segundos de %2 alumnos</translation>
+        <translation>Operaciones del curso (%1): mediana de segundos de %2 alumnos</translation>
     </message>
     <message>
         <source>The group&apos;s %1 facts</source>
-        <translation>Operaciones del grupo (%1)</translation>
+        <translation>Operaciones del curso (%1)</translation>
     </message>
     <message>
         <source>Each cell: the median of the recent seconds of the %1 pupils with %2 facts</source>
@@ -837,11 +837,11 @@ Ejemplos:
     </message>
     <message>
         <source>No group given</source>
-        <translation>Sin grupo</translation>
+        <translation>Sin curso</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation>Grupo %1</translation>
+        <translation>Curso %1</translation>
     </message>
     <message>
         <source>no batch</source>

@@ -527,11 +527,11 @@ clique sur « Autre élève ».</translation>
     </message>
     <message>
         <source>The group&apos;s %1 facts: median seconds of %2 pupils</source>
-        <translation>Calculs du groupe (%1) : médiane des secondes de %2 élèves</translation>
+        <translation>Calculs de la classe (%1) : médiane des secondes de %2 élèves</translation>
     </message>
     <message>
         <source>The group&apos;s %1 facts</source>
-        <translation>Calculs du groupe (%1)</translation>
+        <translation>Calculs de la classe (%1)</translation>
     </message>
     <message>
         <source>Each cell: the median of the recent seconds of the %1 pupils with %2 facts</source>
@@ -838,11 +838,11 @@ Exemples :
     </message>
     <message>
         <source>No group given</source>
-        <translation>Aucun groupe donné</translation>
+        <translation>Aucune classe donnée</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation>Groupe %1</translation>
+        <translation>Classe %1</translation>
     </message>
     <message>
         <source>no batch</source>
