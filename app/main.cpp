@@ -2,7 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayChoice.h"
 #include "app/SessionEnd.h"
-#include "ui/Language.h"
+#include "records/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 

@@ -3,9 +3,10 @@
 include(GNUInstallDirs)
 
 install(TARGETS kxb36 kxb36-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The program looks for its help file in <data folder>/kxb36 of the system's
-# data folders, /usr/share and /usr/local/share among them.
-install(FILES help/KXB36.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/kxb36)
+# The program looks for its help files in <data folder>/kxb36 of the system's
+# data folders, /usr/share and /usr/local/share among them: KXB36.hlp in
+# English and KXB36.de.hlp and the like in each translation's language.
+install(FILES ${KXB36_HELP_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/kxb36)
 install(FILES packaging/kxb36.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/kxb36.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -19,7 +19,11 @@ expected="/usr/bin/kxb36
 /usr/share/icons/hicolor/256x256/apps/kxb36.png
 /usr/share/icons/hicolor/48x48/apps/kxb36.png
 /usr/share/icons/hicolor/scalable/apps/kxb36.svg
+/usr/share/kxb36/KXB36.de.hlp
+/usr/share/kxb36/KXB36.es.hlp
+/usr/share/kxb36/KXB36.fr.hlp
 /usr/share/kxb36/KXB36.hlp
+/usr/share/kxb36/KXB36.nl.hlp
 /usr/share/man/man1/kxb36-report.1.gz
 /usr/share/man/man1/kxb36.1.gz
 /usr/share/metainfo/org.kxb36.kxb36.metainfo.xml"
@@ -34,8 +38,10 @@ fi
 for program in kxb36 kxb36-report; do
     [ -x "$stage/usr/bin/$program" ] || { echo "FAIL: $program is not executable" >&2; exit 1; }
 done
-cmp -s "$stage/usr/share/kxb36/KXB36.hlp" "$(dirname "$0")/../help/KXB36.hlp" \
-    || { echo "FAIL: the installed help file is not the shipped one" >&2; exit 1; }
+for help in KXB36.hlp KXB36.de.hlp KXB36.es.hlp KXB36.fr.hlp KXB36.nl.hlp; do
+    cmp -s "$stage/usr/share/kxb36/$help" "$(dirname "$0")/../help/$help" \
+        || { echo "FAIL: the installed $help is not the shipped one" >&2; exit 1; }
+done
 
 entry="$stage/usr/share/applications/kxb36.desktop"
 # The menu starts the installed program by name and shows an installed icon.

@@ -3,6 +3,7 @@
 
 #include "records/LogLocation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,8 +83,9 @@ QString ComputerLog::close() { return log_->close(); }
 QString ComputerLog::FolderMissedText(
     const QString& folder, const QString& why, const QString& home)
 {
-    return QStringLiteral("The shared results folder %1 cannot be reached (%2).\n"
-                          "Results are kept on this computer, in %3, for now. "
-                          "Please tell your teacher.")
+    return QCoreApplication::translate("ComputerLog",
+        "The shared results folder %1 cannot be reached (%2).\n"
+        "Results are kept on this computer, in %3, for now. "
+        "Please tell your teacher.")
         .arg(QDir::toNativeSeparators(folder), why, QDir::toNativeSeparators(home));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/FactRecord.h"
 
+#include <QCoreApplication>
+
 namespace FactRecord {
 
 namespace {
@@ -172,35 +174,46 @@ QString FaultText(const ReadLine& read)
     case LineFault::None:
         return QString();
     case LineFault::Empty:
-        return QStringLiteral("empty line");
+        return QCoreApplication::translate("FactRecord", "empty line");
     case LineFault::NotText:
-        return QStringLiteral("byte 0x%1 is not text")
+        return QCoreApplication::translate("FactRecord", "byte 0x%1 is not text")
             .arg(read.faultDetail, 2, 16, QLatin1Char('0'));
     case LineFault::TooFewFields:
-        return QStringLiteral("%1 fields instead of 12").arg(read.faultDetail);
+        return QCoreApplication::translate("FactRecord", "%1 fields instead of 12")
+            .arg(read.faultDetail);
     case LineFault::TooManyFields:
-        return QStringLiteral("%1 fields instead of 12 (a \"^\" typed into a name?)")
+        return QCoreApplication::translate(
+            "FactRecord", "%1 fields instead of 12 (a \"^\" typed into a name?)")
             .arg(read.faultDetail);
     case LineFault::DayNotANumber:
-        return QStringLiteral("field 1, the date, is not a whole number of days");
+        return QCoreApplication::translate(
+            "FactRecord", "field 1, the date, is not a whole number of days");
     case LineFault::TimeNotANumber:
-        return QStringLiteral("field 2, the time of day, is not a number from 0 to 999");
+        return QCoreApplication::translate(
+            "FactRecord", "field 2, the time of day, is not a number from 0 to 999");
     case LineFault::OperationUnknown:
-        return QStringLiteral("field 6, the operation, is neither A nor M");
+        return QCoreApplication::translate(
+            "FactRecord", "field 6, the operation, is neither A nor M");
     case LineFault::RowNotANumber:
-        return QStringLiteral("field 7, the row, is not a number from 1 to 20");
+        return QCoreApplication::translate(
+            "FactRecord", "field 7, the row, is not a number from 1 to 20");
     case LineFault::LeftNotADigit:
-        return QStringLiteral("field 8, the left operand, is not a digit");
+        return QCoreApplication::translate(
+            "FactRecord", "field 8, the left operand, is not a digit");
     case LineFault::RightNotADigit:
-        return QStringLiteral("field 9, the right operand, is not a digit");
+        return QCoreApplication::translate(
+            "FactRecord", "field 9, the right operand, is not a digit");
     case LineFault::MillisecondsNotANumber:
-        return QStringLiteral("field 10, the milliseconds, is not a number from 0 to %1")
+        return QCoreApplication::translate(
+            "FactRecord", "field 10, the milliseconds, is not a number from 0 to %1")
             .arg(MaxMilliseconds);
     case LineFault::WrongTriesNotANumber:
-        return QStringLiteral("field 11, the wrong tries, is not a number from 0 to %1")
+        return QCoreApplication::translate(
+            "FactRecord", "field 11, the wrong tries, is not a number from 0 to %1")
             .arg(MaxWrongTries);
     case LineFault::HowPassedUnknown:
-        return QStringLiteral("field 12, how the row was passed, is neither R nor P");
+        return QCoreApplication::translate(
+            "FactRecord", "field 12, how the row was passed, is neither R nor P");
     }
     return QString();
 }

@@ -177,23 +177,30 @@ QString FaultText(const ReadLine& read)
     case LineFault::None:
         return QString();
     case LineFault::Empty:
-        return QStringLiteral("empty line");
+        return QCoreApplication::translate("LogRecord", "empty line");
     case LineFault::NotText:
-        return QStringLiteral("byte 0x%1 is not text")
+        return QCoreApplication::translate("LogRecord", "byte 0x%1 is not text")
             .arg(read.faultDetail, 2, 16, QLatin1Char('0'));
     case LineFault::TooFewFields:
-        return QStringLiteral("%1 fields instead of 9").arg(read.faultDetail);
+        return QCoreApplication::translate("LogRecord", "%1 fields instead of 9")
+            .arg(read.faultDetail);
     case LineFault::TooManyFields:
-        return QStringLiteral("%1 fields instead of 9 (a \"^\" typed into a name?)")
+        return QCoreApplication::translate(
+            "LogRecord", "%1 fields instead of 9 (a \"^\" typed into a name?)")
             .arg(read.faultDetail);
     case LineFault::DayNotANumber:
-        return QStringLiteral("field 1, the date, is not a whole number of days");
+        return QCoreApplication::translate(
+            "LogRecord", "field 1, the date, is not a whole number of days");
     case LineFault::TimeNotANumber:
-        return QStringLiteral("field 2, the time of day, is not a number from 0 to 999");
+        return QCoreApplication::translate(
+            "LogRecord", "field 2, the time of day, is not a number from 0 to 999");
     case LineFault::OperationUnknown:
-        return QStringLiteral("field 8, the operation, is neither A nor M");
+        return QCoreApplication::translate(
+            "LogRecord", "field 8, the operation, is neither A nor M");
     case LineFault::SecondsNotANumber:
-        return QStringLiteral("field 9, the seconds, is not a number from 0 to %1").arg(MaxSeconds);
+        return QCoreApplication::translate(
+            "LogRecord", "field 9, the seconds, is not a number from 0 to %1")
+            .arg(MaxSeconds);
     }
     return QString();
 }

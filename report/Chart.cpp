@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/Chart.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -23,12 +24,11 @@ namespace {
     struct Look {
         const char* colour;
         const char* dashes;
-        const char* legend;
     };
     // Told apart by line style as well as colour, for a black-and-white print.
     constexpr Look Looks[OperationCount] = {
-        { "#d9480f", "6 4", "addition" },
-        { "#1c5fb0", "", "multiplication" },
+        { "#d9480f", "6 4" },
+        { "#1c5fb0", "" },
     };
 
     // A step for the seconds axis that gives four to eight grid lines.
@@ -91,9 +91,10 @@ QString ChartSvg(const Pupil& pupil, const QString& title)
                    .arg(Number(y(seconds) + 4))
                    .arg(seconds);
     }
-    svg += QStringLiteral("<text class=\"axis\" x=\"%1\" y=\"%2\">seconds</text>\n")
+    svg += QStringLiteral("<text class=\"axis\" x=\"%1\" y=\"%2\">%3</text>\n")
                .arg(Left - 40)
-               .arg(Top - 12);
+               .arg(Top - 12)
+               .arg(QCoreApplication::translate("Report", "seconds").toHtmlEscaped());
     svg += QStringLiteral("<line class=\"guide\" x1=\"%1\" x2=\"%2\" y1=\"%3\" y2=\"%3\"/>"
                           "<text class=\"guide-label\" x=\"%4\" y=\"%5\">%6 s</text>\n")
                .arg(Left)
@@ -137,7 +138,7 @@ QString ChartSvg(const Pupil& pupil, const QString& title)
                    .arg(QLatin1String(look.colour))
                    .arg(QLatin1String(look.dashes))
                    .arg(legendX + 70)
-                   .arg(QLatin1String(look.legend));
+                   .arg(OperationWord(static_cast<Operation>(operation)).toHtmlEscaped());
         legendX += 150;
         QString points;
         points.reserve(static_cast<qsizetype>(batches.size()) * 12);
@@ -165,11 +166,13 @@ QString ChartSvg(const Pupil& pupil, const QString& title)
         svg += QLatin1Char('\n');
     }
     svg += QStringLiteral("<line class=\"guide\" x1=\"%1\" x2=\"%2\" y1=\"12\" y2=\"12\"/>"
-                          "<text class=\"legend\" x=\"%3\" y=\"16\">%4 s guide</text>\n")
+                          "<text class=\"legend\" x=\"%3\" y=\"16\">%4</text>\n")
                .arg(legendX + 40)
                .arg(legendX + 64)
                .arg(legendX + 70)
-               .arg(GuideSeconds);
+               .arg(QCoreApplication::translate("Report", "%1 s guide")
+                        .arg(GuideSeconds)
+                        .toHtmlEscaped());
     svg += QStringLiteral("</svg>");
     return svg;
 }

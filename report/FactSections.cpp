@@ -4,6 +4,7 @@
 #include "report/Chart.h"
 #include "report/HeatMap.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringBuilder>
 
@@ -45,7 +46,8 @@ namespace {
         const QString name = surname.isEmpty() || firstName.isEmpty()
             ? surname + firstName
             : surname % QStringLiteral(", ") % firstName;
-        return name.isEmpty() ? QStringLiteral("(no name given)") : name.toHtmlEscaped();
+        return name.isEmpty() ? QCoreApplication::translate("Report", "(no name given)")
+                              : name.toHtmlEscaped();
     }
 
     std::uint32_t NumberOf(const Progress& progress, const Pupil& pupil)
@@ -56,8 +58,8 @@ namespace {
     QString TimeText(const RecentTime& time)
     {
         if (time.slowest)
-            return QStringLiteral("passed over");
-        return CellText(time) % QStringLiteral(" s");
+            return QCoreApplication::translate("Report", "passed over");
+        return QCoreApplication::translate("Report", "%1 s").arg(CellText(time));
     }
 
     // The facts in order of their recent time, slowest first, up to count.
@@ -107,13 +109,15 @@ namespace {
                 seconds << QString::number(batches[i].seconds);
             }
             if (static_cast<size_t>(seconds.size()) == latest) {
-                reasons << QStringLiteral("latest %1 batch%2 of %3 over %4 s: %5 s")
-                               .arg(latest == 1 ? QString() : QString::number(latest),
-                                   latest == 1 ? QString() : QStringLiteral("es"),
-                                   OperationName(static_cast<Operation>(operation)))
-                               .arg(GuideSeconds)
-                               .arg(seconds.join(QStringLiteral(", ")))
-                               .simplified();
+                const QString name = OperationWord(static_cast<Operation>(operation));
+                const QString over = QString::number(GuideSeconds);
+                const QString times = seconds.join(QStringLiteral(", "));
+                reasons << (latest == 1 ? QCoreApplication::translate(
+                                "Report", "latest batch of %1 over %2 s: %3 s")
+                                              .arg(name, over, times)
+                                        : QCoreApplication::translate(
+                                            "Report", "latest %1 batches of %2 over %3 s: %4 s")
+                                              .arg(QString::number(latest), name, over, times));
             }
         }
         for (int operation = 0; operation < OperationCount && facts.figures; ++operation) {
@@ -133,15 +137,16 @@ namespace {
             constexpr int Shown = 4;
             const qsizetype more = slow.size() - Shown;
             if (more > 0)
-                slow = slow.mid(0, Shown) << QStringLiteral("and %1 more").arg(more);
-            reasons << QStringLiteral("%1 facts over %2 s: ")
-                           .arg(OperationName(kind))
-                           .arg(SlowMilliseconds / 1000)
-                    + slow.join(QStringLiteral(", "));
+                slow = slow.mid(0, Shown)
+                    << QCoreApplication::translate("Report", "and %1 more").arg(more);
+            reasons << QCoreApplication::translate("Report", "%1 facts over %2 s: %3")
+                           .arg(OperationWord(kind), QString::number(SlowMilliseconds / 1000),
+                               slow.join(QStringLiteral(", ")));
         }
         const qint64 last = LastDayOf(progress, pupil, facts);
         if (last >= 0 && last < quietFrom)
-            reasons << QStringLiteral("no practice since %1").arg(DateText(last));
+            reasons << QCoreApplication::translate("Report", "no practice since %1")
+                           .arg(DateText(last));
         return reasons;
     }
 
@@ -153,10 +158,11 @@ namespace {
             ? LogRecord::DayCount(facts.notPractisedSince)
             : lastDay - (QuietDays - 1);
         const QString quiet = facts.notPractisedSince.isValid()
-            ? QStringLiteral("no practice on or after %1").arg(DateText(quietFrom))
-            : QStringLiteral("no practice in the last %1 days of the files, %2 to %3")
-                  .arg(QuietDays)
-                  .arg(DateText(quietFrom), DateText(lastDay));
+            ? QCoreApplication::translate("Report", "no practice on or after %1")
+                  .arg(DateText(quietFrom))
+            : QCoreApplication::translate(
+                "Report", "no practice in the last %1 days of the files, %2 to %3")
+                  .arg(QString::number(QuietDays), DateText(quietFrom), DateText(lastDay));
         QString rows;
         for (const Pupil* pupil : group) {
             const QStringList reasons = Reasons(progress, *pupil, facts, quietFrom);
@@ -165,21 +171,24 @@ namespace {
                     % reasons.join(QStringLiteral("; ")).toHtmlEscaped()
                     % QStringLiteral("</td></tr>\n");
         }
-        const QString rules = QStringLiteral(
-            "A pupil is listed whose latest %1 batches of an operation all took over %2 "
-            "seconds, who has facts with a recent time over %3 seconds, or with %4.")
-                                  .arg(LatestBatches)
-                                  .arg(GuideSeconds)
-                                  .arg(SlowMilliseconds / 1000)
-                                  .arg(quiet);
+        const QString rules
+            = QCoreApplication::translate("Report",
+                "A pupil is listed whose latest %1 batches of an operation all took over %2 "
+                "seconds, who has facts with a recent time over %3 seconds, or with %4.")
+                  .arg(QString::number(LatestBatches), QString::number(GuideSeconds),
+                      QString::number(SlowMilliseconds / 1000), quiet);
+        const QString heading = QStringLiteral("<h3>")
+            % QCoreApplication::translate("Report", "Needs attention") % QStringLiteral("</h3>\n");
         if (rows.isEmpty())
-            return QStringLiteral("<h3>Needs attention</h3>\n<p class=\"facts-note\">Nobody. ")
-                % rules % QStringLiteral("</p>\n");
-        return QStringLiteral("<h3>Needs attention</h3>\n<table class=\"attention\">\n<caption>")
-            % rules
-            % QStringLiteral("</caption>\n<thead><tr><th>Pupil</th><th>Why</th></tr></thead>\n"
-                             "<tbody>\n")
-            % rows % QStringLiteral("</tbody></table>\n");
+            return heading % QStringLiteral("<p class=\"facts-note\">")
+                % QCoreApplication::translate("Report", "Nobody.") % QLatin1Char(' ') % rules
+                % QStringLiteral("</p>\n");
+        return heading % QStringLiteral("<table class=\"attention\">\n<caption>") % rules
+            % QStringLiteral("</caption>\n<thead><tr><th>")
+            % QCoreApplication::translate("Report", "Pupil") % QStringLiteral("</th><th>")
+            % QCoreApplication::translate("Report", "Why")
+            % QStringLiteral("</th></tr></thead>\n<tbody>\n") % rows
+            % QStringLiteral("</tbody></table>\n");
     }
 
     // A grid with its lists beside it.
@@ -210,28 +219,37 @@ qint64 LastDayOfData(const Progress& progress, const FactsInput& facts)
 QString FactsSummaryHtml(const FactsInput& facts)
 {
     if (!facts.figures || facts.files.isEmpty()) {
-        return QStringLiteral(
-            "<p class=\"facts-note\">No facts file was given, so there are no times per fact. "
-            "The program writes one, <code>KXB36Facts.txt</code>, beside each log: per-fact "
-            "times start with the first facts file.</p>\n");
+        return QStringLiteral("<p class=\"facts-note\">")
+            % QCoreApplication::translate("Report",
+                "No facts file was given, so there are no times per fact. The program writes "
+                "one, %1, beside each log: per-fact times start with the first facts file.")
+                  .arg(QStringLiteral("<code>KXB36Facts.txt</code>"))
+            % QStringLiteral("</p>\n");
     }
     QStringList names;
     for (const QString& file : facts.files)
         names << QStringLiteral("<code>") % file.toHtmlEscaped() % QStringLiteral("</code>");
-    QString html
-        = QStringLiteral("<p class=\"facts-note\">Times per fact from %1: %2 fact lines read")
-              .arg(names.join(QStringLiteral(", ")), Count(facts.figures->lines()));
-    if (facts.figures->firstDay() >= 0) {
-        html += QStringLiteral(", %1 to %2. Per-fact times start with the first facts file, on "
-                               "%1; batches before it have none")
-                    .arg(DateText(facts.figures->firstDay()), DateText(facts.figures->lastDay()));
-    }
-    html += QStringLiteral(
-        ". A fact's time is the median of its last %1 answers, where a fact passed over counts "
-        "as slower than any answer; a line found more than once counts once. The fluency "
-        "guide is about %2 seconds a fact.</p>\n")
-                .arg(RecentAnswers)
-                .arg(GuideMilliseconds / 1000);
+    const QString files = names.join(QStringLiteral(", "));
+    const QString lines = Count(facts.figures->lines());
+    // %1 the files, %2 the lines, %3 and %4 the first and last day.
+    QString html = QStringLiteral("<p class=\"facts-note\">")
+        % (facts.figures->firstDay() >= 0
+                ? QCoreApplication::translate("Report",
+                    "Times per fact from %1: %2 fact lines read, %3 to %4. Per-fact times start "
+                    "with the first facts file, on %3; batches before it have none.")
+                      .arg(files, lines, DateText(facts.figures->firstDay()),
+                          DateText(facts.figures->lastDay()))
+                : QCoreApplication::translate(
+                    "Report", "Times per fact from %1: %2 fact lines read.")
+                      .arg(files, lines));
+    html += QLatin1Char(' ')
+        % QCoreApplication::translate("Report",
+            "A fact's time is the median of its last %1 answers, where a fact passed over counts "
+            "as slower than any answer; a line found more than once counts once. The fluency "
+            "guide is about %2 seconds a fact.")
+              .arg(RecentAnswers)
+              .arg(GuideMilliseconds / 1000)
+        % QStringLiteral("</p>\n");
     return html;
 }
 
@@ -260,24 +278,30 @@ QString GroupFactsHtml(
             }
             median[fact] = MedianOf(std::move(times));
         }
-        QString lists = QStringLiteral("<h4>Hardest facts</h4>\n<ol>\n");
+        QString lists = QStringLiteral("<h4>")
+            % QCoreApplication::translate("Report", "Hardest facts")
+            % QStringLiteral("</h4>\n<ol>\n");
         for (int fact : Slowest(median, 5)) {
-            lists += QStringLiteral("<li>%1: %2, %3 of %4 pupils over %5 s</li>\n")
-                         .arg(FactText(kind, fact), TimeText(median[fact]))
-                         .arg(overGuide[fact])
-                         .arg(median[fact].answers)
-                         .arg(GuideMilliseconds / 1000);
+            lists += QStringLiteral("<li>")
+                % QCoreApplication::translate("Report", "%1: %2, %3 of %4 pupils over %5 s")
+                      .arg(FactText(kind, fact), TimeText(median[fact]),
+                          QString::number(overGuide[fact]), QString::number(median[fact].answers),
+                          QString::number(GuideMilliseconds / 1000))
+                % QStringLiteral("</li>\n");
         }
         lists += QStringLiteral("</ol>\n");
-        const QString title = QStringLiteral("The group's %1 facts: median seconds of %2 pupils")
-                                  .arg(OperationName(kind))
-                                  .arg(grids.size());
-        html += QStringLiteral("<h3>The group's %1 facts</h3>\n").arg(OperationName(kind))
+        const QString name = OperationWord(kind);
+        const QString pupils = QString::number(grids.size());
+        const QString title = QCoreApplication::translate(
+            "Report", "The group's %1 facts: median seconds of %2 pupils")
+                                  .arg(name, pupils);
+        html += QStringLiteral("<h3>")
+            % QCoreApplication::translate("Report", "The group's %1 facts").arg(name)
+            % QStringLiteral("</h3>\n")
             % FactsBlock(kind, median,
-                QStringLiteral("Each cell: the median of the recent seconds of the %1 pupils "
-                               "with %2 facts")
-                    .arg(grids.size())
-                    .arg(OperationName(kind)),
+                QCoreApplication::translate("Report",
+                    "Each cell: the median of the recent seconds of the %1 pupils with %2 facts")
+                    .arg(pupils, name),
                 title, lists);
     }
     return html;
@@ -294,7 +318,9 @@ QString PupilFactsHtml(const Progress& progress, const Pupil& pupil, const Facts
         if (!answers)
             continue;
         const FactGrid grid = GridOf(*answers);
-        QString lists = QStringLiteral("<h4>Slowest facts</h4>\n<ol>\n");
+        QString lists = QStringLiteral("<h4>")
+            % QCoreApplication::translate("Report", "Slowest facts")
+            % QStringLiteral("</h4>\n<ol>\n");
         for (int fact : Slowest(grid, 5))
             lists += QStringLiteral("<li>%1: %2</li>\n")
                          .arg(FactText(kind, fact), TimeText(grid[fact]));
@@ -309,24 +335,31 @@ QString PupilFactsHtml(const Progress& progress, const Pupil& pupil, const Facts
         }
         std::stable_sort(passed.begin(), passed.end(),
             [&](int a, int b) { return answers->lastPassedOver(a) > answers->lastPassedOver(b); });
-        lists += QStringLiteral("<h4>Passed over, %1 to %2</h4>\n")
-                     .arg(DateText(from), DateText(answers->lastDay()));
+        lists += QStringLiteral("<h4>")
+            % QCoreApplication::translate("Report", "Passed over, %1 to %2")
+                  .arg(DateText(from), DateText(answers->lastDay()))
+            % QStringLiteral("</h4>\n");
         if (passed.empty()) {
-            lists += QStringLiteral("<p>None.</p>\n");
+            lists += QStringLiteral("<p>") % QCoreApplication::translate("Report", "None.")
+                % QStringLiteral("</p>\n");
         } else {
             lists += QStringLiteral("<ul>\n");
             for (int fact : passed) {
-                lists += QStringLiteral("<li>%1, last on %2</li>\n")
-                             .arg(FactText(kind, fact), DateText(answers->lastPassedOver(fact)));
+                lists += QStringLiteral("<li>")
+                    % QCoreApplication::translate("Report", "%1, last on %2")
+                          .arg(FactText(kind, fact), DateText(answers->lastPassedOver(fact)))
+                    % QStringLiteral("</li>\n");
             }
             lists += QStringLiteral("</ul>\n");
         }
         const QString name
             = QString(Text(pupil.firstName) % QLatin1Char(' ') % Text(pupil.surname)).trimmed();
-        const QString heading
-            = kind == Addition ? QStringLiteral("Addition") : QStringLiteral("Multiplication");
-        html += FactsBlock(kind, grid, heading % QStringLiteral(": recent seconds per fact"),
-            QStringLiteral("Recent seconds per %1 fact of %2").arg(OperationName(kind), name),
+        const QString heading = kind == Addition
+            ? QCoreApplication::translate("Report", "Addition: recent seconds per fact")
+            : QCoreApplication::translate("Report", "Multiplication: recent seconds per fact");
+        html += FactsBlock(kind, grid, heading,
+            QCoreApplication::translate("Report", "Recent seconds per %1 fact of %2")
+                .arg(OperationWord(kind), name),
             lists);
     }
     return html;

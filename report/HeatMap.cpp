@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/HeatMap.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 
 namespace Report {
@@ -51,9 +52,10 @@ namespace {
     {
         constexpr int Swatch = 38;
         QString svg;
-        svg += QStringLiteral("<text x=\"%1\" y=\"%2\">seconds</text>\n")
+        svg += QStringLiteral("<text x=\"%1\" y=\"%2\">%3</text>\n")
                    .arg(Left)
-                   .arg(LegendTop - 6);
+                   .arg(LegendTop - 6)
+                   .arg(QCoreApplication::translate("Report", "seconds").toHtmlEscaped());
         for (int i = 0; i < StepCount; ++i) {
             const int x = Left + i * Swatch;
             svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"14\" fill=\"%4\" "
@@ -73,24 +75,33 @@ namespace {
         const int guideX = Left + 3 * Swatch;
         svg += QStringLiteral("<line class=\"guide-mark\" x1=\"%1\" x2=\"%1\" y1=\"%2\" y2=\"%3\"/>"
                               "<text class=\"guide-label\" x=\"%1\" y=\"%4\" "
-                              "text-anchor=\"middle\">3 s guide</text>\n")
+                              "text-anchor=\"middle\">%5</text>\n")
                    .arg(guideX)
                    .arg(LegendTop - 4)
                    .arg(LegendTop + 18)
-                   .arg(LegendTop + 40);
+                   .arg(LegendTop + 40)
+                   .arg(QCoreApplication::translate("Report", "%1 s guide")
+                            .arg(GuideMilliseconds / 1000)
+                            .toHtmlEscaped());
         const int passX = Left + StepCount * Swatch + 14;
+        // In two lines beside the swatch, broken at the first blank.
+        const QString passedOver
+            = QCoreApplication::translate("Report", "passed over").toHtmlEscaped();
+        const qsizetype blank = passedOver.indexOf(QLatin1Char(' '));
         svg += QStringLiteral(
             "<rect x=\"%1\" y=\"%2\" width=\"22\" height=\"14\" fill=\"%3\"/>"
             "<text x=\"%4\" y=\"%5\" text-anchor=\"middle\" fill=\"#fff\">P</text>"
-            "<text x=\"%6\" y=\"%5\">passed</text>"
-            "<text x=\"%6\" y=\"%7\">over</text>\n")
+            "<text x=\"%6\" y=\"%5\">%8</text>"
+            "<text x=\"%6\" y=\"%7\">%9</text>\n")
                    .arg(passX)
                    .arg(LegendTop)
                    .arg(QLatin1String(PassedOverFill))
                    .arg(passX + 11)
                    .arg(LegendTop + 11)
                    .arg(passX + 25)
-                   .arg(LegendTop + 24);
+                   .arg(LegendTop + 24)
+                   .arg(blank < 0 ? passedOver : passedOver.left(blank),
+                       blank < 0 ? QString() : passedOver.mid(blank + 1));
         return svg;
     }
 
@@ -154,10 +165,11 @@ QString HeatMapSvg(Operation operation, const FactGrid& grid, const QString& tit
         const int step = time.slowest ? StepCount : StepOf(time);
         const char* fill = time.slowest ? PassedOverFill : Steps[step].fill;
         QString tip = FactText(operation, fact) % QStringLiteral(": ")
-            % (time.slowest ? QStringLiteral("passed over") : CellText(time) % QStringLiteral(" s"))
-            % QStringLiteral(", median of %1").arg(time.answers);
+            % (time.slowest ? QCoreApplication::translate("Report", "passed over")
+                            : QCoreApplication::translate("Report", "%1 s").arg(CellText(time)))
+            % QCoreApplication::translate("Report", ", median of %1").arg(time.answers);
         if (time.passedOver > 0)
-            tip += QStringLiteral(", %1 passed over").arg(time.passedOver);
+            tip += QCoreApplication::translate("Report", ", %1 passed over").arg(time.passedOver);
         svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\">"
                               "<title>%6</title></rect><text x=\"%7\" y=\"%8\" "
                               "text-anchor=\"middle\"%9>")

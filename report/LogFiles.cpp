@@ -4,6 +4,7 @@
 #include "records/FactRecord.h"
 #include "records/LogRecord.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 
@@ -25,7 +26,8 @@ bool FindLogs(const QStringList& arguments, QStringList& logs, QString& error)
         while (it.hasNext())
             found << it.next();
         if (found.isEmpty()) {
-            error = QStringLiteral("no results log (%1) or facts file (%2) found in %3")
+            error = QCoreApplication::translate(
+                "Report", "no results log (%1) or facts file (%2) found in %3")
                         .arg(QLatin1String(LogRecord::FileName),
                             QLatin1String(FactRecord::FileName), argument);
             return false;

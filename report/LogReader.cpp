@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/LogReader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -47,12 +48,12 @@ namespace {
     QString NotAFile(mode_t mode)
     {
         if (S_ISDIR(mode))
-            return QStringLiteral("it is a folder, not a file");
+            return QCoreApplication::translate("Report", "it is a folder, not a file");
         if (S_ISFIFO(mode))
-            return QStringLiteral("it is a pipe, not a file");
+            return QCoreApplication::translate("Report", "it is a pipe, not a file");
         if (S_ISCHR(mode) || S_ISBLK(mode))
-            return QStringLiteral("it is a device, not a file");
-        return QStringLiteral("it is not a regular file");
+            return QCoreApplication::translate("Report", "it is a device, not a file");
+        return QCoreApplication::translate("Report", "it is not a regular file");
     }
 
     QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -84,11 +85,11 @@ QString LogReader::ReasonText(int reason)
         using FactRecord::LineFault;
         switch (static_cast<LineFault>(reason - FactFaults)) {
         case LineFault::NotText:
-            return QStringLiteral("a byte that is not text");
+            return QCoreApplication::translate("Report", "a byte that is not text");
         case LineFault::TooFewFields:
-            return QStringLiteral("fewer than 12 fields");
+            return QCoreApplication::translate("Report", "fewer than 12 fields");
         case LineFault::TooManyFields:
-            return QStringLiteral("more than 12 fields");
+            return QCoreApplication::translate("Report", "more than 12 fields");
         default: {
             FactRecord::ReadLine read;
             read.fault = static_cast<LineFault>(reason - FactFaults);
@@ -99,15 +100,16 @@ QString LogReader::ReasonText(int reason)
     using LogRecord::LineFault;
     switch (reason) {
     case int(LineFault::NotText):
-        return QStringLiteral("a byte that is not text");
+        return QCoreApplication::translate("Report", "a byte that is not text");
     case int(LineFault::TooFewFields):
-        return QStringLiteral("fewer than 9 fields");
+        return QCoreApplication::translate("Report", "fewer than 9 fields");
     case int(LineFault::TooManyFields):
-        return QStringLiteral("more than 9 fields");
+        return QCoreApplication::translate("Report", "more than 9 fields");
     case Overlong:
-        return QStringLiteral("longer than %1 bytes").arg(MaxLineLength);
+        return QCoreApplication::translate("Report", "longer than %1 bytes").arg(MaxLineLength);
     case NoLineEnd:
-        return QStringLiteral("last line has no line end and may be cut short");
+        return QCoreApplication::translate(
+            "Report", "last line has no line end and may be cut short");
     default: {
         LogRecord::ReadLine read;
         read.fault = static_cast<LineFault>(reason);
@@ -147,28 +149,33 @@ bool LogReader::read(const QString& path, QString& error)
     const QByteArray name = QFile::encodeName(path);
     struct stat status { };
     if (::stat(name.constData(), &status) != 0) {
-        error = QStringLiteral("cannot read %1: %2").arg(path, SystemError(errno));
+        error = QCoreApplication::translate("Report", "cannot read %1: %2")
+                    .arg(path, SystemError(errno));
         return false;
     }
     if (!S_ISREG(status.st_mode)) {
-        error = QStringLiteral("cannot read %1: %2").arg(path, NotAFile(status.st_mode));
+        error = QCoreApplication::translate("Report", "cannot read %1: %2")
+                    .arg(path, NotAFile(status.st_mode));
         return false;
     }
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        error = QStringLiteral("cannot read %1: %2").arg(path, SystemError(errno));
+        error = QCoreApplication::translate("Report", "cannot read %1: %2")
+                    .arg(path, SystemError(errno));
         return false;
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0
         || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        error = QStringLiteral("cannot read %1: %2").arg(path, NotAFile(status.st_mode));
+        error = QCoreApplication::translate("Report", "cannot read %1: %2")
+                    .arg(path, NotAFile(status.st_mode));
         ::close(fd);
         return false;
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        error = QCoreApplication::translate("Report", "cannot read %1: %2")
+                    .arg(path, file.errorString());
         return false;
     }
     return read(path, file, error);
@@ -190,7 +197,8 @@ bool LogReader::read(const QString& path, QIODevice& file, QString& error)
     for (;;) {
         const qint64 got = file.read(chunk.data(), ChunkSize);
         if (got < 0) {
-            error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+            error = QCoreApplication::translate("Report", "cannot read %1: %2")
+                        .arg(path, file.errorString());
             return false;
         }
         if (got == 0)
@@ -239,13 +247,16 @@ bool LogReader::read(const QString& path, QIODevice& file, QString& error)
 QString PassedOverText(const PassedOver& entry)
 {
     if (entry.unlisted > 0)
-        return QStringLiteral("%1: %2 more lines not listed: %3")
+        return QCoreApplication::translate("Report", "%1: %2 more lines not listed: %3")
             .arg(entry.file)
             .arg(entry.unlisted)
             .arg(entry.why);
     if (entry.firstLine == entry.lastLine)
-        return QStringLiteral("%1 line %2: %3").arg(entry.file).arg(entry.firstLine).arg(entry.why);
-    return QStringLiteral("%1 lines %2-%3: %4")
+        return QCoreApplication::translate("Report", "%1 line %2: %3")
+            .arg(entry.file)
+            .arg(entry.firstLine)
+            .arg(entry.why);
+    return QCoreApplication::translate("Report", "%1 lines %2-%3: %4")
         .arg(entry.file)
         .arg(entry.firstLine)
         .arg(entry.lastLine)

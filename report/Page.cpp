@@ -3,6 +3,9 @@
 
 #include "report/Chart.h"
 
+#include "records/Language.h"
+
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringBuilder>
 
@@ -67,8 +70,9 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
     QString GroupHeading(QByteArrayView group)
     {
         const QString text = Text(group);
-        return text.trimmed().isEmpty() ? QStringLiteral("No group given")
-                                        : QStringLiteral("Group ") + Escaped(text);
+        return text.trimmed().isEmpty()
+            ? QCoreApplication::translate("Report", "No group given")
+            : QCoreApplication::translate("Report", "Group %1").arg(Escaped(text));
     }
 
     void Put(QIODevice& out, const QString& text) { out.write(text.toUtf8()); }
@@ -76,8 +80,8 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
     QString FigureCells(const std::vector<Batch>& batches)
     {
         if (batches.empty())
-            return QStringLiteral(
-                "<td class=\"n\">0</td><td class=\"none\" colspan=\"4\">no batch</td>");
+            return QStringLiteral("<td class=\"n\">0</td><td class=\"none\" colspan=\"4\">")
+                % QCoreApplication::translate("Report", "no batch") % QStringLiteral("</td>");
         const Figures f = FiguresOf(batches);
         return QStringLiteral(
             "<td class=\"n\">%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
@@ -88,15 +92,26 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
 
     void WriteGroupTable(QIODevice& out, const std::vector<const Pupil*>& pupils)
     {
-        QString html = QStringLiteral(
-            "<table>\n<caption>Best, median and latest are seconds per batch of twenty problems."
-            "</caption>\n<thead><tr><th rowspan=\"2\">Surname</th><th rowspan=\"2\">First name</th>"
-            "<th colspan=\"5\" class=\"addition\">Addition</th>"
-            "<th colspan=\"5\" class=\"multiplication\">Multiplication</th></tr>\n<tr>");
-        for (int i = 0; i < OperationCount; ++i) {
-            html += QStringLiteral("<th>Batches</th><th>Best</th><th>Median</th><th>Latest</th>"
-                                   "<th>Last batch</th>");
-        }
+        QString html = QStringLiteral("<table>\n<caption>")
+            % QCoreApplication::translate(
+                "Report", "Best, median and latest are seconds per batch of twenty problems.")
+            % QStringLiteral("</caption>\n<thead><tr><th rowspan=\"2\">")
+            % QCoreApplication::translate("Report", "Surname")
+            % QStringLiteral("</th><th rowspan=\"2\">")
+            % QCoreApplication::translate("Report", "First name")
+            % QStringLiteral("</th><th colspan=\"5\" class=\"addition\">")
+            % QCoreApplication::translate("Report", "Addition")
+            % QStringLiteral("</th><th colspan=\"5\" class=\"multiplication\">")
+            % QCoreApplication::translate("Report", "Multiplication")
+            % QStringLiteral("</th></tr>\n<tr>");
+        const QString figureHeads = QStringLiteral("<th>")
+            % QCoreApplication::translate("Report", "Batches") % QStringLiteral("</th><th>")
+            % QCoreApplication::translate("Report", "Best") % QStringLiteral("</th><th>")
+            % QCoreApplication::translate("Report", "Median") % QStringLiteral("</th><th>")
+            % QCoreApplication::translate("Report", "Latest") % QStringLiteral("</th><th>")
+            % QCoreApplication::translate("Report", "Last batch") % QStringLiteral("</th>");
+        for (int i = 0; i < OperationCount; ++i)
+            html += figureHeads;
         html += QStringLiteral("</tr></thead>\n<tbody>\n");
         for (const Pupil* pupil : pupils) {
             html += QStringLiteral("<tr><td>") % Shown(pupil->surname) % QStringLiteral("</td><td>")
@@ -125,28 +140,36 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
         QStringList names;
         for (const QString& log : logs)
             names << QStringLiteral("<code>") % Escaped(log) % QStringLiteral("</code>");
-        QString html
-            = QStringLiteral("<p class=\"summary\">From %1: %2 finished batches by %3 pupils")
-                  .arg(names.isEmpty() ? QStringLiteral("no results log")
-                                       : names.join(QStringLiteral(", ")),
-                      Count(batches), Count(static_cast<qint64>(progress.pupils().size())));
-        if (batches > 0) {
-            html += QStringLiteral(", %1 to %2")
-                        .arg(LogRecord::DateOfDayCount(firstDay).toString(Qt::ISODate),
-                            LogRecord::DateOfDayCount(lastDay).toString(Qt::ISODate));
-        }
-        html += QStringLiteral(".");
+        const QString from = names.isEmpty()
+            ? QCoreApplication::translate("Report", "no results log")
+            : names.join(QStringLiteral(", "));
+        const QString pupils = Count(static_cast<qint64>(progress.pupils().size()));
+        // %1 the logs, %2 the batches, %3 the pupils, %4 and %5 the first and
+        // last day.
+        QString html = QStringLiteral("<p class=\"summary\">")
+            % (batches > 0 ? QCoreApplication::translate(
+                   "Report", "From %1: %2 finished batches by %3 pupils, %4 to %5.")
+                                 .arg(from, Count(batches), pupils,
+                                     LogRecord::DateOfDayCount(firstDay).toString(Qt::ISODate),
+                                     LogRecord::DateOfDayCount(lastDay).toString(Qt::ISODate))
+                           : QCoreApplication::translate(
+                               "Report", "From %1: %2 finished batches by %3 pupils.")
+                                 .arg(from, Count(batches), pupils));
         if (progress.repeatedLines() > 0) {
-            html += QStringLiteral(" %1 lines that another log holds as often are not counted "
-                                   "again.")
-                        .arg(Count(progress.repeatedLines()));
+            html += QLatin1Char(' ')
+                % QCoreApplication::translate(
+                    "Report", "%1 lines that another log holds as often are not counted again.")
+                      .arg(Count(progress.repeatedLines()));
         }
-        html += QStringLiteral(
-            " Quit records (999 seconds) are not batches and are not counted.</p>\n"
-            "<p class=\"guide\">Fluency guide: twenty problems at about 3 seconds each "
-            "make a batch of about %1 seconds. The dotted green line in each chart marks "
-            "%1 seconds.</p>\n")
-                    .arg(GuideSeconds);
+        html += QLatin1Char(' ')
+            % QCoreApplication::translate(
+                "Report", "Quit records (999 seconds) are not batches and are not counted.")
+            % QStringLiteral("</p>\n<p class=\"guide\">")
+            % QCoreApplication::translate("Report",
+                "Fluency guide: twenty problems at about 3 seconds each make a batch of about %1 "
+                "seconds. The dotted green line in each chart marks %1 seconds.")
+                  .arg(GuideSeconds)
+            % QStringLiteral("</p>\n");
         Put(out, html);
     }
 
@@ -154,23 +177,32 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
     {
         if (passedOver.empty()) {
             Put(out,
-                QStringLiteral("<section class=\"passed\"><h2>Lines passed over</h2>"
-                               "<p>None: every line was read.</p></section>\n"));
+                QStringLiteral("<section class=\"passed\"><h2>")
+                    % QCoreApplication::translate("Report", "Lines passed over")
+                    % QStringLiteral("</h2><p>")
+                    % QCoreApplication::translate("Report", "None: every line was read.")
+                    % QStringLiteral("</p></section>\n"));
             return;
         }
         qint64 lines = 0;
         for (const PassedOver& entry : passedOver)
             lines += entry.unlisted > 0 ? entry.unlisted : entry.lastLine - entry.firstLine + 1;
         Put(out,
-            QStringLiteral(
-                "<section class=\"passed\"><h2>Lines passed over</h2>\n<p>%1 lines "
-                "could not be read as results and count nowhere.</p>\n<table>\n<thead><tr>"
-                "<th>File</th><th>Line</th><th>Why</th></tr></thead>\n<tbody>\n")
-                .arg(Count(lines)));
+            QStringLiteral("<section class=\"passed\"><h2>")
+                % QCoreApplication::translate("Report", "Lines passed over")
+                % QStringLiteral("</h2>\n<p>")
+                % QCoreApplication::translate(
+                    "Report", "%1 lines could not be read as results and count nowhere.")
+                      .arg(Count(lines))
+                % QStringLiteral("</p>\n<table>\n<thead><tr><th>")
+                % QCoreApplication::translate("Report", "File") % QStringLiteral("</th><th>")
+                % QCoreApplication::translate("Report", "Line") % QStringLiteral("</th><th>")
+                % QCoreApplication::translate("Report", "Why")
+                % QStringLiteral("</th></tr></thead>\n<tbody>\n"));
         QString html;
         for (const PassedOver& entry : passedOver) {
             const QString where = entry.unlisted > 0
-                ? QStringLiteral("%1 more").arg(Count(entry.unlisted))
+                ? QCoreApplication::translate("Report", "%1 more").arg(Count(entry.unlisted))
                 : entry.firstLine == entry.lastLine
                 ? QString::number(entry.firstLine)
                 : QStringLiteral("%1\u2013%2").arg(entry.firstLine).arg(entry.lastLine);
@@ -207,10 +239,12 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
     const std::vector<PassedOver>& passedOver, const FactsInput& facts)
 {
     Put(out,
-        QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<title>KXB36 practice report</title>\n<style>")
-            % QLatin1String(Style) % QLatin1String(FactsStyle)
-            % QStringLiteral("</style>\n</head>\n<body>\n<h1>Practice report</h1>\n"));
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"") % Language::current()
+            % QStringLiteral("\">\n<head>\n<meta charset=\"utf-8\">\n<title>")
+            % QCoreApplication::translate("Report", "KXB36 practice report")
+            % QStringLiteral("</title>\n<style>") % QLatin1String(Style) % QLatin1String(FactsStyle)
+            % QStringLiteral("</style>\n</head>\n<body>\n<h1>")
+            % QCoreApplication::translate("Report", "Practice report") % QStringLiteral("</h1>\n"));
     WriteSummary(out, progress, logs);
     Put(out, FactsSummaryHtml(facts));
 
@@ -229,7 +263,9 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
             Put(out,
                 QStringLiteral("<div class=\"pupil\">\n<h3>") % Shown(pupil->surname)
                     % QStringLiteral(", ") % Shown(pupil->firstName) % QStringLiteral("</h3>\n")
-                    % ChartSvg(*pupil, QStringLiteral("Seconds per batch of ") % name.trimmed())
+                    % ChartSvg(*pupil,
+                        QCoreApplication::translate("Report", "Seconds per batch of %1")
+                            .arg(name.trimmed()))
                     % QStringLiteral("\n") % PupilFactsHtml(progress, *pupil, facts)
                     % QStringLiteral("</div>\n"));
         }

@@ -2,6 +2,7 @@
 #include "report/Progress.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <iterator>
@@ -12,6 +13,12 @@ namespace Report {
 QString OperationName(Operation operation)
 {
     return operation == Addition ? QStringLiteral("addition") : QStringLiteral("multiplication");
+}
+
+QString OperationWord(Operation operation)
+{
+    return operation == Addition ? QCoreApplication::translate("Report", "addition")
+                                 : QCoreApplication::translate("Report", "multiplication");
 }
 
 QString Text(QByteArrayView field) { return LogRecord::FromWindows1252(field); }

@@ -20,7 +20,10 @@ namespace Report {
 
 enum Operation { Addition, Multiplication, OperationCount };
 
-QString OperationName(Operation operation); // "addition", "multiplication"
+// "addition", "multiplication": as the CSV files write it, in every language.
+QString OperationName(Operation operation);
+// The same in the teacher's language, for the page.
+QString OperationWord(Operation operation);
 
 // One finished batch of a pupil, in one operation.
 struct Batch {

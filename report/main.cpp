@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kxb36-report: turns results logs copied from the school's computers into a
 // page a teacher reads or prints, or into rows for a spreadsheet.
+#include "records/Language.h"
 #include "records/Version.h"
 #include "report/FactRows.h"
 #include "report/LogFiles.h"
@@ -18,75 +19,81 @@
 
 namespace {
 
-const char Help[] = R"(Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
-                    [--not-practised-since DATE]
-
-Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
-computer the pupils practise on), and the facts files beside them
-(KXB36Facts.txt), and writes a progress report. A folder stands for every
-KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
-that holds one log per computer, each in a subfolder named after the
-computer.
-
-  -o, --output FILE  write the report to FILE (standard output without it)
-      --csv          write one row per batch for a spreadsheet, not a page
-      --facts        with --csv: one row per answered problem instead
-      --not-practised-since DATE
-                     list pupils with no practice on or after DATE
-                     (YYYY-MM-DD) as needing attention, rather than those
-                     with none in the last 7 days of the files
-  -h, --help         show this text
-  -v, --version      show the version and the licence
-
-A file named KXB36Facts.txt is read as a facts file, and one named
-KXB36Data.txt as a log. A file under another name is a facts file when the
-first line near its start that can be read has the twelve fields of a fact
-line, and a log otherwise.
-
-The page (HTML, one self-contained file: it needs no network and no script,
-opens in any web browser and prints) has, for each group, a table of its
-pupils (a pupil is surname, first name and group as typed) with, for addition
-and for multiplication, the number of finished batches, the best, median and
-latest seconds, and the date of the last batch; then a chart per pupil of the
-seconds of each batch over the dates. The fluency guide, twenty problems at
-about 3 seconds each, is a batch of about 60 seconds.
-
-Each group also has a list of pupils who need attention: whose latest three
-batches of an operation all took over 60 seconds, who have facts with a
-recent time over 6 seconds, or who have not practised lately. With facts
-files, each pupil and each group has a 10 x 10 grid per operation of the
-recent time of every fact (the median of its last five answers, a fact
-passed over counting as slower than any answer), with the slowest facts
-and the facts passed over in the last two weeks beside it.
-
-The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
-(HH:MM, the first whole minute of the log's thousandth of a day), surname,
-first name, age, months since birthday, group, operation (addition or
-multiplication) and seconds. With --facts its columns are date, time,
-surname, first name, group, operation, row (1 to 20), left, right,
-milliseconds, wrong tries and passed (right answer or passed over).
-
-Quit records (999 seconds) are not batches and count nowhere. A line counts
-as often as it occurs in the log that holds it most often: a log copied twice
-counts once, while two batches that made the same line (the same seconds
-within 86.4 seconds) count twice; fact lines count the same way, file by file.
-A line that cannot be read as a result (empty, not text, not nine fields, or
-twelve in a facts file, a field that should be a number and is not, a last
-line cut short) is passed over and listed, with its file and line number and
-why, at the end of the page, or on standard error with --csv; after the first
-20 lines of one reason in a file, the rest are counted.
-
-Only regular files are read as logs, never a device or a pipe. The report is
-never written over one of the logs it reads.
-
-Exit status: 0 when the report is written, 1 when a log cannot be read or the
-report cannot be written (or would be written over a log), 2 for a wrong
-option.
-
-Examples:
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-)";
+// The text of --help, in the teacher's language.
+const char* const Help = QT_TRANSLATE_NOOP("Report",
+    "Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]\n"
+    "                    [--not-practised-since DATE] [--lang LANGUAGE]\n"
+    "\n"
+    "Reads one or more KXB36 results logs (KXB36Data.txt, copied from each\n"
+    "computer the pupils practise on), and the facts files beside them\n"
+    "(KXB36Facts.txt), and writes a progress report. A folder stands for every\n"
+    "KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder\n"
+    "that holds one log per computer, each in a subfolder named after the\n"
+    "computer.\n"
+    "\n"
+    "  -o, --output FILE  write the report to FILE (standard output without it)\n"
+    "      --csv          write one row per batch for a spreadsheet, not a page\n"
+    "      --facts        with --csv: one row per answered problem instead\n"
+    "      --not-practised-since DATE\n"
+    "                     list pupils with no practice on or after DATE\n"
+    "                     (YYYY-MM-DD) as needing attention, rather than those\n"
+    "                     with none in the last 7 days of the files\n"
+    "      --lang LANGUAGE\n"
+    "                     write the page and the messages in LANGUAGE (de, en,\n"
+    "                     es, fr, nl) instead of the computer's language\n"
+    "  -h, --help         show this text\n"
+    "  -v, --version      show the version and the licence\n"
+    "\n"
+    "A file named KXB36Facts.txt is read as a facts file, and one named\n"
+    "KXB36Data.txt as a log. A file under another name is a facts file when the\n"
+    "first line near its start that can be read has the twelve fields of a fact\n"
+    "line, and a log otherwise.\n"
+    "\n"
+    "The page (HTML, one self-contained file: it needs no network and no script,\n"
+    "opens in any web browser and prints) has, for each group, a table of its\n"
+    "pupils (a pupil is surname, first name and group as typed) with, for addition\n"
+    "and for multiplication, the number of finished batches, the best, median and\n"
+    "latest seconds, and the date of the last batch; then a chart per pupil of the\n"
+    "seconds of each batch over the dates. The fluency guide, twenty problems at\n"
+    "about 3 seconds each, is a batch of about 60 seconds.\n"
+    "\n"
+    "Each group also has a list of pupils who need attention: whose latest three\n"
+    "batches of an operation all took over 60 seconds, who have facts with a\n"
+    "recent time over 6 seconds, or who have not practised lately. With facts\n"
+    "files, each pupil and each group has a 10 x 10 grid per operation of the\n"
+    "recent time of every fact (the median of its last five answers, a fact\n"
+    "passed over counting as slower than any answer), with the slowest facts\n"
+    "and the facts passed over in the last two weeks beside it.\n"
+    "\n"
+    "The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time\n"
+    "(HH:MM, the first whole minute of the log's thousandth of a day), surname,\n"
+    "first name, age, months since birthday, group, operation (addition or\n"
+    "multiplication) and seconds. With --facts its columns are date, time,\n"
+    "surname, first name, group, operation, row (1 to 20), left, right,\n"
+    "milliseconds, wrong tries and passed (right answer or passed over).\n"
+    "The column names, the dates and the words in the operation and passed\n"
+    "columns are the same in every language.\n"
+    "\n"
+    "Quit records (999 seconds) are not batches and count nowhere. A line counts\n"
+    "as often as it occurs in the log that holds it most often: a log copied twice\n"
+    "counts once, while two batches that made the same line (the same seconds\n"
+    "within 86.4 seconds) count twice; fact lines count the same way, file by file.\n"
+    "A line that cannot be read as a result (empty, not text, not nine fields, or\n"
+    "twelve in a facts file, a field that should be a number and is not, a last\n"
+    "line cut short) is passed over and listed, with its file and line number and\n"
+    "why, at the end of the page, or on standard error with --csv; after the first\n"
+    "20 lines of one reason in a file, the rest are counted.\n"
+    "\n"
+    "Only regular files are read as logs, never a device or a pipe. The report is\n"
+    "never written over one of the logs it reads.\n"
+    "\n"
+    "Exit status: 0 when the report is written, 1 when a log cannot be read or the\n"
+    "report cannot be written (or would be written over a log), 2 for a wrong\n"
+    "option.\n"
+    "\n"
+    "Examples:\n"
+    "  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html\n"
+    "  kxb36-report /mnt/kxb36 -o report.html\n");
 
 int Fail(const QString& message, int status)
 {
@@ -106,14 +113,21 @@ int main(int argc, char* argv[])
     const QCommandLineOption facts(QStringLiteral("facts"));
     const QCommandLineOption notPractisedSince(QStringLiteral("not-practised-since"),
         QStringLiteral("the day from which pupils should have practised"), QStringLiteral("DATE"));
+    const QCommandLineOption language(QStringLiteral("lang"),
+        QStringLiteral("the language of the page"), QStringLiteral("LANGUAGE"));
     const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
     const QCommandLineOption version(
         QStringList { QStringLiteral("v"), QStringLiteral("version") });
-    parser.addOptions({ output, csv, facts, notPractisedSince, help, version });
-    if (!parser.parse(QCoreApplication::arguments()))
-        return Fail(parser.errorText() + QStringLiteral(" Try --help."), 2);
+    parser.addOptions({ output, csv, facts, notPractisedSince, language, help, version });
+    const bool parsed = parser.parse(QCoreApplication::arguments());
+    // The computer's language, or the one asked for, before anything is said.
+    Language::install(parser.value(language));
+    const QString tryHelp = QCoreApplication::translate("Report", "Try --help.");
+    // Read again, so that Qt words its fault in that language too.
+    if (!parsed && !parser.parse(QCoreApplication::arguments()))
+        return Fail(parser.errorText() + QLatin1Char(' ') + tryHelp, 2);
     if (parser.isSet(help)) {
-        std::fputs(Help, stdout);
+        std::fputs(qUtf8Printable(QCoreApplication::translate("Report", Help)), stdout);
         return 0;
     }
     if (parser.isSet(version)) {
@@ -122,16 +136,22 @@ int main(int argc, char* argv[])
     }
     const QStringList named = parser.positionalArguments();
     if (named.isEmpty())
-        return Fail(QStringLiteral("no log given. Try --help."), 2);
+        return Fail(
+            QCoreApplication::translate("Report", "no log given.") + QLatin1Char(' ') + tryHelp, 2);
     if (parser.values(output).size() > 1)
-        return Fail(QStringLiteral("more than one output file given. Try --help."), 2);
+        return Fail(QCoreApplication::translate("Report", "more than one output file given.")
+                + QLatin1Char(' ') + tryHelp,
+            2);
     if (parser.isSet(facts) && !parser.isSet(csv))
-        return Fail(QStringLiteral("--facts goes with --csv. Try --help."), 2);
+        return Fail(QCoreApplication::translate("Report", "--facts goes with --csv.")
+                + QLatin1Char(' ') + tryHelp,
+            2);
     const QDate since = QDate::fromString(parser.value(notPractisedSince), Qt::ISODate);
     if (parser.isSet(notPractisedSince) && !since.isValid())
-        return Fail(QStringLiteral("--not-practised-since needs a date such as 2026-12-14, not "
-                                   "\"%1\". Try --help.")
-                        .arg(parser.value(notPractisedSince)),
+        return Fail(QCoreApplication::translate("Report",
+                        "--not-practised-since needs a date such as 2026-12-14, not \"%1\".")
+                        .arg(parser.value(notPractisedSince))
+                + QLatin1Char(' ') + tryHelp,
             2);
 
     QStringList logs;
@@ -140,8 +160,9 @@ int main(int argc, char* argv[])
 
     // The report never takes the place of a log it reads (-o naming the log,
     // a link to it or another name of it), nor goes onto its end.
-    const QString target
-        = parser.isSet(output) ? parser.value(output) : QStringLiteral("standard output");
+    const QString target = parser.isSet(output)
+        ? parser.value(output)
+        : QCoreApplication::translate("Report", "standard output");
     struct stat written { };
     const bool existing = parser.isSet(output)
         ? ::stat(QFile::encodeName(target).constData(), &written) == 0
@@ -150,7 +171,9 @@ int main(int argc, char* argv[])
         struct stat in { };
         if (::stat(QFile::encodeName(log).constData(), &in) == 0 && in.st_dev == written.st_dev
             && in.st_ino == written.st_ino)
-            return Fail(QStringLiteral("cannot write %1: it is the log %2").arg(target, log), 1);
+            return Fail(QCoreApplication::translate("Report", "cannot write %1: it is the log %2")
+                            .arg(target, log),
+                1);
     }
 
     // Fact lines go where the report needs them: into the figures for the
@@ -175,8 +198,9 @@ int main(int argc, char* argv[])
     QIODevice* out = &file;
     if (parser.isSet(output)) {
         if (!file.open(QIODevice::WriteOnly))
-            return Fail(
-                QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()), 1);
+            return Fail(QCoreApplication::translate("Report", "cannot write %1: %2")
+                            .arg(file.fileName(), file.errorString()),
+                1);
     } else {
         standardOutput.open(stdout, QIODevice::WriteOnly);
         out = &standardOutput;
@@ -189,8 +213,9 @@ int main(int argc, char* argv[])
             Report::WriteCsv(*out, progress);
         }
         for (const Report::PassedOver& entry : reader.passedOver())
-            std::fprintf(stderr, "kxb36-report: passed over %s\n",
-                qUtf8Printable(Report::PassedOverText(entry)));
+            std::fprintf(stderr, "kxb36-report: %s\n",
+                qUtf8Printable(QCoreApplication::translate("Report", "passed over %1")
+                                   .arg(Report::PassedOverText(entry))));
     } else {
         QStringList batchLogs = logs;
         for (const QString& file : reader.factsFiles())
@@ -200,11 +225,13 @@ int main(int argc, char* argv[])
         Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput);
     }
     if (parser.isSet(output) && !file.commit())
-        return Fail(
-            QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()), 1);
+        return Fail(QCoreApplication::translate("Report", "cannot write %1: %2")
+                        .arg(file.fileName(), file.errorString()),
+            1);
     if (!parser.isSet(output)
         && (!standardOutput.flush() || standardOutput.error() != QFileDevice::NoError))
-        return Fail(
-            QStringLiteral("cannot write the report: %1").arg(standardOutput.errorString()), 1);
+        return Fail(QCoreApplication::translate("Report", "cannot write the report: %1")
+                        .arg(standardOutput.errorString()),
+            1);
     return 0;
 }

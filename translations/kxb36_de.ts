@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ComputerLog</name>
+    <message>
+        <source>The shared results folder %1 cannot be reached (%2).
+Results are kept on this computer, in %3, for now. Please tell your teacher.</source>
+        <translation>Der gemeinsame Ergebnisordner %1 ist nicht erreichbar (%2).
+Die Ergebnisse werden vorerst auf diesem Computer gespeichert, in %3. Bitte sag deiner Lehrerin oder deinem Lehrer Bescheid.</translation>
+    </message>
+</context>
+<context>
+    <name>FactRecord</name>
+    <message>
+        <source>empty line</source>
+        <translation>leere Zeile</translation>
+    </message>
+    <message>
+        <source>byte 0x%1 is not text</source>
+        <translation>Byte 0x%1 ist kein Text</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 12</source>
+        <translation>%1 Felder statt 12</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
+        <translation>%1 Felder statt 12 (ein „^“ in einem Namen?)</translation>
+    </message>
+    <message>
+        <source>field 1, the date, is not a whole number of days</source>
+        <translation>Feld 1, das Datum, ist keine ganze Zahl von Tagen</translation>
+    </message>
+    <message>
+        <source>field 2, the time of day, is not a number from 0 to 999</source>
+        <translation>Feld 2, die Uhrzeit, ist keine Zahl von 0 bis 999</translation>
+    </message>
+    <message>
+        <source>field 6, the operation, is neither A nor M</source>
+        <translation>Feld 6, die Rechenart, ist weder A noch M</translation>
+    </message>
+    <message>
+        <source>field 7, the row, is not a number from 1 to 20</source>
+        <translation>Feld 7, die Zeile, ist keine Zahl von 1 bis 20</translation>
+    </message>
+    <message>
+        <source>field 8, the left operand, is not a digit</source>
+        <translation>Feld 8, die linke Zahl, ist keine Ziffer</translation>
+    </message>
+    <message>
+        <source>field 9, the right operand, is not a digit</source>
+        <translation>Feld 9, die rechte Zahl, ist keine Ziffer</translation>
+    </message>
+    <message>
+        <source>field 10, the milliseconds, is not a number from 0 to %1</source>
+        <translation>Feld 10, die Millisekunden, ist keine Zahl von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>field 11, the wrong tries, is not a number from 0 to %1</source>
+        <translation>Feld 11, die falschen Versuche, ist keine Zahl von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>field 12, how the row was passed, is neither R nor P</source>
+        <translation>Feld 12, wie die Zeile erledigt wurde, ist weder R noch P</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>KXB36 Help</source>
@@ -69,6 +133,38 @@ If this is wrong by more than an hour, please stop the program and reset the sys
         <translation>Der Computer denkt, heute ist der %2. %1, und es ist %3:%4 Uhr.
 
 Wenn das um mehr als eine Stunde falsch ist, beende bitte das Programm und stelle die Uhr des Computers richtig, wenn du das darfst. Sonst sag bitte der Person Bescheid, die den Computer betreut. Du kannst das Programm benutzen, aber deine Ergebnisse werden dann mit falschem Datum oder falscher Uhrzeit gespeichert.</translation>
+    </message>
+    <message>
+        <source>empty line</source>
+        <translation>leere Zeile</translation>
+    </message>
+    <message>
+        <source>byte 0x%1 is not text</source>
+        <translation>Byte 0x%1 ist kein Text</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 9</source>
+        <translation>%1 Felder statt 9</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
+        <translation>%1 Felder statt 9 (ein „^“ in einem Namen?)</translation>
+    </message>
+    <message>
+        <source>field 1, the date, is not a whole number of days</source>
+        <translation>Feld 1, das Datum, ist keine ganze Zahl von Tagen</translation>
+    </message>
+    <message>
+        <source>field 2, the time of day, is not a number from 0 to 999</source>
+        <translation>Feld 2, die Uhrzeit, ist keine Zahl von 0 bis 999</translation>
+    </message>
+    <message>
+        <source>field 8, the operation, is neither A nor M</source>
+        <translation>Feld 8, die Rechenart, ist weder A noch M</translation>
+    </message>
+    <message>
+        <source>field 9, the seconds, is not a number from 0 to %1</source>
+        <translation>Feld 9, die Sekunden, ist keine Zahl von 0 bis %1</translation>
     </message>
 </context>
 <context>
@@ -336,6 +432,532 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 s guide</source>
+        <translation>Richtwert %1 s</translation>
+    </message>
+    <message>
+        <source>(no name given)</source>
+        <translation>(kein Name angegeben)</translation>
+    </message>
+    <message>
+        <source>passed over</source>
+        <translation>ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>latest batch of %1 over %2 s: %3 s</source>
+        <translation>letzte Runde (%1) über %2 s: %3 s</translation>
+    </message>
+    <message>
+        <source>latest %1 batches of %2 over %3 s: %4 s</source>
+        <translation>letzte %1 Runden (%2) über %3 s: %4 s</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 facts over %2 s: %3</source>
+        <translation>Aufgaben (%1) über %2 s: %3</translation>
+    </message>
+    <message>
+        <source>no practice since %1</source>
+        <translation>nicht geübt seit %1</translation>
+    </message>
+    <message>
+        <source>no practice on or after %1</source>
+        <translation>nicht geübt am %1 oder danach</translation>
+    </message>
+    <message>
+        <source>no practice in the last %1 days of the files, %2 to %3</source>
+        <translation>nicht geübt in den letzten %1 Tagen der Dateien, %2 bis %3</translation>
+    </message>
+    <message>
+        <source>A pupil is listed whose latest %1 batches of an operation all took over %2 seconds, who has facts with a recent time over %3 seconds, or with %4.</source>
+        <translation>Aufgeführt wird ein Kind, dessen letzte %1 Runden einer Rechenart alle über %2 Sekunden dauerten, das Aufgaben mit einer neueren Zeit über %3 Sekunden hat, oder mit: %4.</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Braucht Aufmerksamkeit</translation>
+    </message>
+    <message>
+        <source>Nobody.</source>
+        <translation>Niemand.</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Warum</translation>
+    </message>
+    <message>
+        <source>No facts file was given, so there are no times per fact. The program writes one, %1, beside each log: per-fact times start with the first facts file.</source>
+        <translation>Es wurde keine Aufgabendatei angegeben, daher gibt es keine Zeiten pro Aufgabe. Das Programm schreibt eine, %1, neben jede Ergebnisdatei: Die Zeiten pro Aufgabe beginnen mit der ersten Aufgabendatei.</translation>
+    </message>
+    <message>
+        <source>Times per fact from %1: %2 fact lines read, %3 to %4. Per-fact times start with the first facts file, on %3; batches before it have none.</source>
+        <translation>Zeiten pro Aufgabe aus %1: %2 Aufgabenzeilen gelesen, %3 bis %4. Die Zeiten pro Aufgabe beginnen mit der ersten Aufgabendatei, am %3; Runden davor haben keine.</translation>
+    </message>
+    <message>
+        <source>Times per fact from %1: %2 fact lines read.</source>
+        <translation>Zeiten pro Aufgabe aus %1: %2 Aufgabenzeilen gelesen.</translation>
+    </message>
+    <message>
+        <source>A fact&apos;s time is the median of its last %1 answers, where a fact passed over counts as slower than any answer; a line found more than once counts once. The fluency guide is about %2 seconds a fact.</source>
+        <translation>Die Zeit einer Aufgabe ist der Median ihrer letzten %1 Antworten; eine ausgelassene Aufgabe zählt als langsamer als jede Antwort, eine mehrfach gefundene Zeile zählt einmal. Der Richtwert ist etwa %2 Sekunden pro Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Hardest facts</source>
+        <translation>Schwierigste Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 of %4 pupils over %5 s</source>
+        <translation>%1: %2, %3 von %4 Kindern über %5 s</translation>
+    </message>
+    <message>
+        <source>The group&apos;s %1 facts: median seconds of %2 pupils</source>
+        <translation>Aufgaben der Klasse (%1): Median der Sekunden von %2 Kindern</translation>
+    </message>
+    <message>
+        <source>The group&apos;s %1 facts</source>
+        <translation>Aufgaben der Klasse (%1)</translation>
+    </message>
+    <message>
+        <source>Each cell: the median of the recent seconds of the %1 pupils with %2 facts</source>
+        <translation>Jedes Feld: der Median der neueren Sekunden der %1 Kinder mit Aufgaben (%2)</translation>
+    </message>
+    <message>
+        <source>Slowest facts</source>
+        <translation>Langsamste Aufgaben</translation>
+    </message>
+    <message>
+        <source>Passed over, %1 to %2</source>
+        <translation>Ausgelassen, %1 bis %2</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Keine.</translation>
+    </message>
+    <message>
+        <source>%1, last on %2</source>
+        <translation>%1, zuletzt am %2</translation>
+    </message>
+    <message>
+        <source>Addition: recent seconds per fact</source>
+        <translation>Plus: neuere Sekunden pro Aufgabe</translation>
+    </message>
+    <message>
+        <source>Multiplication: recent seconds per fact</source>
+        <translation>Mal: neuere Sekunden pro Aufgabe</translation>
+    </message>
+    <message>
+        <source>Recent seconds per %1 fact of %2</source>
+        <translation>Neuere Sekunden pro Aufgabe (%1) von %2</translation>
+    </message>
+    <message>
+        <source>, median of %1</source>
+        <translation>, Median aus %1</translation>
+    </message>
+    <message>
+        <source>, %1 passed over</source>
+        <translation>, %1 ausgelassen</translation>
+    </message>
+    <message>
+        <source>no results log (%1) or facts file (%2) found in %3</source>
+        <translation>keine Ergebnisdatei (%1) und keine Aufgabendatei (%2) in %3 gefunden</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>es ist eine Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>a byte that is not text</source>
+        <translation>ein Byte, das kein Text ist</translation>
+    </message>
+    <message>
+        <source>fewer than 12 fields</source>
+        <translation>weniger als 12 Felder</translation>
+    </message>
+    <message>
+        <source>more than 12 fields</source>
+        <translation>mehr als 12 Felder</translation>
+    </message>
+    <message>
+        <source>fewer than 9 fields</source>
+        <translation>weniger als 9 Felder</translation>
+    </message>
+    <message>
+        <source>more than 9 fields</source>
+        <translation>mehr als 9 Felder</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>last line has no line end and may be cut short</source>
+        <translation>die letzte Zeile hat kein Zeilenende und ist vielleicht abgeschnitten</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 more lines not listed: %3</source>
+        <translation>%1: %2 weitere Zeilen nicht aufgeführt: %3</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3</source>
+        <translation>%1 Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 lines %2-%3: %4</source>
+        <translation>%1 Zeilen %2-%3: %4</translation>
+    </message>
+    <message>
+        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
+                    [--not-practised-since DATE] [--lang LANGUAGE]
+
+Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
+computer the pupils practise on), and the facts files beside them
+(KXB36Facts.txt), and writes a progress report. A folder stands for every
+KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
+that holds one log per computer, each in a subfolder named after the
+computer.
+
+  -o, --output FILE  write the report to FILE (standard output without it)
+      --csv          write one row per batch for a spreadsheet, not a page
+      --facts        with --csv: one row per answered problem instead
+      --not-practised-since DATE
+                     list pupils with no practice on or after DATE
+                     (YYYY-MM-DD) as needing attention, rather than those
+                     with none in the last 7 days of the files
+      --lang LANGUAGE
+                     write the page and the messages in LANGUAGE (de, en,
+                     es, fr, nl) instead of the computer&apos;s language
+  -h, --help         show this text
+  -v, --version      show the version and the licence
+
+A file named KXB36Facts.txt is read as a facts file, and one named
+KXB36Data.txt as a log. A file under another name is a facts file when the
+first line near its start that can be read has the twelve fields of a fact
+line, and a log otherwise.
+
+The page (HTML, one self-contained file: it needs no network and no script,
+opens in any web browser and prints) has, for each group, a table of its
+pupils (a pupil is surname, first name and group as typed) with, for addition
+and for multiplication, the number of finished batches, the best, median and
+latest seconds, and the date of the last batch; then a chart per pupil of the
+seconds of each batch over the dates. The fluency guide, twenty problems at
+about 3 seconds each, is a batch of about 60 seconds.
+
+Each group also has a list of pupils who need attention: whose latest three
+batches of an operation all took over 60 seconds, who have facts with a
+recent time over 6 seconds, or who have not practised lately. With facts
+files, each pupil and each group has a 10 x 10 grid per operation of the
+recent time of every fact (the median of its last five answers, a fact
+passed over counting as slower than any answer), with the slowest facts
+and the facts passed over in the last two weeks beside it.
+
+The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
+(HH:MM, the first whole minute of the log&apos;s thousandth of a day), surname,
+first name, age, months since birthday, group, operation (addition or
+multiplication) and seconds. With --facts its columns are date, time,
+surname, first name, group, operation, row (1 to 20), left, right,
+milliseconds, wrong tries and passed (right answer or passed over).
+The column names, the dates and the words in the operation and passed
+columns are the same in every language.
+
+Quit records (999 seconds) are not batches and count nowhere. A line counts
+as often as it occurs in the log that holds it most often: a log copied twice
+counts once, while two batches that made the same line (the same seconds
+within 86.4 seconds) count twice; fact lines count the same way, file by file.
+A line that cannot be read as a result (empty, not text, not nine fields, or
+twelve in a facts file, a field that should be a number and is not, a last
+line cut short) is passed over and listed, with its file and line number and
+why, at the end of the page, or on standard error with --csv; after the first
+20 lines of one reason in a file, the rest are counted.
+
+Only regular files are read as logs, never a device or a pipe. The report is
+never written over one of the logs it reads.
+
+Exit status: 0 when the report is written, 1 when a log cannot be read or the
+report cannot be written (or would be written over a log), 2 for a wrong
+option.
+
+Examples:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
+</source>
+        <translation>Aufruf: kxb36-report DATEI|ORDNER... [-o DATEI] [--csv [--facts]]
+                    [--not-practised-since DATUM] [--lang SPRACHE]
+
+Liest eine oder mehrere Ergebnisdateien von KXB36 (KXB36Data.txt, von jedem
+Computer kopiert, an dem die Kinder üben) und die Aufgabendateien daneben
+(KXB36Facts.txt) und schreibt einen Übungsbericht. Ein Ordner steht für jede
+KXB36Data.txt und KXB36Facts.txt darin, etwa der gemeinsame Ergebnisordner
+mit einer Ergebnisdatei pro Computer, jede in einem Unterordner mit dem Namen
+des Computers.
+
+  -o, --output DATEI den Bericht in DATEI schreiben (ohne: auf die
+                     Standardausgabe)
+      --csv          eine Zeile pro Runde für eine Tabellenkalkulation
+                     schreiben statt einer Seite
+      --facts        mit --csv: stattdessen eine Zeile pro beantworteter
+                     Aufgabe
+      --not-practised-since DATUM
+                     Kinder, die am DATUM (JJJJ-MM-TT) oder danach nicht
+                     geübt haben, als aufmerksamkeitsbedürftig aufführen,
+                     statt derer ohne Übung in den letzten 7 Tagen der
+                     Dateien
+      --lang SPRACHE
+                     die Seite und die Meldungen in SPRACHE (de, en, es, fr,
+                     nl) schreiben statt in der Sprache des Computers
+  -h, --help         diesen Text zeigen
+  -v, --version      die Version und die Lizenz zeigen
+
+Eine Datei namens KXB36Facts.txt wird als Aufgabendatei gelesen, eine namens
+KXB36Data.txt als Ergebnisdatei. Eine Datei mit anderem Namen ist eine
+Aufgabendatei, wenn die erste lesbare Zeile nahe ihrem Anfang die zwölf Felder
+einer Aufgabenzeile hat, sonst eine Ergebnisdatei.
+
+Die Seite (HTML, eine eigenständige Datei: Sie braucht kein Netz und kein
+Skript, öffnet sich in jedem Webbrowser und lässt sich drucken) hat für jede
+Klasse eine Tabelle ihrer Kinder (ein Kind ist Nachname, Vorname und Klasse,
+wie eingetippt) mit, für Plus und für Mal, der Zahl der fertigen Runden, der
+besten, mittleren (Median) und letzten Sekundenzahl und dem Datum der letzten
+Runde; dann pro Kind ein Diagramm der Sekunden jeder Runde über die Tage. Der
+Richtwert, zwanzig Aufgaben zu je etwa 3 Sekunden, ist eine Runde von etwa
+60 Sekunden.
+
+Jede Klasse hat außerdem eine Liste der Kinder, die Aufmerksamkeit brauchen:
+deren letzte drei Runden einer Rechenart alle über 60 Sekunden dauerten, die
+Aufgaben mit einer neueren Zeit über 6 Sekunden haben oder die in letzter
+Zeit nicht geübt haben. Mit Aufgabendateien hat jedes Kind und jede Klasse
+pro Rechenart ein Raster von 10 x 10 mit der neueren Zeit jeder Aufgabe (dem
+Median ihrer letzten fünf Antworten; eine ausgelassene Aufgabe zählt als
+langsamer als jede Antwort), daneben die langsamsten Aufgaben und die in den
+letzten zwei Wochen ausgelassenen.
+
+Die CSV-Datei (UTF-8, durch Kommas getrennt) hat die Spalten date
+(JJJJ-MM-TT), time (HH:MM, die erste volle Minute des Tausendstel-Tags der
+Ergebnisdatei), surname, first name, age, months since birthday, group,
+operation (addition oder multiplication) und seconds. Mit --facts sind ihre
+Spalten date, time, surname, first name, group, operation, row (1 bis 20),
+left, right, milliseconds, wrong tries und passed (right answer oder passed
+over). Die Spaltennamen, die Daten und die Wörter in den Spalten operation und
+passed sind in jeder Sprache gleich.
+
+Beenden-Zeilen (999 Sekunden) sind keine Runden und zählen nirgends. Eine
+Zeile zählt so oft, wie sie in der Ergebnisdatei vorkommt, die sie am
+häufigsten enthält: Eine zweimal kopierte Ergebnisdatei zählt einmal, zwei
+Runden mit derselben Zeile (dieselben Sekunden innerhalb von 86,4 Sekunden)
+zählen zweimal; Aufgabenzeilen zählen genauso, Datei für Datei. Eine Zeile,
+die sich nicht als Ergebnis lesen lässt (leer, kein Text, nicht neun Felder
+oder zwölf in einer Aufgabendatei, ein Feld, das eine Zahl sein sollte und
+keine ist, eine abgeschnittene letzte Zeile), wird übergangen und mit Datei,
+Zeilennummer und Grund am Ende der Seite aufgeführt, mit --csv auf der
+Standardfehlerausgabe; nach den ersten 20 Zeilen eines Grundes in einer Datei
+wird der Rest gezählt.
+
+Nur normale Dateien werden als Ergebnisdateien gelesen, nie ein Gerät oder
+eine Pipe. Der Bericht wird nie über eine der gelesenen Ergebnisdateien
+geschrieben.
+
+Rückgabewert: 0, wenn der Bericht geschrieben ist, 1, wenn eine
+Ergebnisdatei nicht gelesen oder der Bericht nicht geschrieben werden kann
+(oder über eine Ergebnisdatei geschrieben würde), 2 bei einer falschen Option.
+
+Beispiele:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
+</translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <translation>Siehe --help.</translation>
+    </message>
+    <message>
+        <source>no log given.</source>
+        <translation>keine Ergebnisdatei angegeben.</translation>
+    </message>
+    <message>
+        <source>more than one output file given.</source>
+        <translation>mehr als eine Ausgabedatei angegeben.</translation>
+    </message>
+    <message>
+        <source>--facts goes with --csv.</source>
+        <translation>--facts geht nur mit --csv.</translation>
+    </message>
+    <message>
+        <source>--not-practised-since needs a date such as 2026-12-14, not &quot;%1&quot;.</source>
+        <translation>--not-practised-since braucht ein Datum wie 2026-12-14, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the log %2</source>
+        <translation>%1 kann nicht geschrieben werden: es ist die Ergebnisdatei %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>passed over %1</source>
+        <translation>übergangen: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the report: %1</source>
+        <translation>der Bericht kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>No group given</source>
+        <translation>Keine Klasse angegeben</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Klasse %1</translation>
+    </message>
+    <message>
+        <source>no batch</source>
+        <translation>keine Runde</translation>
+    </message>
+    <message>
+        <source>Best, median and latest are seconds per batch of twenty problems.</source>
+        <translation>Beste, Median und Letzte sind Sekunden pro Runde mit zwanzig Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Batches</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <source>Last batch</source>
+        <translation>Letzte Runde am</translation>
+    </message>
+    <message>
+        <source>no results log</source>
+        <translation>keiner Ergebnisdatei</translation>
+    </message>
+    <message>
+        <source>From %1: %2 finished batches by %3 pupils, %4 to %5.</source>
+        <translation>Aus %1: %2 fertige Runden von %3 Kindern, %4 bis %5.</translation>
+    </message>
+    <message>
+        <source>From %1: %2 finished batches by %3 pupils.</source>
+        <translation>Aus %1: %2 fertige Runden von %3 Kindern.</translation>
+    </message>
+    <message>
+        <source>%1 lines that another log holds as often are not counted again.</source>
+        <translation>%1 Zeilen, die eine andere Ergebnisdatei genauso oft enthält, werden nicht noch einmal gezählt.</translation>
+    </message>
+    <message>
+        <source>Quit records (999 seconds) are not batches and are not counted.</source>
+        <translation>Beenden-Zeilen (999 Sekunden) sind keine Runden und werden nicht gezählt.</translation>
+    </message>
+    <message>
+        <source>Fluency guide: twenty problems at about 3 seconds each make a batch of about %1 seconds. The dotted green line in each chart marks %1 seconds.</source>
+        <translation>Richtwert: Zwanzig Aufgaben zu je etwa 3 Sekunden ergeben eine Runde von etwa %1 Sekunden. Die gepunktete grüne Linie in jedem Diagramm zeigt %1 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Lines passed over</source>
+        <translation>Übergangene Zeilen</translation>
+    </message>
+    <message>
+        <source>None: every line was read.</source>
+        <translation>Keine: Jede Zeile wurde gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read as results and count nowhere.</source>
+        <translation>%1 Zeilen konnten nicht als Ergebnisse gelesen werden und zählen nirgends.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 weitere</translation>
+    </message>
+    <message>
+        <source>KXB36 practice report</source>
+        <translation>KXB36 Übungsbericht</translation>
+    </message>
+    <message>
+        <source>Practice report</source>
+        <translation>Übungsbericht</translation>
+    </message>
+    <message>
+        <source>Seconds per batch of %1</source>
+        <translation>Sekunden pro Runde von %1</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>Mal</translation>
+    </message>
+</context>
+<context>
     <name>ResultsLog</name>
     <message>
         <source>File not found</source>
@@ -391,13 +1013,6 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
     <message>
         <source>Group</source>
         <translation>Klasse</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Speak LANGUAGE (de, en, es, fr, nl) instead of the desktop&apos;s language.</source>
-        <translation>Die Sprache LANGUAGE (de, en, es, fr, nl) statt der Sprache des Desktops verwenden.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>ComputerLog</name>
+    <message>
+        <source>The shared results folder %1 cannot be reached (%2).
+Results are kept on this computer, in %3, for now. Please tell your teacher.</source>
+        <translation>No se puede llegar a la carpeta común de resultados %1 (%2).
+Por ahora, los resultados se guardan en este ordenador, en %3. Por favor, díselo a tu profesor o profesora.</translation>
+    </message>
+</context>
+<context>
+    <name>FactRecord</name>
+    <message>
+        <source>empty line</source>
+        <translation>línea vacía</translation>
+    </message>
+    <message>
+        <source>byte 0x%1 is not text</source>
+        <translation>el byte 0x%1 no es texto</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 12</source>
+        <translation>%1 campos en lugar de 12</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
+        <translation>%1 campos en lugar de 12 (¿un «^» escrito en un nombre?)</translation>
+    </message>
+    <message>
+        <source>field 1, the date, is not a whole number of days</source>
+        <translation>el campo 1, la fecha, no es un número entero de días</translation>
+    </message>
+    <message>
+        <source>field 2, the time of day, is not a number from 0 to 999</source>
+        <translation>el campo 2, la hora, no es un número de 0 a 999</translation>
+    </message>
+    <message>
+        <source>field 6, the operation, is neither A nor M</source>
+        <translation>el campo 6, la operación, no es ni A ni M</translation>
+    </message>
+    <message>
+        <source>field 7, the row, is not a number from 1 to 20</source>
+        <translation>el campo 7, la fila, no es un número de 1 a 20</translation>
+    </message>
+    <message>
+        <source>field 8, the left operand, is not a digit</source>
+        <translation>el campo 8, el número de la izquierda, no es una cifra</translation>
+    </message>
+    <message>
+        <source>field 9, the right operand, is not a digit</source>
+        <translation>el campo 9, el número de la derecha, no es una cifra</translation>
+    </message>
+    <message>
+        <source>field 10, the milliseconds, is not a number from 0 to %1</source>
+        <translation>el campo 10, los milisegundos, no es un número de 0 a %1</translation>
+    </message>
+    <message>
+        <source>field 11, the wrong tries, is not a number from 0 to %1</source>
+        <translation>el campo 11, los intentos fallidos, no es un número de 0 a %1</translation>
+    </message>
+    <message>
+        <source>field 12, how the row was passed, is neither R nor P</source>
+        <translation>el campo 12, cómo se pasó la fila, no es ni R ni P</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>KXB36 Help</source>
@@ -69,6 +133,38 @@ If this is wrong by more than an hour, please stop the program and reset the sys
         <translation>El ordenador cree que hoy es %2 de %1 y que son las %3:%4.
 
 Si esto está mal por más de una hora, cierra el programa y pon bien el reloj del ordenador si te dejan hacerlo. Si no, avisa a la persona que cuida del ordenador. Puedes usar el programa, pero tus resultados se guardarán con la fecha o la hora mal.</translation>
+    </message>
+    <message>
+        <source>empty line</source>
+        <translation>línea vacía</translation>
+    </message>
+    <message>
+        <source>byte 0x%1 is not text</source>
+        <translation>el byte 0x%1 no es texto</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 9</source>
+        <translation>%1 campos en lugar de 9</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
+        <translation>%1 campos en lugar de 9 (¿un «^» escrito en un nombre?)</translation>
+    </message>
+    <message>
+        <source>field 1, the date, is not a whole number of days</source>
+        <translation>el campo 1, la fecha, no es un número entero de días</translation>
+    </message>
+    <message>
+        <source>field 2, the time of day, is not a number from 0 to 999</source>
+        <translation>el campo 2, la hora, no es un número de 0 a 999</translation>
+    </message>
+    <message>
+        <source>field 8, the operation, is neither A nor M</source>
+        <translation>el campo 8, la operación, no es ni A ni M</translation>
+    </message>
+    <message>
+        <source>field 9, the seconds, is not a number from 0 to %1</source>
+        <translation>el campo 9, los segundos, no es un número de 0 a %1</translation>
     </message>
 </context>
 <context>
@@ -336,6 +432,531 @@ haz clic en &quot;Otro alumno&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>%1 s guide</source>
+        <translation>guía %1 s</translation>
+    </message>
+    <message>
+        <source>(no name given)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>passed over</source>
+        <translation>saltada</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>latest batch of %1 over %2 s: %3 s</source>
+        <translation>última serie (%1) de más de %2 s: %3 s</translation>
+    </message>
+    <message>
+        <source>latest %1 batches of %2 over %3 s: %4 s</source>
+        <translation>últimas %1 series (%2) de más de %3 s: %4 s</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>%1 facts over %2 s: %3</source>
+        <translation>operaciones (%1) de más de %2 s: %3</translation>
+    </message>
+    <message>
+        <source>no practice since %1</source>
+        <translation>sin practicar desde el %1</translation>
+    </message>
+    <message>
+        <source>no practice on or after %1</source>
+        <translation>sin practicar el %1 ni después</translation>
+    </message>
+    <message>
+        <source>no practice in the last %1 days of the files, %2 to %3</source>
+        <translation>sin practicar en los últimos %1 días de los archivos, del %2 al %3</translation>
+    </message>
+    <message>
+        <source>A pupil is listed whose latest %1 batches of an operation all took over %2 seconds, who has facts with a recent time over %3 seconds, or with %4.</source>
+        <translation>Aparece un alumno cuyas últimas %1 series de una operación duraron todas más de %2 segundos, que tiene operaciones con un tiempo reciente de más de %3 segundos, o con: %4.</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Necesita atención</translation>
+    </message>
+    <message>
+        <source>Nobody.</source>
+        <translation>Nadie.</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Por qué</translation>
+    </message>
+    <message>
+        <source>No facts file was given, so there are no times per fact. The program writes one, %1, beside each log: per-fact times start with the first facts file.</source>
+        <translation>No se ha dado ningún archivo de operaciones, así que no hay tiempos por operación. El programa escribe uno, %1, junto a cada registro: los tiempos por operación empiezan con el primer archivo de operaciones.</translation>
+    </message>
+    <message>
+        <source>Times per fact from %1: %2 fact lines read, %3 to %4. Per-fact times start with the first facts file, on %3; batches before it have none.</source>
+        <translation>Tiempos por operación de %1: %2 líneas de operaciones leídas, del %3 al %4. Los tiempos por operación empiezan con el primer archivo de operaciones, el %3; las series anteriores no tienen.</translation>
+    </message>
+    <message>
+        <source>Times per fact from %1: %2 fact lines read.</source>
+        <translation>Tiempos por operación de %1: %2 líneas de operaciones leídas.</translation>
+    </message>
+    <message>
+        <source>A fact&apos;s time is the median of its last %1 answers, where a fact passed over counts as slower than any answer; a line found more than once counts once. The fluency guide is about %2 seconds a fact.</source>
+        <translation>El tiempo de una operación es la mediana de sus últimas %1 respuestas; una operación saltada cuenta como más lenta que cualquier respuesta, y una línea encontrada más de una vez cuenta una vez. La guía es de unos %2 segundos por operación.</translation>
+    </message>
+    <message>
+        <source>Hardest facts</source>
+        <translation>Operaciones más difíciles</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 of %4 pupils over %5 s</source>
+        <translation>%1: %2, %3 de %4 alumnos de más de %5 s</translation>
+    </message>
+    <message>
+        <source>The group&apos;s %1 facts: median seconds of %2 pupils</source>
+        <translation>Operaciones del curso (%1): mediana de segundos de %2 alumnos</translation>
+    </message>
+    <message>
+        <source>The group&apos;s %1 facts</source>
+        <translation>Operaciones del curso (%1)</translation>
+    </message>
+    <message>
+        <source>Each cell: the median of the recent seconds of the %1 pupils with %2 facts</source>
+        <translation>Cada casilla: la mediana de los segundos recientes de los %1 alumnos con operaciones (%2)</translation>
+    </message>
+    <message>
+        <source>Slowest facts</source>
+        <translation>Operaciones más lentas</translation>
+    </message>
+    <message>
+        <source>Passed over, %1 to %2</source>
+        <translation>Saltadas, del %1 al %2</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Ninguna.</translation>
+    </message>
+    <message>
+        <source>%1, last on %2</source>
+        <translation>%1, la última vez el %2</translation>
+    </message>
+    <message>
+        <source>Addition: recent seconds per fact</source>
+        <translation>Sumas: segundos recientes por operación</translation>
+    </message>
+    <message>
+        <source>Multiplication: recent seconds per fact</source>
+        <translation>Multiplicar: segundos recientes por operación</translation>
+    </message>
+    <message>
+        <source>Recent seconds per %1 fact of %2</source>
+        <translation>Segundos recientes por operación (%1) de %2</translation>
+    </message>
+    <message>
+        <source>, median of %1</source>
+        <translation>, mediana de %1</translation>
+    </message>
+    <message>
+        <source>, %1 passed over</source>
+        <translation>, %1 saltadas</translation>
+    </message>
+    <message>
+        <source>no results log (%1) or facts file (%2) found in %3</source>
+        <translation>no se ha encontrado ningún registro de resultados (%1) ni archivo de operaciones (%2) en %3</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>es una tubería, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>a byte that is not text</source>
+        <translation>un byte que no es texto</translation>
+    </message>
+    <message>
+        <source>fewer than 12 fields</source>
+        <translation>menos de 12 campos</translation>
+    </message>
+    <message>
+        <source>more than 12 fields</source>
+        <translation>más de 12 campos</translation>
+    </message>
+    <message>
+        <source>fewer than 9 fields</source>
+        <translation>menos de 9 campos</translation>
+    </message>
+    <message>
+        <source>more than 9 fields</source>
+        <translation>más de 9 campos</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>last line has no line end and may be cut short</source>
+        <translation>la última línea no tiene fin de línea y puede estar cortada</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 more lines not listed: %3</source>
+        <translation>%1: %2 líneas más sin listar: %3</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3</source>
+        <translation>%1 línea %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 lines %2-%3: %4</source>
+        <translation>%1 líneas %2-%3: %4</translation>
+    </message>
+    <message>
+        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
+                    [--not-practised-since DATE] [--lang LANGUAGE]
+
+Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
+computer the pupils practise on), and the facts files beside them
+(KXB36Facts.txt), and writes a progress report. A folder stands for every
+KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
+that holds one log per computer, each in a subfolder named after the
+computer.
+
+  -o, --output FILE  write the report to FILE (standard output without it)
+      --csv          write one row per batch for a spreadsheet, not a page
+      --facts        with --csv: one row per answered problem instead
+      --not-practised-since DATE
+                     list pupils with no practice on or after DATE
+                     (YYYY-MM-DD) as needing attention, rather than those
+                     with none in the last 7 days of the files
+      --lang LANGUAGE
+                     write the page and the messages in LANGUAGE (de, en,
+                     es, fr, nl) instead of the computer&apos;s language
+  -h, --help         show this text
+  -v, --version      show the version and the licence
+
+A file named KXB36Facts.txt is read as a facts file, and one named
+KXB36Data.txt as a log. A file under another name is a facts file when the
+first line near its start that can be read has the twelve fields of a fact
+line, and a log otherwise.
+
+The page (HTML, one self-contained file: it needs no network and no script,
+opens in any web browser and prints) has, for each group, a table of its
+pupils (a pupil is surname, first name and group as typed) with, for addition
+and for multiplication, the number of finished batches, the best, median and
+latest seconds, and the date of the last batch; then a chart per pupil of the
+seconds of each batch over the dates. The fluency guide, twenty problems at
+about 3 seconds each, is a batch of about 60 seconds.
+
+Each group also has a list of pupils who need attention: whose latest three
+batches of an operation all took over 60 seconds, who have facts with a
+recent time over 6 seconds, or who have not practised lately. With facts
+files, each pupil and each group has a 10 x 10 grid per operation of the
+recent time of every fact (the median of its last five answers, a fact
+passed over counting as slower than any answer), with the slowest facts
+and the facts passed over in the last two weeks beside it.
+
+The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
+(HH:MM, the first whole minute of the log&apos;s thousandth of a day), surname,
+first name, age, months since birthday, group, operation (addition or
+multiplication) and seconds. With --facts its columns are date, time,
+surname, first name, group, operation, row (1 to 20), left, right,
+milliseconds, wrong tries and passed (right answer or passed over).
+The column names, the dates and the words in the operation and passed
+columns are the same in every language.
+
+Quit records (999 seconds) are not batches and count nowhere. A line counts
+as often as it occurs in the log that holds it most often: a log copied twice
+counts once, while two batches that made the same line (the same seconds
+within 86.4 seconds) count twice; fact lines count the same way, file by file.
+A line that cannot be read as a result (empty, not text, not nine fields, or
+twelve in a facts file, a field that should be a number and is not, a last
+line cut short) is passed over and listed, with its file and line number and
+why, at the end of the page, or on standard error with --csv; after the first
+20 lines of one reason in a file, the rest are counted.
+
+Only regular files are read as logs, never a device or a pipe. The report is
+never written over one of the logs it reads.
+
+Exit status: 0 when the report is written, 1 when a log cannot be read or the
+report cannot be written (or would be written over a log), 2 for a wrong
+option.
+
+Examples:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
+</source>
+        <translation>Uso: kxb36-report ARCHIVO|CARPETA... [-o ARCHIVO] [--csv [--facts]]
+                  [--not-practised-since FECHA] [--lang IDIOMA]
+
+Lee uno o varios registros de resultados de KXB36 (KXB36Data.txt, copiados
+de cada ordenador en el que practican los alumnos) y los archivos de
+operaciones que hay junto a ellos (KXB36Facts.txt), y escribe un informe de
+práctica. Una carpeta vale por cada KXB36Data.txt y KXB36Facts.txt que
+contenga, como la carpeta común de resultados, que guarda un registro por
+ordenador, cada uno en una subcarpeta con el nombre del ordenador.
+
+  -o, --output ARCHIVO
+                     escribir el informe en ARCHIVO (sin él, en la salida
+                     estándar)
+      --csv          escribir una fila por serie para una hoja de cálculo,
+                     en lugar de una página
+      --facts        con --csv: una fila por operación respondida
+      --not-practised-since FECHA
+                     señalar a los alumnos que no han practicado el día
+                     FECHA (AAAA-MM-DD) ni después, en lugar de los que no
+                     han practicado en los últimos 7 días de los archivos
+      --lang IDIOMA
+                     escribir la página y los mensajes en IDIOMA (de, en,
+                     es, fr, nl) en lugar del idioma del ordenador
+  -h, --help         mostrar este texto
+  -v, --version      mostrar la versión y la licencia
+
+Un archivo llamado KXB36Facts.txt se lee como archivo de operaciones, y uno
+llamado KXB36Data.txt como registro. Un archivo con otro nombre es un
+archivo de operaciones cuando la primera línea legible cerca de su comienzo
+tiene los doce campos de una línea de operación, y un registro si no.
+
+La página (HTML, un solo archivo independiente: no necesita red ni scripts,
+se abre en cualquier navegador y se puede imprimir) tiene, para cada grupo,
+una tabla de sus alumnos (un alumno es apellido, nombre y grupo tal como se
+escribieron) con, para sumas y para multiplicar, el número de series
+terminadas, los segundos mejores, medianos y últimos, y la fecha de la
+última serie; después, un gráfico por alumno de los segundos de cada serie a
+lo largo de los días. La guía de soltura, veinte operaciones de unos 3
+segundos cada una, es una serie de unos 60 segundos.
+
+Cada grupo tiene también una lista de los alumnos que necesitan atención:
+aquellos cuyas últimas tres series de una operación duraron todas más de 60
+segundos, los que tienen operaciones con un tiempo reciente de más de 6
+segundos y los que no han practicado últimamente. Con archivos de
+operaciones, cada alumno y cada grupo tiene, por operación, una cuadrícula de
+10 x 10 con el tiempo reciente de cada operación (la mediana de sus últimas
+cinco respuestas; una operación saltada cuenta como más lenta que cualquier
+respuesta), y al lado las operaciones más lentas y las saltadas en las dos
+últimas semanas.
+
+El archivo CSV (UTF-8, separado por comas) tiene las columnas date
+(AAAA-MM-DD), time (HH:MM, el primer minuto entero de la milésima de día del
+registro), surname, first name, age, months since birthday, group,
+operation (addition o multiplication) y seconds. Con --facts sus columnas
+son date, time, surname, first name, group, operation, row (1 a 20), left,
+right, milliseconds, wrong tries y passed (right answer o passed over). Los
+nombres de las columnas, las fechas y las palabras de las columnas operation
+y passed son iguales en todos los idiomas.
+
+Las líneas de salida (999 segundos) no son series y no cuentan en ningún
+sitio. Una línea cuenta tantas veces como aparece en el registro que más
+veces la contiene: un registro copiado dos veces cuenta una vez, mientras que
+dos series que dieron la misma línea (los mismos segundos en menos de 86,4
+segundos) cuentan dos veces; las líneas de operaciones cuentan igual,
+archivo por archivo. Una línea que no se puede leer como resultado (vacía,
+sin texto, sin nueve campos, o doce en un archivo de operaciones, un campo
+que debería ser un número y no lo es, una última línea cortada) se pasa por
+alto y aparece, con su archivo, su número de línea y el motivo, al final de
+la página, o en la salida de errores con --csv; después de las primeras 20
+líneas de un mismo motivo en un archivo, el resto se cuenta.
+
+Solo se leen archivos normales, nunca un dispositivo o una tubería. El
+informe nunca se escribe encima de uno de los registros que lee.
+
+Estado de salida: 0 cuando el informe se ha escrito, 1 cuando no se puede
+leer un registro o no se puede escribir el informe (o se escribiría encima
+de un registro), 2 para una opción errónea.
+
+Ejemplos:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
+</translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <translation>Prueba --help.</translation>
+    </message>
+    <message>
+        <source>no log given.</source>
+        <translation>no se ha dado ningún registro.</translation>
+    </message>
+    <message>
+        <source>more than one output file given.</source>
+        <translation>se ha dado más de un archivo de salida.</translation>
+    </message>
+    <message>
+        <source>--facts goes with --csv.</source>
+        <translation>--facts va con --csv.</translation>
+    </message>
+    <message>
+        <source>--not-practised-since needs a date such as 2026-12-14, not &quot;%1&quot;.</source>
+        <translation>--not-practised-since necesita una fecha como 2026-12-14, no «%1».</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>la salida estándar</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the log %2</source>
+        <translation>no se puede escribir %1: es el registro %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>passed over %1</source>
+        <translation>pasada por alto: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the report: %1</source>
+        <translation>no se puede escribir el informe: %1</translation>
+    </message>
+    <message>
+        <source>No group given</source>
+        <translation>Sin curso</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Curso %1</translation>
+    </message>
+    <message>
+        <source>no batch</source>
+        <translation>ninguna serie</translation>
+    </message>
+    <message>
+        <source>Best, median and latest are seconds per batch of twenty problems.</source>
+        <translation>Mejor, mediana y última son segundos por serie de veinte operaciones.</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Sumas</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>Batches</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>Last batch</source>
+        <translation>Última serie</translation>
+    </message>
+    <message>
+        <source>no results log</source>
+        <translation>ningún registro de resultados</translation>
+    </message>
+    <message>
+        <source>From %1: %2 finished batches by %3 pupils, %4 to %5.</source>
+        <translation>De %1: %2 series terminadas de %3 alumnos, del %4 al %5.</translation>
+    </message>
+    <message>
+        <source>From %1: %2 finished batches by %3 pupils.</source>
+        <translation>De %1: %2 series terminadas de %3 alumnos.</translation>
+    </message>
+    <message>
+        <source>%1 lines that another log holds as often are not counted again.</source>
+        <translation>%1 líneas que otro registro contiene las mismas veces no se cuentan de nuevo.</translation>
+    </message>
+    <message>
+        <source>Quit records (999 seconds) are not batches and are not counted.</source>
+        <translation>Las líneas de salida (999 segundos) no son series y no se cuentan.</translation>
+    </message>
+    <message>
+        <source>Fluency guide: twenty problems at about 3 seconds each make a batch of about %1 seconds. The dotted green line in each chart marks %1 seconds.</source>
+        <translation>Guía de soltura: veinte operaciones de unos 3 segundos cada una hacen una serie de unos %1 segundos. La línea verde de puntos de cada gráfico marca %1 segundos.</translation>
+    </message>
+    <message>
+        <source>Lines passed over</source>
+        <translation>Líneas pasadas por alto</translation>
+    </message>
+    <message>
+        <source>None: every line was read.</source>
+        <translation>Ninguna: se leyeron todas las líneas.</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read as results and count nowhere.</source>
+        <translation>%1 líneas no se pudieron leer como resultados y no cuentan en ningún sitio.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 más</translation>
+    </message>
+    <message>
+        <source>KXB36 practice report</source>
+        <translation>Informe de práctica de KXB36</translation>
+    </message>
+    <message>
+        <source>Practice report</source>
+        <translation>Informe de práctica</translation>
+    </message>
+    <message>
+        <source>Seconds per batch of %1</source>
+        <translation>Segundos por serie de %1</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>sumas</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>multiplicar</translation>
+    </message>
+</context>
+<context>
     <name>ResultsLog</name>
     <message>
         <source>File not found</source>
@@ -391,13 +1012,6 @@ haz clic en &quot;Otro alumno&quot;.</translation>
     <message>
         <source>Recent multiplication scores</source>
         <translation>Últimos tiempos de multiplicar</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Speak LANGUAGE (de, en, es, fr, nl) instead of the desktop&apos;s language.</source>
-        <translation>Usar el idioma LANGUAGE (de, en, es, fr, nl) en lugar del idioma del escritorio.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ComputerLog</name>
+    <message>
+        <source>The shared results folder %1 cannot be reached (%2).
+Results are kept on this computer, in %3, for now. Please tell your teacher.</source>
+        <translation>Le dossier commun des résultats %1 est inaccessible (%2).
+Pour l&apos;instant, les résultats sont gardés sur cet ordinateur, dans %3. Préviens ton enseignant, s&apos;il te plaît.</translation>
+    </message>
+</context>
+<context>
+    <name>FactRecord</name>
+    <message>
+        <source>empty line</source>
+        <translation>ligne vide</translation>
+    </message>
+    <message>
+        <source>byte 0x%1 is not text</source>
+        <translation>l&apos;octet 0x%1 n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 12</source>
+        <translation>%1 champs au lieu de 12</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
+        <translation>%1 champs au lieu de 12 (un « ^ » tapé dans un nom ?)</translation>
+    </message>
+    <message>
+        <source>field 1, the date, is not a whole number of days</source>
+        <translation>le champ 1, la date, n&apos;est pas un nombre entier de jours</translation>
+    </message>
+    <message>
+        <source>field 2, the time of day, is not a number from 0 to 999</source>
+        <translation>le champ 2, l&apos;heure, n&apos;est pas un nombre de 0 à 999</translation>
+    </message>
+    <message>
+        <source>field 6, the operation, is neither A nor M</source>
+        <translation>le champ 6, l&apos;opération, n&apos;est ni A ni M</translation>
+    </message>
+    <message>
+        <source>field 7, the row, is not a number from 1 to 20</source>
+        <translation>le champ 7, la ligne, n&apos;est pas un nombre de 1 à 20</translation>
+    </message>
+    <message>
+        <source>field 8, the left operand, is not a digit</source>
+        <translation>le champ 8, le nombre de gauche, n&apos;est pas un chiffre</translation>
+    </message>
+    <message>
+        <source>field 9, the right operand, is not a digit</source>
+        <translation>le champ 9, le nombre de droite, n&apos;est pas un chiffre</translation>
+    </message>
+    <message>
+        <source>field 10, the milliseconds, is not a number from 0 to %1</source>
+        <translation>le champ 10, les millisecondes, n&apos;est pas un nombre de 0 à %1</translation>
+    </message>
+    <message>
+        <source>field 11, the wrong tries, is not a number from 0 to %1</source>
+        <translation>le champ 11, les essais faux, n&apos;est pas un nombre de 0 à %1</translation>
+    </message>
+    <message>
+        <source>field 12, how the row was passed, is neither R nor P</source>
+        <translation>le champ 12, comment la ligne a été passée, n&apos;est ni R ni P</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>KXB36 Help</source>
@@ -69,6 +133,38 @@ If this is wrong by more than an hour, please stop the program and reset the sys
         <translation>L&apos;ordinateur pense que nous sommes le %2 %1 et qu&apos;il est %3 h %4.
 
 Si c&apos;est faux de plus d&apos;une heure, arrête le programme et remets l&apos;horloge de l&apos;ordinateur à l&apos;heure si tu en as le droit. Sinon, préviens la personne qui s&apos;occupe de l&apos;ordinateur. Tu peux utiliser le programme, mais tes résultats seront enregistrés avec une date ou une heure fausse.</translation>
+    </message>
+    <message>
+        <source>empty line</source>
+        <translation>ligne vide</translation>
+    </message>
+    <message>
+        <source>byte 0x%1 is not text</source>
+        <translation>l&apos;octet 0x%1 n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 9</source>
+        <translation>%1 champs au lieu de 9</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
+        <translation>%1 champs au lieu de 9 (un « ^ » tapé dans un nom ?)</translation>
+    </message>
+    <message>
+        <source>field 1, the date, is not a whole number of days</source>
+        <translation>le champ 1, la date, n&apos;est pas un nombre entier de jours</translation>
+    </message>
+    <message>
+        <source>field 2, the time of day, is not a number from 0 to 999</source>
+        <translation>le champ 2, l&apos;heure, n&apos;est pas un nombre de 0 à 999</translation>
+    </message>
+    <message>
+        <source>field 8, the operation, is neither A nor M</source>
+        <translation>le champ 8, l&apos;opération, n&apos;est ni A ni M</translation>
+    </message>
+    <message>
+        <source>field 9, the seconds, is not a number from 0 to %1</source>
+        <translation>le champ 9, les secondes, n&apos;est pas un nombre de 0 à %1</translation>
     </message>
 </context>
 <context>
@@ -336,6 +432,532 @@ clique sur « Autre élève ».</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>%1 s guide</source>
+        <translation>repère %1 s</translation>
+    </message>
+    <message>
+        <source>(no name given)</source>
+        <translation>(aucun nom donné)</translation>
+    </message>
+    <message>
+        <source>passed over</source>
+        <translation>sautée</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>latest batch of %1 over %2 s: %3 s</source>
+        <translation>dernière série (%1) au-delà de %2 s : %3 s</translation>
+    </message>
+    <message>
+        <source>latest %1 batches of %2 over %3 s: %4 s</source>
+        <translation>%1 dernières séries (%2) au-delà de %3 s : %4 s</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 autres</translation>
+    </message>
+    <message>
+        <source>%1 facts over %2 s: %3</source>
+        <translation>calculs (%1) au-delà de %2 s : %3</translation>
+    </message>
+    <message>
+        <source>no practice since %1</source>
+        <translation>pas d&apos;entraînement depuis le %1</translation>
+    </message>
+    <message>
+        <source>no practice on or after %1</source>
+        <translation>pas d&apos;entraînement le %1 ni après</translation>
+    </message>
+    <message>
+        <source>no practice in the last %1 days of the files, %2 to %3</source>
+        <translation>pas d&apos;entraînement dans les %1 derniers jours des fichiers, du %2 au %3</translation>
+    </message>
+    <message>
+        <source>A pupil is listed whose latest %1 batches of an operation all took over %2 seconds, who has facts with a recent time over %3 seconds, or with %4.</source>
+        <translation>Un élève figure ici si ses %1 dernières séries d&apos;une opération ont toutes duré plus de %2 secondes, s&apos;il a des calculs au temps récent de plus de %3 secondes, ou avec : %4.</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>À surveiller</translation>
+    </message>
+    <message>
+        <source>Nobody.</source>
+        <translation>Personne.</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Pourquoi</translation>
+    </message>
+    <message>
+        <source>No facts file was given, so there are no times per fact. The program writes one, %1, beside each log: per-fact times start with the first facts file.</source>
+        <translation>Aucun fichier des calculs n&apos;a été donné : il n&apos;y a donc pas de temps par calcul. Le programme en écrit un, %1, à côté de chaque fichier des résultats : les temps par calcul commencent avec le premier fichier des calculs.</translation>
+    </message>
+    <message>
+        <source>Times per fact from %1: %2 fact lines read, %3 to %4. Per-fact times start with the first facts file, on %3; batches before it have none.</source>
+        <translation>Temps par calcul tirés de %1 : %2 lignes de calculs lues, du %3 au %4. Les temps par calcul commencent avec le premier fichier des calculs, le %3 ; les séries d&apos;avant n&apos;en ont pas.</translation>
+    </message>
+    <message>
+        <source>Times per fact from %1: %2 fact lines read.</source>
+        <translation>Temps par calcul tirés de %1 : %2 lignes de calculs lues.</translation>
+    </message>
+    <message>
+        <source>A fact&apos;s time is the median of its last %1 answers, where a fact passed over counts as slower than any answer; a line found more than once counts once. The fluency guide is about %2 seconds a fact.</source>
+        <translation>Le temps d&apos;un calcul est la médiane de ses %1 dernières réponses ; un calcul sauté compte comme plus lent que toute réponse, et une ligne trouvée plusieurs fois compte une fois. Le repère est d&apos;environ %2 secondes par calcul.</translation>
+    </message>
+    <message>
+        <source>Hardest facts</source>
+        <translation>Calculs les plus difficiles</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 of %4 pupils over %5 s</source>
+        <translation>%1 : %2, %3 élèves sur %4 au-delà de %5 s</translation>
+    </message>
+    <message>
+        <source>The group&apos;s %1 facts: median seconds of %2 pupils</source>
+        <translation>Calculs de la classe (%1) : médiane des secondes de %2 élèves</translation>
+    </message>
+    <message>
+        <source>The group&apos;s %1 facts</source>
+        <translation>Calculs de la classe (%1)</translation>
+    </message>
+    <message>
+        <source>Each cell: the median of the recent seconds of the %1 pupils with %2 facts</source>
+        <translation>Chaque case : la médiane des secondes récentes des %1 élèves ayant des calculs (%2)</translation>
+    </message>
+    <message>
+        <source>Slowest facts</source>
+        <translation>Calculs les plus lents</translation>
+    </message>
+    <message>
+        <source>Passed over, %1 to %2</source>
+        <translation>Sautés, du %1 au %2</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Aucun.</translation>
+    </message>
+    <message>
+        <source>%1, last on %2</source>
+        <translation>%1, la dernière fois le %2</translation>
+    </message>
+    <message>
+        <source>Addition: recent seconds per fact</source>
+        <translation>Addition : secondes récentes par calcul</translation>
+    </message>
+    <message>
+        <source>Multiplication: recent seconds per fact</source>
+        <translation>Multiplication : secondes récentes par calcul</translation>
+    </message>
+    <message>
+        <source>Recent seconds per %1 fact of %2</source>
+        <translation>Secondes récentes par calcul (%1) de %2</translation>
+    </message>
+    <message>
+        <source>, median of %1</source>
+        <translation>, médiane de %1</translation>
+    </message>
+    <message>
+        <source>, %1 passed over</source>
+        <translation>, %1 sautés</translation>
+    </message>
+    <message>
+        <source>no results log (%1) or facts file (%2) found in %3</source>
+        <translation>aucun fichier des résultats (%1) ni fichier des calculs (%2) trouvé dans %3</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>c&apos;est un tube, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a byte that is not text</source>
+        <translation>un octet qui n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>fewer than 12 fields</source>
+        <translation>moins de 12 champs</translation>
+    </message>
+    <message>
+        <source>more than 12 fields</source>
+        <translation>plus de 12 champs</translation>
+    </message>
+    <message>
+        <source>fewer than 9 fields</source>
+        <translation>moins de 9 champs</translation>
+    </message>
+    <message>
+        <source>more than 9 fields</source>
+        <translation>plus de 9 champs</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>last line has no line end and may be cut short</source>
+        <translation>la dernière ligne n&apos;a pas de fin de ligne et est peut-être coupée</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 more lines not listed: %3</source>
+        <translation>%1 : %2 autres lignes non listées : %3</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3</source>
+        <translation>%1 ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 lines %2-%3: %4</source>
+        <translation>%1 lignes %2-%3 : %4</translation>
+    </message>
+    <message>
+        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
+                    [--not-practised-since DATE] [--lang LANGUAGE]
+
+Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
+computer the pupils practise on), and the facts files beside them
+(KXB36Facts.txt), and writes a progress report. A folder stands for every
+KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
+that holds one log per computer, each in a subfolder named after the
+computer.
+
+  -o, --output FILE  write the report to FILE (standard output without it)
+      --csv          write one row per batch for a spreadsheet, not a page
+      --facts        with --csv: one row per answered problem instead
+      --not-practised-since DATE
+                     list pupils with no practice on or after DATE
+                     (YYYY-MM-DD) as needing attention, rather than those
+                     with none in the last 7 days of the files
+      --lang LANGUAGE
+                     write the page and the messages in LANGUAGE (de, en,
+                     es, fr, nl) instead of the computer&apos;s language
+  -h, --help         show this text
+  -v, --version      show the version and the licence
+
+A file named KXB36Facts.txt is read as a facts file, and one named
+KXB36Data.txt as a log. A file under another name is a facts file when the
+first line near its start that can be read has the twelve fields of a fact
+line, and a log otherwise.
+
+The page (HTML, one self-contained file: it needs no network and no script,
+opens in any web browser and prints) has, for each group, a table of its
+pupils (a pupil is surname, first name and group as typed) with, for addition
+and for multiplication, the number of finished batches, the best, median and
+latest seconds, and the date of the last batch; then a chart per pupil of the
+seconds of each batch over the dates. The fluency guide, twenty problems at
+about 3 seconds each, is a batch of about 60 seconds.
+
+Each group also has a list of pupils who need attention: whose latest three
+batches of an operation all took over 60 seconds, who have facts with a
+recent time over 6 seconds, or who have not practised lately. With facts
+files, each pupil and each group has a 10 x 10 grid per operation of the
+recent time of every fact (the median of its last five answers, a fact
+passed over counting as slower than any answer), with the slowest facts
+and the facts passed over in the last two weeks beside it.
+
+The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
+(HH:MM, the first whole minute of the log&apos;s thousandth of a day), surname,
+first name, age, months since birthday, group, operation (addition or
+multiplication) and seconds. With --facts its columns are date, time,
+surname, first name, group, operation, row (1 to 20), left, right,
+milliseconds, wrong tries and passed (right answer or passed over).
+The column names, the dates and the words in the operation and passed
+columns are the same in every language.
+
+Quit records (999 seconds) are not batches and count nowhere. A line counts
+as often as it occurs in the log that holds it most often: a log copied twice
+counts once, while two batches that made the same line (the same seconds
+within 86.4 seconds) count twice; fact lines count the same way, file by file.
+A line that cannot be read as a result (empty, not text, not nine fields, or
+twelve in a facts file, a field that should be a number and is not, a last
+line cut short) is passed over and listed, with its file and line number and
+why, at the end of the page, or on standard error with --csv; after the first
+20 lines of one reason in a file, the rest are counted.
+
+Only regular files are read as logs, never a device or a pipe. The report is
+never written over one of the logs it reads.
+
+Exit status: 0 when the report is written, 1 when a log cannot be read or the
+report cannot be written (or would be written over a log), 2 for a wrong
+option.
+
+Examples:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
+</source>
+        <translation>Usage : kxb36-report FICHIER|DOSSIER... [-o FICHIER] [--csv [--facts]]
+                     [--not-practised-since DATE] [--lang LANGUE]
+
+Lit un ou plusieurs fichiers des résultats de KXB36 (KXB36Data.txt, copiés
+de chaque ordinateur où les élèves s&apos;entraînent) et les fichiers des calculs
+à côté d&apos;eux (KXB36Facts.txt), et écrit un rapport d&apos;entraînement. Un
+dossier vaut pour chaque KXB36Data.txt et KXB36Facts.txt qu&apos;il contient,
+comme le dossier commun des résultats qui garde un fichier par ordinateur,
+chacun dans un sous-dossier au nom de l&apos;ordinateur.
+
+  -o, --output FICHIER
+                     écrire le rapport dans FICHIER (sinon sur la sortie
+                     standard)
+      --csv          écrire une ligne par série pour un tableur, au lieu
+                     d&apos;une page
+      --facts        avec --csv : une ligne par calcul répondu à la place
+      --not-practised-since DATE
+                     signaler les élèves sans entraînement le DATE
+                     (AAAA-MM-JJ) ou après, au lieu de ceux sans
+                     entraînement dans les 7 derniers jours des fichiers
+      --lang LANGUE
+                     écrire la page et les messages en LANGUE (de, en, es,
+                     fr, nl) au lieu de la langue de l&apos;ordinateur
+  -h, --help         afficher ce texte
+  -v, --version      afficher la version et la licence
+
+Un fichier nommé KXB36Facts.txt est lu comme un fichier des calculs, et un
+fichier nommé KXB36Data.txt comme un fichier des résultats. Un fichier sous
+un autre nom est un fichier des calculs quand la première ligne lisible près
+de son début a les douze champs d&apos;une ligne de calcul, et un fichier des
+résultats sinon.
+
+La page (HTML, un seul fichier autonome : elle n&apos;a besoin ni de réseau ni de
+script, s&apos;ouvre dans tout navigateur et s&apos;imprime) a, pour chaque groupe, un
+tableau de ses élèves (un élève, c&apos;est un nom, un prénom et un groupe tels
+qu&apos;ils ont été tapés) avec, pour l&apos;addition et pour la multiplication, le
+nombre de séries terminées, le meilleur temps, le temps médian et le dernier
+en secondes, et la date de la dernière série ; puis un graphique par élève
+des secondes de chaque série au fil des jours. Le repère d&apos;aisance, vingt
+calculs d&apos;environ 3 secondes chacun, est une série d&apos;environ 60 secondes.
+
+Chaque groupe a aussi une liste des élèves à surveiller : ceux dont les trois
+dernières séries d&apos;une opération ont toutes duré plus de 60 secondes, ceux
+qui ont des calculs au temps récent de plus de 6 secondes, et ceux qui ne se
+sont pas entraînés dernièrement. Avec les fichiers des calculs, chaque élève
+et chaque groupe a, par opération, une grille de 10 x 10 du temps récent de
+chaque calcul (la médiane de ses cinq dernières réponses, un calcul sauté
+comptant comme plus lent que toute réponse), avec à côté les calculs les
+plus lents et ceux sautés dans les deux dernières semaines.
+
+Le fichier CSV (UTF-8, séparé par des virgules) a les colonnes date
+(AAAA-MM-JJ), time (HH:MM, la première minute entière du millième de jour du
+fichier des résultats), surname, first name, age, months since birthday,
+group, operation (addition ou multiplication) et seconds. Avec --facts, ses
+colonnes sont date, time, surname, first name, group, operation, row (1 à
+20), left, right, milliseconds, wrong tries et passed (right answer ou
+passed over). Les noms des colonnes, les dates et les mots des colonnes
+operation et passed sont les mêmes dans toutes les langues.
+
+Les lignes de sortie du programme (999 secondes) ne sont pas des séries et
+ne comptent nulle part. Une ligne compte autant de fois qu&apos;elle figure dans
+le fichier qui la contient le plus souvent : un fichier copié deux fois
+compte une fois, mais deux séries qui ont donné la même ligne (les mêmes
+secondes à 86,4 secondes près) comptent deux fois ; les lignes de calculs
+comptent de la même façon, fichier par fichier. Une ligne qui ne peut pas
+être lue comme un résultat (vide, pas du texte, pas neuf champs, ou douze
+dans un fichier des calculs, un champ qui devrait être un nombre et ne l&apos;est
+pas, une dernière ligne coupée) est ignorée et listée, avec son fichier, son
+numéro de ligne et la raison, à la fin de la page, ou sur la sortie d&apos;erreur
+avec --csv ; après les 20 premières lignes d&apos;une même raison dans un
+fichier, les autres sont comptées.
+
+Seuls les fichiers ordinaires sont lus, jamais un périphérique ou un tube.
+Le rapport n&apos;est jamais écrit par-dessus l&apos;un des fichiers qu&apos;il lit.
+
+Code de sortie : 0 quand le rapport est écrit, 1 quand un fichier ne peut
+pas être lu ou que le rapport ne peut pas être écrit (ou serait écrit
+par-dessus un fichier des résultats), 2 pour une option fausse.
+
+Exemples :
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
+</translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <translation>Voir --help.</translation>
+    </message>
+    <message>
+        <source>no log given.</source>
+        <translation>aucun fichier des résultats donné.</translation>
+    </message>
+    <message>
+        <source>more than one output file given.</source>
+        <translation>plus d&apos;un fichier de sortie donné.</translation>
+    </message>
+    <message>
+        <source>--facts goes with --csv.</source>
+        <translation>--facts va avec --csv.</translation>
+    </message>
+    <message>
+        <source>--not-practised-since needs a date such as 2026-12-14, not &quot;%1&quot;.</source>
+        <translation>--not-practised-since attend une date comme 2026-12-14, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>la sortie standard</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the log %2</source>
+        <translation>impossible d&apos;écrire %1 : c&apos;est le fichier des résultats %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>passed over %1</source>
+        <translation>ignorée : %1</translation>
+    </message>
+    <message>
+        <source>cannot write the report: %1</source>
+        <translation>impossible d&apos;écrire le rapport : %1</translation>
+    </message>
+    <message>
+        <source>No group given</source>
+        <translation>Aucune classe donnée</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Classe %1</translation>
+    </message>
+    <message>
+        <source>no batch</source>
+        <translation>aucune série</translation>
+    </message>
+    <message>
+        <source>Best, median and latest are seconds per batch of twenty problems.</source>
+        <translation>Meilleure, médiane et dernière sont en secondes par série de vingt calculs.</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Batches</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleure</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Dernière</translation>
+    </message>
+    <message>
+        <source>Last batch</source>
+        <translation>Dernière série le</translation>
+    </message>
+    <message>
+        <source>no results log</source>
+        <translation>aucun fichier des résultats</translation>
+    </message>
+    <message>
+        <source>From %1: %2 finished batches by %3 pupils, %4 to %5.</source>
+        <translation>Tiré de %1 : %2 séries terminées par %3 élèves, du %4 au %5.</translation>
+    </message>
+    <message>
+        <source>From %1: %2 finished batches by %3 pupils.</source>
+        <translation>Tiré de %1 : %2 séries terminées par %3 élèves.</translation>
+    </message>
+    <message>
+        <source>%1 lines that another log holds as often are not counted again.</source>
+        <translation>%1 lignes qu&apos;un autre fichier des résultats contient aussi souvent ne sont pas comptées une deuxième fois.</translation>
+    </message>
+    <message>
+        <source>Quit records (999 seconds) are not batches and are not counted.</source>
+        <translation>Les lignes de sortie du programme (999 secondes) ne sont pas des séries et ne sont pas comptées.</translation>
+    </message>
+    <message>
+        <source>Fluency guide: twenty problems at about 3 seconds each make a batch of about %1 seconds. The dotted green line in each chart marks %1 seconds.</source>
+        <translation>Repère d&apos;aisance : vingt calculs d&apos;environ 3 secondes chacun font une série d&apos;environ %1 secondes. La ligne verte en pointillés de chaque graphique marque %1 secondes.</translation>
+    </message>
+    <message>
+        <source>Lines passed over</source>
+        <translation>Lignes ignorées</translation>
+    </message>
+    <message>
+        <source>None: every line was read.</source>
+        <translation>Aucune : chaque ligne a été lue.</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read as results and count nowhere.</source>
+        <translation>%1 lignes n&apos;ont pas pu être lues comme des résultats et ne comptent nulle part.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 autres</translation>
+    </message>
+    <message>
+        <source>KXB36 practice report</source>
+        <translation>Rapport d&apos;entraînement KXB36</translation>
+    </message>
+    <message>
+        <source>Practice report</source>
+        <translation>Rapport d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Seconds per batch of %1</source>
+        <translation>Secondes par série de %1</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>addition</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>multiplication</translation>
+    </message>
+</context>
+<context>
     <name>ResultsLog</name>
     <message>
         <source>File not found</source>
@@ -391,13 +1013,6 @@ clique sur « Autre élève ».</translation>
     <message>
         <source>Recent multiplication scores</source>
         <translation>Derniers scores de multiplication</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Speak LANGUAGE (de, en, es, fr, nl) instead of the desktop&apos;s language.</source>
-        <translation>Utiliser la langue LANGUAGE (de, en, es, fr, nl) au lieu de celle du bureau.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>ComputerLog</name>
+    <message>
+        <source>The shared results folder %1 cannot be reached (%2).
+Results are kept on this computer, in %3, for now. Please tell your teacher.</source>
+        <translation>De gedeelde map met resultaten %1 is niet bereikbaar (%2).
+De resultaten worden voorlopig op deze computer bewaard, in %3. Vertel het aan je juf of meester.</translation>
+    </message>
+</context>
+<context>
+    <name>FactRecord</name>
+    <message>
+        <source>empty line</source>
+        <translation>lege regel</translation>
+    </message>
+    <message>
+        <source>byte 0x%1 is not text</source>
+        <translation>byte 0x%1 is geen tekst</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 12</source>
+        <translation>%1 velden in plaats van 12</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
+        <translation>%1 velden in plaats van 12 (een &quot;^&quot; in een naam getypt?)</translation>
+    </message>
+    <message>
+        <source>field 1, the date, is not a whole number of days</source>
+        <translation>veld 1, de datum, is geen heel aantal dagen</translation>
+    </message>
+    <message>
+        <source>field 2, the time of day, is not a number from 0 to 999</source>
+        <translation>veld 2, het tijdstip, is geen getal van 0 tot 999</translation>
+    </message>
+    <message>
+        <source>field 6, the operation, is neither A nor M</source>
+        <translation>veld 6, de bewerking, is geen A en geen M</translation>
+    </message>
+    <message>
+        <source>field 7, the row, is not a number from 1 to 20</source>
+        <translation>veld 7, de rij, is geen getal van 1 tot 20</translation>
+    </message>
+    <message>
+        <source>field 8, the left operand, is not a digit</source>
+        <translation>veld 8, het linkergetal, is geen cijfer</translation>
+    </message>
+    <message>
+        <source>field 9, the right operand, is not a digit</source>
+        <translation>veld 9, het rechtergetal, is geen cijfer</translation>
+    </message>
+    <message>
+        <source>field 10, the milliseconds, is not a number from 0 to %1</source>
+        <translation>veld 10, de milliseconden, is geen getal van 0 tot %1</translation>
+    </message>
+    <message>
+        <source>field 11, the wrong tries, is not a number from 0 to %1</source>
+        <translation>veld 11, de foute pogingen, is geen getal van 0 tot %1</translation>
+    </message>
+    <message>
+        <source>field 12, how the row was passed, is neither R nor P</source>
+        <translation>veld 12, hoe de rij is afgerond, is geen R en geen P</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>KXB36 Help</source>
@@ -69,6 +133,38 @@ If this is wrong by more than an hour, please stop the program and reset the sys
         <translation>De computer denkt dat het vandaag %2 %1 is, en dat het %3:%4 uur is.
 
 Als dat meer dan een uur verkeerd is, stop dan het programma en zet de klok van de computer goed als je dat mag. Vertel het anders aan wie de computer beheert. Je kunt het programma gebruiken, maar je resultaten worden dan met een verkeerde datum of tijd bewaard.</translation>
+    </message>
+    <message>
+        <source>empty line</source>
+        <translation>lege regel</translation>
+    </message>
+    <message>
+        <source>byte 0x%1 is not text</source>
+        <translation>byte 0x%1 is geen tekst</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 9</source>
+        <translation>%1 velden in plaats van 9</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
+        <translation>%1 velden in plaats van 9 (een &quot;^&quot; in een naam getypt?)</translation>
+    </message>
+    <message>
+        <source>field 1, the date, is not a whole number of days</source>
+        <translation>veld 1, de datum, is geen heel aantal dagen</translation>
+    </message>
+    <message>
+        <source>field 2, the time of day, is not a number from 0 to 999</source>
+        <translation>veld 2, het tijdstip, is geen getal van 0 tot 999</translation>
+    </message>
+    <message>
+        <source>field 8, the operation, is neither A nor M</source>
+        <translation>veld 8, de bewerking, is geen A en geen M</translation>
+    </message>
+    <message>
+        <source>field 9, the seconds, is not a number from 0 to %1</source>
+        <translation>veld 9, de seconden, is geen getal van 0 tot %1</translation>
     </message>
 </context>
 <context>
@@ -336,6 +432,533 @@ klik dan op &quot;Ander kind&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>seconds</source>
+        <translation>seconden</translation>
+    </message>
+    <message>
+        <source>%1 s guide</source>
+        <translation>richtlijn %1 s</translation>
+    </message>
+    <message>
+        <source>(no name given)</source>
+        <translation>(geen naam opgegeven)</translation>
+    </message>
+    <message>
+        <source>passed over</source>
+        <translation>overgeslagen</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>latest batch of %1 over %2 s: %3 s</source>
+        <translation>laatste reeks (%1) boven %2 s: %3 s</translation>
+    </message>
+    <message>
+        <source>latest %1 batches of %2 over %3 s: %4 s</source>
+        <translation>laatste %1 reeksen (%2) boven %3 s: %4 s</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>en nog %1</translation>
+    </message>
+    <message>
+        <source>%1 facts over %2 s: %3</source>
+        <translation>sommen (%1) boven %2 s: %3</translation>
+    </message>
+    <message>
+        <source>no practice since %1</source>
+        <translation>niet geoefend sinds %1</translation>
+    </message>
+    <message>
+        <source>no practice on or after %1</source>
+        <translation>niet geoefend op of na %1</translation>
+    </message>
+    <message>
+        <source>no practice in the last %1 days of the files, %2 to %3</source>
+        <translation>niet geoefend in de laatste %1 dagen van de bestanden, %2 tot en met %3</translation>
+    </message>
+    <message>
+        <source>A pupil is listed whose latest %1 batches of an operation all took over %2 seconds, who has facts with a recent time over %3 seconds, or with %4.</source>
+        <translation>Een kind staat hier als zijn laatste %1 reeksen van een bewerking allemaal langer dan %2 seconden duurden, als het sommen heeft met een recente tijd boven %3 seconden, of bij: %4.</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Heeft aandacht nodig</translation>
+    </message>
+    <message>
+        <source>Nobody.</source>
+        <translation>Niemand.</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Waarom</translation>
+    </message>
+    <message>
+        <source>No facts file was given, so there are no times per fact. The program writes one, %1, beside each log: per-fact times start with the first facts file.</source>
+        <translation>Er is geen sommenbestand opgegeven, dus er zijn geen tijden per som. Het programma schrijft er een, %1, naast elk resultatenbestand: de tijden per som beginnen bij het eerste sommenbestand.</translation>
+    </message>
+    <message>
+        <source>Times per fact from %1: %2 fact lines read, %3 to %4. Per-fact times start with the first facts file, on %3; batches before it have none.</source>
+        <translation>Tijden per som uit %1: %2 somregels gelezen, %3 tot en met %4. De tijden per som beginnen bij het eerste sommenbestand, op %3; reeksen daarvoor hebben er geen.</translation>
+    </message>
+    <message>
+        <source>Times per fact from %1: %2 fact lines read.</source>
+        <translation>Tijden per som uit %1: %2 somregels gelezen.</translation>
+    </message>
+    <message>
+        <source>A fact&apos;s time is the median of its last %1 answers, where a fact passed over counts as slower than any answer; a line found more than once counts once. The fluency guide is about %2 seconds a fact.</source>
+        <translation>De tijd van een som is de mediaan van de laatste %1 antwoorden; een overgeslagen som telt als langzamer dan elk antwoord, en een regel die vaker voorkomt telt één keer. De richtlijn is ongeveer %2 seconden per som.</translation>
+    </message>
+    <message>
+        <source>Hardest facts</source>
+        <translation>Moeilijkste sommen</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 of %4 pupils over %5 s</source>
+        <translation>%1: %2, %3 van %4 kinderen boven %5 s</translation>
+    </message>
+    <message>
+        <source>The group&apos;s %1 facts: median seconds of %2 pupils</source>
+        <translation>Sommen van de groep (%1): mediaan van de seconden van %2 kinderen</translation>
+    </message>
+    <message>
+        <source>The group&apos;s %1 facts</source>
+        <translation>Sommen van de groep (%1)</translation>
+    </message>
+    <message>
+        <source>Each cell: the median of the recent seconds of the %1 pupils with %2 facts</source>
+        <translation>Elk vak: de mediaan van de recente seconden van de %1 kinderen met sommen (%2)</translation>
+    </message>
+    <message>
+        <source>Slowest facts</source>
+        <translation>Langzaamste sommen</translation>
+    </message>
+    <message>
+        <source>Passed over, %1 to %2</source>
+        <translation>Overgeslagen, %1 tot en met %2</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Geen.</translation>
+    </message>
+    <message>
+        <source>%1, last on %2</source>
+        <translation>%1, laatst op %2</translation>
+    </message>
+    <message>
+        <source>Addition: recent seconds per fact</source>
+        <translation>Plus: recente seconden per som</translation>
+    </message>
+    <message>
+        <source>Multiplication: recent seconds per fact</source>
+        <translation>Keer: recente seconden per som</translation>
+    </message>
+    <message>
+        <source>Recent seconds per %1 fact of %2</source>
+        <translation>Recente seconden per som (%1) van %2</translation>
+    </message>
+    <message>
+        <source>, median of %1</source>
+        <translation>, mediaan van %1</translation>
+    </message>
+    <message>
+        <source>, %1 passed over</source>
+        <translation>, %1 overgeslagen</translation>
+    </message>
+    <message>
+        <source>no results log (%1) or facts file (%2) found in %3</source>
+        <translation>geen resultatenbestand (%1) of sommenbestand (%2) gevonden in %3</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>het is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>het is een pipe, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>het is een apparaat, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>a byte that is not text</source>
+        <translation>een byte die geen tekst is</translation>
+    </message>
+    <message>
+        <source>fewer than 12 fields</source>
+        <translation>minder dan 12 velden</translation>
+    </message>
+    <message>
+        <source>more than 12 fields</source>
+        <translation>meer dan 12 velden</translation>
+    </message>
+    <message>
+        <source>fewer than 9 fields</source>
+        <translation>minder dan 9 velden</translation>
+    </message>
+    <message>
+        <source>more than 9 fields</source>
+        <translation>meer dan 9 velden</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>langer dan %1 bytes</translation>
+    </message>
+    <message>
+        <source>last line has no line end and may be cut short</source>
+        <translation>de laatste regel heeft geen regeleinde en is misschien afgebroken</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 more lines not listed: %3</source>
+        <translation>%1: nog %2 regels niet vermeld: %3</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3</source>
+        <translation>%1 regel %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 lines %2-%3: %4</source>
+        <translation>%1 regels %2-%3: %4</translation>
+    </message>
+    <message>
+        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
+                    [--not-practised-since DATE] [--lang LANGUAGE]
+
+Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
+computer the pupils practise on), and the facts files beside them
+(KXB36Facts.txt), and writes a progress report. A folder stands for every
+KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
+that holds one log per computer, each in a subfolder named after the
+computer.
+
+  -o, --output FILE  write the report to FILE (standard output without it)
+      --csv          write one row per batch for a spreadsheet, not a page
+      --facts        with --csv: one row per answered problem instead
+      --not-practised-since DATE
+                     list pupils with no practice on or after DATE
+                     (YYYY-MM-DD) as needing attention, rather than those
+                     with none in the last 7 days of the files
+      --lang LANGUAGE
+                     write the page and the messages in LANGUAGE (de, en,
+                     es, fr, nl) instead of the computer&apos;s language
+  -h, --help         show this text
+  -v, --version      show the version and the licence
+
+A file named KXB36Facts.txt is read as a facts file, and one named
+KXB36Data.txt as a log. A file under another name is a facts file when the
+first line near its start that can be read has the twelve fields of a fact
+line, and a log otherwise.
+
+The page (HTML, one self-contained file: it needs no network and no script,
+opens in any web browser and prints) has, for each group, a table of its
+pupils (a pupil is surname, first name and group as typed) with, for addition
+and for multiplication, the number of finished batches, the best, median and
+latest seconds, and the date of the last batch; then a chart per pupil of the
+seconds of each batch over the dates. The fluency guide, twenty problems at
+about 3 seconds each, is a batch of about 60 seconds.
+
+Each group also has a list of pupils who need attention: whose latest three
+batches of an operation all took over 60 seconds, who have facts with a
+recent time over 6 seconds, or who have not practised lately. With facts
+files, each pupil and each group has a 10 x 10 grid per operation of the
+recent time of every fact (the median of its last five answers, a fact
+passed over counting as slower than any answer), with the slowest facts
+and the facts passed over in the last two weeks beside it.
+
+The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
+(HH:MM, the first whole minute of the log&apos;s thousandth of a day), surname,
+first name, age, months since birthday, group, operation (addition or
+multiplication) and seconds. With --facts its columns are date, time,
+surname, first name, group, operation, row (1 to 20), left, right,
+milliseconds, wrong tries and passed (right answer or passed over).
+The column names, the dates and the words in the operation and passed
+columns are the same in every language.
+
+Quit records (999 seconds) are not batches and count nowhere. A line counts
+as often as it occurs in the log that holds it most often: a log copied twice
+counts once, while two batches that made the same line (the same seconds
+within 86.4 seconds) count twice; fact lines count the same way, file by file.
+A line that cannot be read as a result (empty, not text, not nine fields, or
+twelve in a facts file, a field that should be a number and is not, a last
+line cut short) is passed over and listed, with its file and line number and
+why, at the end of the page, or on standard error with --csv; after the first
+20 lines of one reason in a file, the rest are counted.
+
+Only regular files are read as logs, never a device or a pipe. The report is
+never written over one of the logs it reads.
+
+Exit status: 0 when the report is written, 1 when a log cannot be read or the
+report cannot be written (or would be written over a log), 2 for a wrong
+option.
+
+Examples:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
+</source>
+        <translation>Gebruik: kxb36-report BESTAND|MAP... [-o BESTAND] [--csv [--facts]]
+                      [--not-practised-since DATUM] [--lang TAAL]
+
+Leest een of meer resultatenbestanden van KXB36 (KXB36Data.txt, gekopieerd
+van elke computer waarop de kinderen oefenen) en de sommenbestanden ernaast
+(KXB36Facts.txt), en schrijft een oefenverslag. Een map staat voor elke
+KXB36Data.txt en KXB36Facts.txt erin, zoals de gedeelde map met resultaten
+die één bestand per computer bevat, elk in een submap met de naam van de
+computer.
+
+  -o, --output BESTAND
+                     het verslag naar BESTAND schrijven (zonder: naar de
+                     standaarduitvoer)
+      --csv          één regel per reeks voor een rekenblad schrijven, in
+                     plaats van een pagina
+      --facts        met --csv: in plaats daarvan één regel per beantwoorde
+                     som
+      --not-practised-since DATUM
+                     kinderen die op of na DATUM (JJJJ-MM-DD) niet geoefend
+                     hebben als aandacht nodig vermelden, in plaats van
+                     kinderen zonder oefening in de laatste 7 dagen van de
+                     bestanden
+      --lang TAAL
+                     de pagina en de meldingen in TAAL (de, en, es, fr, nl)
+                     schrijven in plaats van in de taal van de computer
+  -h, --help         deze tekst tonen
+  -v, --version      de versie en de licentie tonen
+
+Een bestand met de naam KXB36Facts.txt wordt gelezen als sommenbestand, een
+met de naam KXB36Data.txt als resultatenbestand. Een bestand met een andere
+naam is een sommenbestand als de eerste leesbare regel vlak bij het begin de
+twaalf velden van een somregel heeft, en anders een resultatenbestand.
+
+De pagina (HTML, één zelfstandig bestand: het heeft geen netwerk en geen
+script nodig, opent in elke webbrowser en is af te drukken) heeft voor elke
+groep een tabel van de kinderen (een kind is achternaam, voornaam en groep
+zoals getypt) met, voor plus en voor keer, het aantal afgemaakte reeksen,
+de beste, middelste (mediaan) en laatste seconden, en de datum van de
+laatste reeks; daarna per kind een grafiek van de seconden van elke reeks
+over de dagen. De richtlijn, twintig sommen van elk ongeveer 3 seconden, is
+een reeks van ongeveer 60 seconden.
+
+Elke groep heeft ook een lijst van kinderen die aandacht nodig hebben:
+kinderen van wie de laatste drie reeksen van een bewerking allemaal langer
+dan 60 seconden duurden, die sommen hebben met een recente tijd boven 6
+seconden, of die de laatste tijd niet geoefend hebben. Met sommenbestanden
+heeft elk kind en elke groep per bewerking een rooster van 10 x 10 met de
+recente tijd van elke som (de mediaan van de laatste vijf antwoorden; een
+overgeslagen som telt als langzamer dan elk antwoord), met daarnaast de
+langzaamste sommen en de sommen die de laatste twee weken zijn
+overgeslagen.
+
+Het CSV-bestand (UTF-8, gescheiden door komma&apos;s) heeft de kolommen date
+(JJJJ-MM-DD), time (UU:MM, de eerste hele minuut van het duizendste van een
+dag uit het resultatenbestand), surname, first name, age, months since
+birthday, group, operation (addition of multiplication) en seconds. Met
+--facts zijn de kolommen date, time, surname, first name, group, operation,
+row (1 tot en met 20), left, right, milliseconds, wrong tries en passed
+(right answer of passed over). De kolomnamen, de datums en de woorden in de
+kolommen operation en passed zijn in elke taal hetzelfde.
+
+Stopregels (999 seconden) zijn geen reeksen en tellen nergens mee. Een regel
+telt zo vaak als hij voorkomt in het bestand dat hem het vaakst bevat: een
+bestand dat twee keer is gekopieerd telt één keer, maar twee reeksen die
+dezelfde regel gaven (dezelfde seconden binnen 86,4 seconden) tellen twee
+keer; somregels tellen net zo, bestand voor bestand. Een regel die niet als
+resultaat gelezen kan worden (leeg, geen tekst, geen negen velden, of twaalf
+in een sommenbestand, een veld dat een getal moet zijn en dat niet is, een
+afgebroken laatste regel) wordt overgeslagen en met bestand, regelnummer en
+reden vermeld aan het eind van de pagina, of met --csv op de
+standaardfoutuitvoer; na de eerste 20 regels met dezelfde reden in een
+bestand wordt de rest geteld.
+
+Alleen gewone bestanden worden gelezen, nooit een apparaat of een pipe. Het
+verslag wordt nooit over een van de gelezen bestanden heen geschreven.
+
+Afsluitcode: 0 als het verslag geschreven is, 1 als een bestand niet
+gelezen of het verslag niet geschreven kan worden (of over een
+resultatenbestand heen geschreven zou worden), 2 bij een verkeerde optie.
+
+Voorbeelden:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
+</translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <translation>Zie --help.</translation>
+    </message>
+    <message>
+        <source>no log given.</source>
+        <translation>geen resultatenbestand opgegeven.</translation>
+    </message>
+    <message>
+        <source>more than one output file given.</source>
+        <translation>meer dan één uitvoerbestand opgegeven.</translation>
+    </message>
+    <message>
+        <source>--facts goes with --csv.</source>
+        <translation>--facts hoort bij --csv.</translation>
+    </message>
+    <message>
+        <source>--not-practised-since needs a date such as 2026-12-14, not &quot;%1&quot;.</source>
+        <translation>--not-practised-since heeft een datum nodig zoals 2026-12-14, niet &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>de standaarduitvoer</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the log %2</source>
+        <translation>kan %1 niet schrijven: het is het resultatenbestand %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>passed over %1</source>
+        <translation>overgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the report: %1</source>
+        <translation>kan het verslag niet schrijven: %1</translation>
+    </message>
+    <message>
+        <source>No group given</source>
+        <translation>Geen groep opgegeven</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Groep %1</translation>
+    </message>
+    <message>
+        <source>no batch</source>
+        <translation>geen reeks</translation>
+    </message>
+    <message>
+        <source>Best, median and latest are seconds per batch of twenty problems.</source>
+        <translation>Beste, mediaan en laatste zijn seconden per reeks van twintig sommen.</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Achternaam</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Voornaam</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Keer</translation>
+    </message>
+    <message>
+        <source>Batches</source>
+        <translation>Reeksen</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediaan</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Laatste</translation>
+    </message>
+    <message>
+        <source>Last batch</source>
+        <translation>Laatste reeks op</translation>
+    </message>
+    <message>
+        <source>no results log</source>
+        <translation>geen resultatenbestand</translation>
+    </message>
+    <message>
+        <source>From %1: %2 finished batches by %3 pupils, %4 to %5.</source>
+        <translation>Uit %1: %2 afgemaakte reeksen van %3 kinderen, %4 tot en met %5.</translation>
+    </message>
+    <message>
+        <source>From %1: %2 finished batches by %3 pupils.</source>
+        <translation>Uit %1: %2 afgemaakte reeksen van %3 kinderen.</translation>
+    </message>
+    <message>
+        <source>%1 lines that another log holds as often are not counted again.</source>
+        <translation>%1 regels die een ander resultatenbestand even vaak bevat, worden niet nog eens geteld.</translation>
+    </message>
+    <message>
+        <source>Quit records (999 seconds) are not batches and are not counted.</source>
+        <translation>Stopregels (999 seconden) zijn geen reeksen en tellen niet mee.</translation>
+    </message>
+    <message>
+        <source>Fluency guide: twenty problems at about 3 seconds each make a batch of about %1 seconds. The dotted green line in each chart marks %1 seconds.</source>
+        <translation>Richtlijn: twintig sommen van elk ongeveer 3 seconden maken een reeks van ongeveer %1 seconden. De groene stippellijn in elke grafiek staat op %1 seconden.</translation>
+    </message>
+    <message>
+        <source>Lines passed over</source>
+        <translation>Overgeslagen regels</translation>
+    </message>
+    <message>
+        <source>None: every line was read.</source>
+        <translation>Geen: elke regel is gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read as results and count nowhere.</source>
+        <translation>%1 regels konden niet als resultaten gelezen worden en tellen nergens mee.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>nog %1</translation>
+    </message>
+    <message>
+        <source>KXB36 practice report</source>
+        <translation>KXB36 oefenverslag</translation>
+    </message>
+    <message>
+        <source>Practice report</source>
+        <translation>Oefenverslag</translation>
+    </message>
+    <message>
+        <source>Seconds per batch of %1</source>
+        <translation>Seconden per reeks van %1</translation>
+    </message>
+    <message>
+        <source>addition</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>multiplication</source>
+        <translation>keer</translation>
+    </message>
+</context>
+<context>
     <name>ResultsLog</name>
     <message>
         <source>File not found</source>
@@ -391,13 +1014,6 @@ klik dan op &quot;Ander kind&quot;.</translation>
     <message>
         <source>Recent multiplication scores</source>
         <translation>Laatste tijden keersommen</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Speak LANGUAGE (de, en, es, fr, nl) instead of the desktop&apos;s language.</source>
-        <translation>De taal LANGUAGE (de, en, es, fr, nl) gebruiken in plaats van die van het bureaublad.</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "ui/MainWindow.h"
 
 #include "records/ComputerLog.h"
+#include "records/Language.h"
 #include "records/LogRecord.h"
 #include "ui/HelpWindow.h"
 #include "ui/Messages.h"
@@ -16,21 +17,37 @@
 
 namespace {
 
-const QString HelpFileName = QStringLiteral("KXB36.hlp");
+// KXB36.hlp is the English help; each translation has its own beside it,
+// named with its language's code, KXB36.de.hlp.
+QString HelpFileName(const QString& language)
+{
+    return language == QLatin1String("en") ? QStringLiteral("KXB36.hlp")
+                                           : QStringLiteral("KXB36.%1.hlp").arg(language);
+}
 
 // The working folder first, as always; then the program's own folders, since
 // a program started from a desktop menu runs in the user's home folder: beside
 // the built program, or where an installed copy keeps its data
-// (/usr/share/kxb36, /usr/local/share/kxb36, ~/.local/share/kxb36).
+// (/usr/share/kxb36, /usr/local/share/kxb36, ~/.local/share/kxb36). The help
+// in the pupil's language wherever it is, before the English one.
 QString FindHelpFile()
 {
-    for (const QString& folder : { QDir::currentPath(), QCoreApplication::applicationDirPath() }) {
-        const QFileInfo file(QDir(folder).filePath(HelpFileName));
-        if (file.isFile())
-            return file.absoluteFilePath();
+    QStringList names { HelpFileName(Language::current()) };
+    if (names.front() != HelpFileName(QStringLiteral("en")))
+        names << HelpFileName(QStringLiteral("en"));
+    for (const QString& name : names) {
+        for (const QString& folder :
+            { QDir::currentPath(), QCoreApplication::applicationDirPath() }) {
+            const QFileInfo file(QDir(folder).filePath(name));
+            if (file.isFile())
+                return file.absoluteFilePath();
+        }
+        const QString installed = QStandardPaths::locate(
+            QStandardPaths::GenericDataLocation, QStringLiteral("kxb36/") + name);
+        if (!installed.isEmpty())
+            return installed;
     }
-    return QStandardPaths::locate(
-        QStandardPaths::GenericDataLocation, QStringLiteral("kxb36/") + HelpFileName);
+    return QString();
 }
 
 const char* const HelpFileMissing = QT_TRANSLATE_NOOP("MainWindow",

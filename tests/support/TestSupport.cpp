@@ -126,6 +126,23 @@ void enterTestPupil(QWidget* dialog)
     QTest::mouseClick(done, Qt::LeftButton);
 }
 
+void typeKeys(const QString& text)
+{
+    for (const QChar letter : text) {
+        if (letter.unicode() < 0x80) {
+            QTest::keyClicks(static_cast<QWidget*>(nullptr), QString(letter));
+            continue;
+        }
+        // QTest knows only ASCII keys. A keyboard sends a letter such as "ü"
+        // as its own key, whose code is the capital's, with the letter as text.
+        const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
+        QTest::sendKeyEvent(
+            QTest::Press, static_cast<QWidget*>(nullptr), key, QString(letter), Qt::NoModifier);
+        QTest::sendKeyEvent(
+            QTest::Release, static_cast<QWidget*>(nullptr), key, QString(letter), Qt::NoModifier);
+    }
+}
+
 void enterPupil(QWidget* dialog, const PupilEntry& pupil)
 {
     auto child = [dialog](const QString& name) {
@@ -143,7 +160,7 @@ void enterPupil(QWidget* dialog, const PupilEntry& pupil)
         if (text.isEmpty())
             QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backspace);
         else
-            QTest::keyClicks(static_cast<QWidget*>(nullptr), text);
+            typeKeys(text);
     };
 
     // Typed keys reach the dialog once it is the active window.

@@ -103,6 +103,10 @@ struct PupilEntry {
     int month = 0;
     QString age;
 };
+// Types text to whatever has the focus, key by key as a keyboard sends it,
+// letters such as "ü", "ß" and "ñ" included.
+void typeKeys(const QString& text);
+
 // Fills the open pupil dialog as a pupil does, with typed keys and clicks,
 // and presses Done. Should Done stay disabled, presses Quit instead, so that
 // the test fails on what the main window shows rather than waiting forever.

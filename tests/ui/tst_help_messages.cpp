@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +56,8 @@ private slots:
 
     void helpFileInTheWorkingFolder();
     void shippedHelpFileShowsAsAPage();
+    void everyLanguagesHelpHasTheSameSections_data();
+    void everyLanguagesHelpHasTheSameSections();
     void helpFileOfAnInstalledCopy_data();
     void helpFileOfAnInstalledCopy();
     void helpFileMissing();
@@ -125,6 +128,45 @@ void HelpMessagesTest::shippedHelpFileShowsAsAPage()
     QVERIFY2(!page.contains(QLatin1String("<h")), "shown as raw text, not as a page");
     QVERIFY(page.startsWith(QStringLiteral("KXB36 Help")));
     QVERIFY(page.contains(QStringLiteral("38055^437^Smith^Alex^9^3^6^M^47")));
+}
+
+void HelpMessagesTest::everyLanguagesHelpHasTheSameSections_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : { "KXB36.de.hlp", "KXB36.es.hlp", "KXB36.fr.hlp", "KXB36.nl.hlp" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A translated help has the English one's sections, links and example line,
+// so that "?" opens it at its contents and every link leads somewhere.
+void HelpMessagesTest::everyLanguagesHelpHasTheSameSections()
+{
+    QFETCH(QString, name);
+    const auto read = [](const QString& file) {
+        QFile help(QFINDTESTDATA("../help/" + file));
+        return help.open(QIODevice::ReadOnly) ? QString::fromUtf8(help.readAll()) : QString();
+    };
+    const auto marks = [](const QString& page) {
+        QStringList found;
+        static const QRegularExpression mark(QStringLiteral("(name|href)=\"#?([a-z]+)\""));
+        for (const QRegularExpressionMatch& match : mark.globalMatch(page))
+            found << match.captured(1) + QLatin1Char(' ') + match.captured(2);
+        return found;
+    };
+    const QString english = read(QStringLiteral("KXB36.hlp"));
+    const QString translated = read(name);
+    QVERIFY(!translated.isEmpty());
+    QCOMPARE(marks(translated), marks(english));
+    QVERIFY(translated.contains(QStringLiteral("38055^437^Smith^Alex^9^3^6^M^47")));
+
+    InFolder here(workingFolder.path());
+    QVERIFY(QFile::copy(QFINDTESTDATA("../help/" + name),
+        QDir(workingFolder.path()).filePath(QStringLiteral("KXB36.hlp"))));
+    QTest::mouseClick(control<QPushButton>(window, "buHelp"), Qt::LeftButton);
+    auto* help = window->findChild<HelpWindow*>();
+    QVERIFY(help);
+    QVERIFY2(!help->browser()->toPlainText().contains(QLatin1String("<h")),
+        "shown as raw text, not as a page");
 }
 
 void HelpMessagesTest::helpFileOfAnInstalledCopy_data()

@@ -6,7 +6,7 @@
 // controls cover each other except where the layout means them to.
 
 #include "support/TestSupport.h"
-#include "ui/Language.h"
+#include "records/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 #include "ui/PupilDialog.h"

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program in the pupil's own language: which translation a desktop's
-// languages choose, and the German windows as a pupil sees them.
+// languages choose, the German windows as a pupil sees them, and the help in
+// the pupil's language.
 
+#include "records/Language.h"
 #include "support/TestSupport.h"
-#include "ui/Language.h"
+#include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 #include "ui/PupilDialog.h"
@@ -13,7 +15,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 class LanguagesTest : public QObject {
     Q_OBJECT
@@ -22,6 +26,8 @@ private slots:
     void desktopLanguagesChooseOne_data();
     void desktopLanguagesChooseOne();
     void germanPupilSeesGerman();
+    void helpInThePupilsLanguage_data();
+    void helpInThePupilsLanguage();
 };
 
 void LanguagesTest::desktopLanguagesChooseOne_data()
@@ -88,6 +94,60 @@ void LanguagesTest::germanPupilSeesGerman()
     QTRY_COMPARE(timeMessage, QStringLiteral("Du hast 42 Sekunden für die Aufgaben gebraucht."));
     QCOMPARE(program->multiplicationScores->windowTitle(), QStringLiteral("Mal-Ergebnisse"));
     QVERIFY(modals.unexpected().isEmpty());
+}
+
+// The German help wherever it is found, before the English one; the English
+// one where there is no German.
+void LanguagesTest::helpInThePupilsLanguage_data()
+{
+    QTest::addColumn<QStringList>("inWorkingFolder");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("both beside each other")
+        << QStringList { "KXB36.hlp", "KXB36.de.hlp" } << QStringList {} << "KXB36.de.hlp";
+    QTest::newRow("English here, German installed")
+        << QStringList { "KXB36.hlp" } << QStringList { "KXB36.de.hlp" } << "KXB36.de.hlp";
+    QTest::newRow("no German anywhere")
+        << QStringList { "KXB36.hlp" } << QStringList {} << "KXB36.hlp";
+    QTest::newRow("French only, besides English")
+        << QStringList { "KXB36.fr.hlp" } << QStringList { "KXB36.hlp" } << "KXB36.hlp";
+}
+
+void LanguagesTest::helpInThePupilsLanguage()
+{
+    QFETCH(QStringList, inWorkingFolder);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, opened);
+    QCOMPARE(Language::install(QStringLiteral("de")), QStringLiteral("de"));
+    QTemporaryDir working;
+    QTemporaryDir data;
+    QVERIFY(QDir(data.path()).mkpath(QStringLiteral("kxb36")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(working.filePath(QStringLiteral("none"))));
+    const auto copy = [](const QString& name, const QString& folder) {
+        return QFile::copy(QFINDTESTDATA("../help/" + name), QDir(folder).filePath(name));
+    };
+    for (const QString& name : inWorkingFolder)
+        QVERIFY(copy(name, working.path()));
+    for (const QString& name : installed)
+        QVERIFY(copy(name, data.filePath(QStringLiteral("kxb36"))));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(working.path());
+
+    TestSeams seams;
+    ModalDriver modals;
+    modals.once(isMessageBox, [](QWidget* box) { press(box, QMessageBox::Ok); });
+    auto program = startProgram(seams, modals);
+    MainWindow* window = program->mainWindow.get();
+    QTest::mouseClick(control<QPushButton>(window, "buHelp"), Qt::LeftButton);
+    QDir::setCurrent(previous);
+
+    auto* help = window->findChild<HelpWindow*>();
+    QVERIFY(help);
+    QCOMPARE(help->browser()->source().fileName(), opened);
+    const QString title = opened == QLatin1String("KXB36.de.hlp") ? QStringLiteral("KXB36 Hilfe")
+                                                                  : QStringLiteral("KXB36 Help");
+    QVERIFY(help->browser()->toPlainText().startsWith(title));
 }
 
 QTEST_MAIN(LanguagesTest)

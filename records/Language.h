@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The language the windows speak: the desktop's, or one asked for on the
-// command line, with English when no translation fits.
+// The language the windows and the teachers' report speak: the desktop's, or
+// one asked for on the command line, with English when no translation fits.
 #pragma once
 
 #include <QStringList>
@@ -16,5 +16,8 @@ QString choose(const QStringList& wanted);
 // empty for the first of the desktop's languages that has one. Returns the
 // language used: "en" when the program stays in English.
 QString install(const QString& code = QString());
+
+// The language installed last ("de"); "en" before any or when it failed.
+QString current();
 
 } // namespace Language

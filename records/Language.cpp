@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The language the windows speak, chosen once at start-up.
-#include "ui/Language.h"
+// The language the windows and the report speak, chosen once at start-up.
+#include "records/Language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -12,6 +12,9 @@ namespace Language {
 namespace {
 
     const QString Folder = QStringLiteral(":/i18n");
+
+    // Chosen once when the program starts; the help file follows it.
+    QString Installed = QStringLiteral("en");
 
     // The translation file for a language, with Qt's fallback from "de_AT"
     // to "de": its code when there is one, otherwise empty.
@@ -52,6 +55,7 @@ QString install(const QString& code)
         return QStringLiteral("en");
     }
     QCoreApplication::installTranslator(translator);
+    Installed = language;
     // Qt's own texts: the Yes, No and OK of the message boxes.
     auto* qtTexts = new QTranslator(QCoreApplication::instance());
     if (qtTexts->load(QStringLiteral("qtbase_") + language,
@@ -61,5 +65,7 @@ QString install(const QString& code)
         delete qtTexts;
     return language;
 }
+
+QString current() { return Installed; }
 
 } // namespace Language
