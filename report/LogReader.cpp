@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifndef Q_OS_WIN
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace Report {
 
@@ -40,6 +42,7 @@ LogReader::LogReader(Progress& progress, FactSink* facts)
 {
 }
 
+#ifndef Q_OS_WIN
 namespace {
 
     // Why a file that is not a regular one is not read: a device or a pipe
@@ -58,6 +61,7 @@ namespace {
     QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 } // namespace
+#endif
 
 void LogReader::passOver(const QString& path, qint64 number, int reason, const QString& why)
 {
@@ -144,6 +148,20 @@ bool LogReader::read(const QString& path, QString& error)
 {
     // Looked at before it is opened, since opening a device can do things of
     // its own, and again once open, in case it was put there in between.
+#ifdef Q_OS_WIN
+    // Windows has no pipes or devices at ordinary paths; a folder is the one
+    // thing that is there and is no file.
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        error = QStringLiteral("cannot read %1: %2").arg(path, QStringLiteral("it is a folder, not a file"));
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+#else
     const QByteArray name = QFile::encodeName(path);
     struct stat status { };
     if (::stat(name.constData(), &status) != 0) {
@@ -171,6 +189,7 @@ bool LogReader::read(const QString& path, QString& error)
         error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
         return false;
     }
+#endif
     return read(path, file, error);
 }
 

@@ -10,11 +10,17 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -142,6 +148,14 @@ int main(int argc, char* argv[])
     // a link to it or another name of it), nor goes onto its end.
     const QString target
         = parser.isSet(output) ? parser.value(output) : QStringLiteral("standard output");
+#ifdef Q_OS_WIN
+    // Windows gives no inode numbers; the file's one real path tells.
+    const QString written = parser.isSet(output) ? QFileInfo(target).canonicalFilePath() : QString();
+    for (const QString& log : written.isEmpty() ? QStringList() : logs) {
+        if (QFileInfo(log).canonicalFilePath().compare(written, Qt::CaseInsensitive) == 0)
+            return Fail(QStringLiteral("cannot write %1: it is the log %2").arg(target, log), 1);
+    }
+#else
     struct stat written { };
     const bool existing = parser.isSet(output)
         ? ::stat(QFile::encodeName(target).constData(), &written) == 0
@@ -152,6 +166,8 @@ int main(int argc, char* argv[])
             && in.st_ino == written.st_ino)
             return Fail(QStringLiteral("cannot write %1: it is the log %2").arg(target, log), 1);
     }
+
+#endif
 
     // Fact lines go where the report needs them: into the figures for the
     // page, into rows for --csv --facts, and nowhere for --csv alone.
@@ -178,6 +194,11 @@ int main(int argc, char* argv[])
             return Fail(
                 QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()), 1);
     } else {
+#ifdef Q_OS_WIN
+        // The page's and the rows' bytes go out as they are, each LF not made
+        // CR LF.
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
         standardOutput.open(stdout, QIODevice::WriteOnly);
         out = &standardOutput;
     }
