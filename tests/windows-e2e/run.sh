@@ -3,9 +3,11 @@
 # End to end on Windows: the packaged kxb36.exe under Wine, on a real X
 # server (Xvfb), used with real X input events (xdotool) as a pupil would:
 # the clock warning, the test pupil, a whole batch typed with its right
-# answers, the time message, then Quit and Yes. The log a Windows computer
+# answers, the time message, then Quit and Yes; then again up to a batch's
+# time message, when Windows ends the session. The log a Windows computer
 # has always kept, C:\KXB36Data.txt, must then hold what it held before, the
-# batch's line and the quit record, in Windows-1252 with CR LF.
+# batch's line and the quit record, and the second batch's line without a
+# quit record, in Windows-1252 with CR LF.
 # Usage: run.sh KXB36_FOLDER ANSWERS_PROGRAM [SCREENSHOT_FOLDER]
 set -euo pipefail
 
@@ -47,14 +49,12 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 
 # A Windows of its own. Without the .NET and HTML engines Wine would offer
-# to download them; the windows' faces are matched as on Linux, and the
-# message boxes' face is one Wine has.
+# to download them. Wine has its own "MS Sans Serif" and "Tahoma" (Debian's
+# fonts-wine); Arial is matched as on Linux, by Liberation Sans.
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot: $(tail -n3 "$work/wineboot.log")"
-for face in "MS Sans Serif" "Arial" "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2"; do
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "Liberation Sans" /f \
-        >/dev/null 2>&1
-done
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d "Liberation Sans" /f \
+    >/dev/null 2>&1
 
 # The log an older installation left in C:\, with one line of its own.
 old_line=$'38055^437^Smith^Alex^9^3^6^M^47\r\n'
@@ -77,36 +77,41 @@ wait_gone() {
 press() { xdotool key --delay 60 "$@"; }
 type_text() { xdotool type --delay 80 "$1"; }
 
+# Starts the program, answers the clock warning, gives the test pupil, and
+# types a whole batch's right answers, up to the time message.
+run_batch() {
+    (cd "$work" && KXB36_TEST_SEED=$seed exec wine "$folder/kxb36.exe") >>"$work/program.log" 2>&1 &
+    program_pid=$!
+    local warning dialog
+    warning=$(wait_window '^KXB36$')
+    sleep 1
+    shot clock-warning
+    press Return
+    wait_gone "$warning"
+
+    dialog=$(wait_window '^KXB36f2$')
+    sleep 1
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    type_text jyw
+    sleep 0.5
+    shot test-pupil
+    press Return
+    wait_gone "$dialog"
+
+    main=$(wait_window '^KXB36, version 26 Nov 04')
+    sleep 1
+    xdotool windowactivate --sync "$main" 2>/dev/null || true
+    press alt+g
+    sleep 0.5
+    for row in $(seq 0 19); do
+        type_text "${answers[$row]}"
+        if [ "$row" = 9 ]; then shot batch; fi
+    done
+}
+
 started=$(date +%s)
-(cd "$work" && KXB36_TEST_SEED=$seed exec wine "$folder/kxb36.exe") >"$work/program.log" 2>&1 &
-program_pid=$!
-
-warning=$(wait_window '^KXB36$')
-sleep 1
-shot clock-warning
-press Return
-wait_gone "$warning"
-
-dialog=$(wait_window '^KXB36f2$')
-sleep 1
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-type_text jyw
-sleep 0.5
-shot test-pupil
-press Return
-wait_gone "$dialog"
-
-main=$(wait_window '^KXB36, version 26 Nov 04')
-sleep 1
-xdotool windowactivate --sync "$main" 2>/dev/null || true
-press alt+g
-sleep 0.5
-for row in $(seq 0 19); do
-    type_text "${answers[$row]}"
-    [ "$row" = 9 ] && shot batch
-done
-
-message=$(wait_window '^Information$')
+run_batch
+message=$(wait_window '^KXB36$')
 sleep 0.5
 shot time-message
 press Return
@@ -123,18 +128,33 @@ for _ in $(seq 300); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; 
 kill -0 "$program_pid" 2>/dev/null && fail "the program did not end after Quit and Yes"
 program_pid=""
 
+# Windows logs off while a batch's time message is open: the batch's line
+# still goes in, and no quit record, since nobody quit.
+shots=""
+run_batch
+message=$(wait_window '^KXB36$')
+sleep 0.5
+wineboot --end-session --shutdown >/dev/null 2>&1 || true
+for _ in $(seq 300); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end with the session"
+wait "$program_pid" 2>/dev/null || true
+program_pid=""
+
 # What was there, then the batch of the test pupil, then the quit record;
 # each of nine fields, each ended by CR LF.
 lines=$(grep -c $'\r$' "$log")
-[ "$lines" = 3 ] || fail "the log holds $lines lines ending in CR LF: $(cat -A "$log")"
-[ "$(head -c ${#old_line} "$log")" = "$old_line" ] || fail "the old line changed"
+[ "$lines" = 4 ] || fail "the log holds $lines lines ending in CR LF: $(cat -A "$log")"
+[ "$(head -n1 "$log")" = "${old_line%$'\n'}" ] || fail "the old line changed: $(cat -A "$log")"
 batch=$(sed -n 2p "$log" | tr -d '\r')
 quit=$(sed -n 3p "$log" | tr -d '\r')
 [[ "$batch" =~ ^[0-9]+\^[0-9]+\^Testing\^jyw\^8\^[0-9]+\^TST\^M\^[0-9]+$ ]] \
-    || fail "batch line is '$batch'"
+    || fail "batch line is '$batch': $(cat -A "$log")"
 [[ "$quit" =~ ^[0-9]+\^[0-9]+\^Testing\^jyw\^8\^[0-9]+\^TST\^M\^999$ ]] \
     || fail "quit record is '$quit'"
+ended=$(sed -n 4p "$log" | tr -d '\r')
+[[ "$ended" =~ ^[0-9]+\^[0-9]+\^Testing\^jyw\^8\^[0-9]+\^TST\^M\^[0-9]+$ && "$ended" != *^999 ]] \
+    || fail "the line written as the session ended is '$ended': $(cat -A "$log")"
 [ "$(tail -c2 "$log" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "the last line does not end in CR LF"
 seconds=${batch##*^}
-echo "windows e2e: clock warning, test pupil, batch of ${seconds} s, quit: passed in $(($(date +%s) - started)) s"
+echo "windows e2e: clock warning, test pupil, batch of ${seconds} s, quit, session end: passed in $(($(date +%s) - started)) s"
 echo "1 passed, 0 failed"

@@ -69,7 +69,8 @@ done
     echo "Debian source package: qt6-base $version"
     echo "configure $options" | tr -s ' \n' ' '
     echo
-    echo "CMake: $cmake_options" | tr -s ' \n' ' '
+    echo "CMake: $cmake_options" | tr -s ' \n' ' ' \
+        | sed "s|$toolchain|tools/windows/mingw-w64.cmake (in the KXB36 source)|"
     echo
 } > "$prefix/licences/qt-source-and-configure-line.txt"
 rm -rf "$work"

@@ -4,7 +4,8 @@
 # one folder, then makes the zip and the installer of it.
 # Usage: package.sh BUILD_FOLDER QT_FOLDER OUTPUT_FOLDER VERSION
 set -eu
-build=$1 qt=$2 out=$3 version=$4
+build=$1 qt=$2 version=$4
+out=$(mkdir -p "$3" && cd "$3" && pwd)
 source=$(cd "$(dirname "$0")/../.." && pwd)
 stage=$out/KXB36
 rm -rf "$stage"
@@ -13,7 +14,7 @@ cmake --install "$build" --prefix "$stage"
 
 # Every DLL the programs and plugins load that is not part of Windows,
 # followed from one DLL to the next: Qt's, and the compiler's runtime.
-runtime=/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-gcc-posix -dumpversion)-posix
+runtime=/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-gcc-posix -dumpversion)
 search="$qt/bin $runtime /usr/x86_64-w64-mingw32/lib"
 mkdir -p "$stage/plugins/platforms" "$stage/plugins/styles" "$stage/translations"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/"
@@ -49,7 +50,8 @@ mkdir -p "$stage/licences/qt" "$stage/licences/mingw"
 cp -r "$qt/licences/." "$stage/licences/qt/"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/mingw/gcc-copyright.txt"
 cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/mingw/mingw-w64-copyright.txt"
-x86_64-w64-mingw32-strip "$stage"/*.exe
+# Without their debugging symbols, which pupils never need.
+find "$stage" -iname "*.exe" -o -iname "*.dll" | xargs x86_64-w64-mingw32-strip --strip-unneeded
 
 zip_file=$out/KXB36-$version-windows-x64.zip
 rm -f "$zip_file"

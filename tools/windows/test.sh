@@ -6,7 +6,7 @@
 set -eu
 cd "$(dirname "$0")/../.."
 cache=${KXB36_WINDOWS_CACHE:-/var/cache/kxb36-windows}
-runtime=/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-gcc-posix -dumpversion)-posix
+runtime=/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-gcc-posix -dumpversion)
 
 # A Wine of the tests' own, which finds Qt's and the compiler's DLLs.
 export WINEPREFIX="$PWD/build-windows/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
