@@ -7,7 +7,8 @@ class QSocketNotifier;
 class MainWindow;
 
 // The end of the session (logout, shutdown, or the program stopped from
-// outside with SIGTERM, SIGHUP or SIGINT) ends the program at once, without
+// outside with SIGTERM, SIGHUP or SIGINT; on Windows, logging off or
+// shutting down) ends the program at once, without
 // the quit question and without a quit record, since nobody confirmed
 // quitting. Whatever was running finishes first, so a batch whose time
 // message was open is still recorded; then the results log is closed.

@@ -18,6 +18,8 @@ int main(int argc, char* argv[])
     if (const auto status = CommandLine::AnswerBeforeDisplay(argc, argv))
         return *status;
     ApplyDisplayChoice();
+#ifndef Q_OS_WIN
+    // A Windows desktop names no display: the program always has one there.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const bool needsDisplay = platform.isEmpty() || platform.startsWith("xcb");
     // An empty DISPLAY, as a terminal over SSH without X forwarding may
@@ -29,6 +31,7 @@ int main(int argc, char* argv[])
             "a virtual one with: xvfb-run -a kxb36\n");
         return 1;
     }
+#endif
     QApplication application(argc, argv);
     if (const auto status = CommandLine::RefuseUnknown(QCoreApplication::arguments()))
         return *status;

@@ -5,11 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <sys/stat.h>
 
 ComputerLog::ComputerLog(QString homeFolder, QString sharedFolder, QString hostName)
     : homeFolder_(std::move(homeFolder))
@@ -24,15 +20,15 @@ ComputerLog::ComputerLog(QString homeFolder, QString sharedFolder, QString hostN
 QString ComputerLog::OpenShared()
 {
     if (!QDir::isAbsolutePath(sharedFolder_))
-        return ResultsLog::ErrorText(ENAMETOOLONG); // "Invalid filename"
+        return ResultsLog::InvalidFilenameText();
     // The shared folder itself is never made here: missing, it is most
     // likely a network folder that is not mounted, and a folder made in its
     // place would hide the records from the teacher.
     if (!QFileInfo(sharedFolder_).isDir())
-        return ResultsLog::ErrorText(ENOENT);
-    const QByteArray hostFolder = QFile::encodeName(QFileInfo(log_->path()).absolutePath());
-    if (::mkdir(hostFolder.constData(), 0777) != 0 && errno != EEXIST)
-        return ResultsLog::ErrorText(errno);
+        return ResultsLog::FileNotFoundText();
+    if (const QString failure = ResultsLog::MakeFolder(QFileInfo(log_->path()).absolutePath());
+        !failure.isEmpty())
+        return failure;
     return log_->open();
 }
 

@@ -2,6 +2,7 @@
 #include "records/LogLocation.h"
 
 #include "records/LogRecord.h"
+#include "records/ResultsLog.h"
 
 #include <QDir>
 #include <QSettings>
@@ -12,6 +13,11 @@ QString SharedFolder(const QString& settingsFile)
 {
     const QSettings settings(settingsFile, QSettings::IniFormat);
     return settings.value(QLatin1String(ResultsFolderKey)).toString().trimmed();
+}
+
+QString WindowsLogFolder(const QString& legacyFolder, const QString& profileFolder)
+{
+    return ResultsLog::MayAppendTo(HomeLogPath(legacyFolder)) ? legacyFolder : profileFolder;
 }
 
 QString HostFolderName(const QString& hostName)

@@ -11,7 +11,16 @@
 namespace LogLocation {
 
 // The system-wide settings file, and the key that names the shared folder.
+// On Windows the settings file is kxb36.ini beside kxb36.exe.
 inline constexpr char SystemSettingsFile[] = "/etc/xdg/kxb36/kxb36.conf";
+inline constexpr char WindowsSettingsFile[] = "kxb36.ini";
+
+// The folder of the log on Windows when no shared folder is set. Computers
+// that have always kept their log in C:\KXB36Data.txt go on doing so, since
+// schools' copies and readers of that file rely on it: legacyFolder when its
+// KXB36Data.txt exists and this user may write it. Otherwise the user's own
+// profileFolder, since a standard user may not make files in C:\.
+QString WindowsLogFolder(const QString& legacyFolder, const QString& profileFolder);
 inline constexpr char ResultsFolderKey[] = "ResultsFolder";
 
 // The shared folder the settings file names, or empty when none is named

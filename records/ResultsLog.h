@@ -4,8 +4,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <sys/types.h>
-
 // The results log as an open file that only ever grows. One copy of the
 // program writes to it at a time: the file stays locked from open() to
 // close(), while other programs can still read it. Every line reaches the
@@ -21,9 +19,14 @@
 // open() is moved into a file beside the log (KXB36Data-cut-short.txt beside
 // KXB36Data.txt), so that a line cut short never reads as a record.
 //
+// On Windows the file is opened with a share mode that lets other programs
+// read it but no other copy write to it, and FlushFileBuffers stands for
+// fsync; the rules above hold alike.
+//
 // Each operation returns the failure's text, or an empty text when it
 // succeeded: "File not found", "Invalid filename", "Too many open files",
-// "File access denied", "Not a regular file" or "I/O error N".
+// "File access denied", "Not a regular file" or "I/O error N", N being the
+// system's own number of the error.
 class ResultsLog {
 public:
     explicit ResultsLog(QString path);
@@ -32,7 +35,7 @@ public:
     ResultsLog& operator=(const ResultsLog&) = delete;
 
     const QString& path() const { return path_; }
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const;
 
     // Opens the file at its end, creating it empty when there is none.
     [[nodiscard]] QString open();
@@ -40,8 +43,20 @@ public:
     [[nodiscard]] QString append(const QByteArray& line);
     [[nodiscard]] QString close();
 
-    // The text of a failure with this errno value.
+    // The text of a failure with this error number: errno, or on Windows
+    // GetLastError().
     static QString ErrorText(int error);
+    static QString FileNotFoundText();
+    static QString InvalidFilenameText();
+    static QString TooManyOpenFilesText();
+    static QString AccessDeniedText();
+    static QString IoErrorText(int number);
+    // Whether a regular file is at path and this user may append to it; a log
+    // that another copy of the program holds counts as one this user may.
+    static bool MayAppendTo(const QString& path);
+    // Makes one folder (its parent must exist); the failure's text, or empty
+    // when it was made or was there already.
+    [[nodiscard]] static QString MakeFolder(const QString& folder);
     // The failure of a write to a log that is not open.
     static QString NotOpenText();
     // The failure of opening a log that is a pipe, a device or anything else
@@ -52,8 +67,15 @@ public:
     // What follows a line cut short wherever it is kept, so that it never
     // reads as a record, whatever part of it is there.
     static const QByteArray CutShortMark;
+    static const QByteArray LineEnd;
 
 private:
+    // What the next line must start with, when the file ends in tail, so that
+    // it starts on a line of its own. A record holds no CR: a line that lost
+    // only its LF holds its whole record and gets the LF back, and a line
+    // ended by an editor with a bare LF is already ended. Any other line is
+    // cut short, and is marked so that it never reads as a record.
+    static QByteArray LineStartAfter(const QByteArray& tail);
     // Opens the file now at the path, locks it and deals with a line cut short.
     [[nodiscard]] QString OpenPath();
     // Opens the path again when the open file is no longer the one there.
@@ -64,6 +86,10 @@ private:
     [[nodiscard]] bool KeepAside(const QByteArray& torn) const;
 
     QString path_;
+#ifdef Q_OS_WIN
+    void* file_ = nullptr; // the file's HANDLE
+#else
     int fd_ = -1;
+#endif
     QByteArray lineStart_;
 };

@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifndef Q_OS_WIN
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace Report {
 
@@ -41,6 +43,7 @@ LogReader::LogReader(Progress& progress, FactSink* facts)
 {
 }
 
+#ifndef Q_OS_WIN
 namespace {
 
     // Why a file that is not a regular one is not read: a device or a pipe
@@ -59,6 +62,7 @@ namespace {
     QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 } // namespace
+#endif
 
 void LogReader::passOver(const QString& path, qint64 number, int reason, const QString& why)
 {
@@ -144,6 +148,22 @@ void LogReader::readFact(const QString& path, qint64 number, QByteArrayView line
 
 bool LogReader::read(const QString& path, QString& error)
 {
+#ifdef Q_OS_WIN
+    // Windows has no pipes or devices at ordinary paths; a folder is the one
+    // thing that is there and is no file.
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        error = QCoreApplication::translate("Report", "cannot read %1: %2")
+                    .arg(path, QCoreApplication::translate("Report", "it is a folder, not a file"));
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QCoreApplication::translate("Report", "cannot read %1: %2")
+                    .arg(path, file.errorString());
+        return false;
+    }
+#else
     // Looked at before it is opened, since opening a device can do things of
     // its own, and again once open, in case it was put there in between.
     const QByteArray name = QFile::encodeName(path);
@@ -178,6 +198,7 @@ bool LogReader::read(const QString& path, QString& error)
                     .arg(path, file.errorString());
         return false;
     }
+#endif
     return read(path, file, error);
 }
 

@@ -11,11 +11,17 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -163,18 +169,32 @@ int main(int argc, char* argv[])
     const QString target = parser.isSet(output)
         ? parser.value(output)
         : QCoreApplication::translate("Report", "standard output");
+    QString targetLog;
+#ifdef Q_OS_WIN
+    // Windows gives no inode numbers; the file's one real path tells.
+    const QString written
+        = parser.isSet(output) ? QFileInfo(target).canonicalFilePath() : QString();
+    for (const QString& log : written.isEmpty() ? QStringList() : logs) {
+        if (targetLog.isEmpty()
+            && QFileInfo(log).canonicalFilePath().compare(written, Qt::CaseInsensitive) == 0)
+            targetLog = log;
+    }
+#else
     struct stat written { };
     const bool existing = parser.isSet(output)
         ? ::stat(QFile::encodeName(target).constData(), &written) == 0
         : ::fstat(STDOUT_FILENO, &written) == 0 && S_ISREG(written.st_mode);
     for (const QString& log : existing ? logs : QStringList()) {
         struct stat in { };
-        if (::stat(QFile::encodeName(log).constData(), &in) == 0 && in.st_dev == written.st_dev
-            && in.st_ino == written.st_ino)
-            return Fail(QCoreApplication::translate("Report", "cannot write %1: it is the log %2")
-                            .arg(target, log),
-                1);
+        if (targetLog.isEmpty() && ::stat(QFile::encodeName(log).constData(), &in) == 0
+            && in.st_dev == written.st_dev && in.st_ino == written.st_ino)
+            targetLog = log;
     }
+#endif
+    if (!targetLog.isEmpty())
+        return Fail(QCoreApplication::translate("Report", "cannot write %1: it is the log %2")
+                        .arg(target, targetLog),
+            1);
 
     // Fact lines go where the report needs them: into the figures for the
     // page, into rows for --csv --facts, and nowhere for --csv alone.
@@ -202,6 +222,11 @@ int main(int argc, char* argv[])
                             .arg(file.fileName(), file.errorString()),
                 1);
     } else {
+#ifdef Q_OS_WIN
+        // The page's and the rows' bytes go out as they are, each LF not made
+        // CR LF.
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
         standardOutput.open(stdout, QIODevice::WriteOnly);
         out = &standardOutput;
     }

@@ -10,6 +10,8 @@
 #include "ui/Messages.h"
 #include "ui/PupilDialog.h"
 
+#include <utility>
+
 namespace {
 
 void ShowFailure(const QString& text) { Messages::showError(text + QLatin1Char('.')); }
@@ -92,6 +94,12 @@ void MainWindow::closeLog()
 
 QString MainWindow::closeLogQuietly()
 {
+    // The session ends with a batch's time message still open: its line goes
+    // in now, as there may be no later. Nobody is left to read a failure.
+    if (const auto seconds = std::exchange(unrecordedBatchSeconds_, std::nullopt))
+        (void)Bound(resultsLog_, seams_)
+            .append(LogRecord::RecordLine(
+                seams_.now(), CurrentPupil(pupilDialog_), batch_.operation(), *seconds));
     // The facts file's failures were told as they happened; closing it never
     // stands in the way of quitting.
     if (factsFile_)

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -127,6 +128,9 @@ private:
     // a failure to write it in this run.
     std::unique_ptr<ResultsLog> factsFile_;
     bool factsFailureShown_ = false;
+    // The seconds of a batch whose time message is open, until its records
+    // are written.
+    std::optional<int> unrecordedBatchSeconds_;
     QString pupilInitials_;
     bool firstActivationPending_ = true;
     bool firstActivationRunning_ = false;

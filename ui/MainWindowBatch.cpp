@@ -125,11 +125,18 @@ void MainWindow::chooseOperation(Operation operation)
 
 void MainWindow::finishBatch(int seconds)
 {
+    // Should the session end while the time message is open, and the program
+    // with it before the message returns (as Windows ends it), closing the
+    // log writes the batch's line.
+    unrecordedBatchSeconds_ = seconds;
     Messages::showMessageAt(
         tr("It took %n seconds to answer the questions.", nullptr, seconds), x() + 60, y() + 120);
     recordScore(batch_.operation(), pupilInitials_, pupilDialog_->currentPupil().group, seconds);
     changeUserPanel_->show();
-    writeBatchRecords(seconds);
+    if (unrecordedBatchSeconds_) {
+        unrecordedBatchSeconds_.reset();
+        writeBatchRecords(seconds);
+    }
     changeUserButton_->setEnabled(true);
     batch_.returnToIdle();
     goButton_->setFocus();

@@ -12,8 +12,11 @@ void InstallFontSubstitutes()
 {
     // The windows are laid out for these faces' widths; Liberation Sans keeps
     // their metrics, where the default fallback is wider and would clip texts.
+    // Windows has both faces of its own.
+#ifndef Q_OS_WIN
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+#endif
 }
 
 Program::Program(const Seams& seams)

@@ -3,6 +3,7 @@
 
 #include "records/LogLocation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -21,8 +22,21 @@ Seams Seams::real()
         return static_cast<std::uint32_t>(sinceStart.elapsed());
     };
     seams.now = [] { return QDateTime::currentDateTime(); };
+    // For testing the shipped program from outside, where the problems
+    // cannot be read off the screen: KXB36_TEST_SEED=N makes them the same
+    // every run. Never set on a pupil's computer.
+    bool isNumber = false;
+    const uint seed = qEnvironmentVariable("KXB36_TEST_SEED").toUInt(&isNumber);
+    if (isNumber)
+        seams.randomSeed = seed;
+#ifdef Q_OS_WIN
+    seams.logFolder = LogLocation::WindowsLogFolder(QStringLiteral("C:/"), QDir::homePath());
+    seams.settingsFile = QDir(QCoreApplication::applicationDirPath())
+                             .filePath(QLatin1String(LogLocation::WindowsSettingsFile));
+#else
     seams.logFolder = QDir::homePath();
     seams.settingsFile = QLatin1String(LogLocation::SystemSettingsFile);
+#endif
     seams.hostName = QSysInfo::machineHostName();
     seams.screenPixelsPerInch = [] {
         const QScreen* screen = QGuiApplication::primaryScreen();

@@ -1,0 +1,54 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
+; The KXB36 installer for 64-bit Windows. tools/windows/package.sh gives it
+; STAGE (the folder of files to install), ICON, FILES (an include that removes
+; exactly those files again), VERSION and OUTFILE.
+Unicode true
+; A 64-bit installer: Windows without 32-bit support runs it too.
+Target amd64-unicode
+!include "MUI2.nsh"
+
+Name "KXB36"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\KXB36"
+InstallDirRegKey HKLM "Software\KXB36" "InstallFolder"
+RequestExecutionLevel admin
+SetCompressor /SOLID lzma
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENCES.txt"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\KXB36"
+
+Section "KXB36"
+  SetShellVarContext all
+  SetOutPath "$INSTDIR"
+  File /r "${STAGE}\*.*"
+  WriteUninstaller "$INSTDIR\Uninstall KXB36.exe"
+  CreateShortcut "$SMPROGRAMS\KXB36.lnk" "$INSTDIR\kxb36.exe" "" "$INSTDIR\kxb36.exe" 0
+  WriteRegStr HKLM "Software\KXB36" "InstallFolder" "$INSTDIR"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "KXB36"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\kxb36.exe"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "KXB36 developers"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall KXB36.exe"'
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+; Takes away what was installed, file by file, and nothing else: the pupils'
+; results logs are never in the program's folder, and stay.
+Section "Uninstall"
+  SetShellVarContext all
+  Delete "$SMPROGRAMS\KXB36.lnk"
+  !include "${FILES}"
+  Delete "$INSTDIR\Uninstall KXB36.exe"
+  RMDir "$INSTDIR"
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  DeleteRegKey HKLM "Software\KXB36"
+SectionEnd
