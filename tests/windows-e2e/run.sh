@@ -53,6 +53,9 @@ export DISPLAY=":$(head -n1 "$work/display")"
 # fonts-wine); Arial is matched as on Linux, by Liberation Sans.
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot: $(tail -n3 "$work/wineboot.log")"
+# wineboot may return while the new prefix is still being set up, which
+# then holds up the program's start behind Wine's "being updated" box.
+wineserver -w
 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d "Liberation Sans" /f \
     >/dev/null 2>&1
 

@@ -12,7 +12,11 @@ runtime=/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-gcc-posix -dumpvers
 export WINEPREFIX="$PWD/build-windows/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPATH="Z:$cache/qt6/bin;Z:$runtime;Z:/usr/x86_64-w64-mingw32/lib"
 started=$(date +%s)
-[ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1
+if [ ! -d "$WINEPREFIX" ]; then
+    # Made whole before the first test, which would otherwise wait on it.
+    wineboot -i >/dev/null 2>&1
+    wineserver -w
+fi
 (cd build-windows && ctest --output-on-failure --timeout 300)
 wineserver -k 2>/dev/null || true
 echo "windows: the tests under Wine took $(($(date +%s) - started)) s"
