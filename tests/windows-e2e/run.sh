@@ -41,23 +41,24 @@ fail() {
 mapfile -t answers < <("$answers_program" "$seed" 2>/dev/null)
 [ "${#answers[@]}" = 20 ] || fail "expected 20 answers, got ${#answers[@]}"
 
+# A Windows of its own. Without the .NET and HTML engines Wine would offer
+# to download them. Wine has its own "MS Sans Serif" and "Tahoma" (Debian's
+# fonts-wine); Arial is matched as on Linux, by Liberation Sans.
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# It is made whole before any display is named: wineboot may return while the
+# prefix is still being set up, which would then hold up the program's start
+# behind Wine's "being updated" box, and no desktop process stays behind.
+DISPLAY= timeout 120 wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot: $(tail -n3 "$work/wineboot.log")"
+DISPLAY= wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d "Liberation Sans" /f \
+    >/dev/null 2>&1
+timeout 120 wineserver -w || fail "Wine did not finish making its prefix"
+
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
-
-# A Windows of its own. Without the .NET and HTML engines Wine would offer
-# to download them. Wine has its own "MS Sans Serif" and "Tahoma" (Debian's
-# fonts-wine); Arial is matched as on Linux, by Liberation Sans.
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot: $(tail -n3 "$work/wineboot.log")"
-# wineboot may return while the new prefix is still being set up, which
-# then holds up the program's start behind Wine's "being updated" box.
-wineserver -w
-wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d "Liberation Sans" /f \
-    >/dev/null 2>&1
 
 # The log an older installation left in C:\, with one line of its own.
 old_line=$'38055^437^Smith^Alex^9^3^6^M^47\r\n'
@@ -94,7 +95,7 @@ run_batch() {
 
     dialog=$(wait_window '^KXB36f2$')
     sleep 1
-    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    timeout 10 xdotool windowactivate --sync "$dialog" 2>/dev/null || true
     type_text jyw
     sleep 0.5
     shot test-pupil
@@ -103,7 +104,7 @@ run_batch() {
 
     main=$(wait_window '^KXB36, version 26 Nov 04')
     sleep 1
-    xdotool windowactivate --sync "$main" 2>/dev/null || true
+    timeout 10 xdotool windowactivate --sync "$main" 2>/dev/null || true
     press alt+g
     sleep 0.5
     for row in $(seq 0 19); do
@@ -120,7 +121,7 @@ shot time-message
 press Return
 wait_gone "$message"
 
-xdotool windowactivate --sync "$main" 2>/dev/null || true
+timeout 10 xdotool windowactivate --sync "$main" 2>/dev/null || true
 press alt+q
 question=$(wait_window '^Information$')
 sleep 0.5
