@@ -137,10 +137,15 @@ program_pid=""
 shots=""
 run_batch
 message=$(wait_window '^KXB36$')
-sleep 0.5
-wineboot --end-session --shutdown >/dev/null 2>&1 || true
+# Idle in the time message, as a pupil's computer is when Windows logs off.
+sleep 2
+timeout 60 wineboot --end-session --shutdown >/dev/null 2>&1 || true
 for _ in $(seq 300); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end with the session"
+if kill -0 "$program_pid" 2>/dev/null; then
+    xdotool search --onlyvisible --name '^Waiting for Program$' >/dev/null 2>&1 \
+        && fail "the program did not end with the session: Wine found it not answering"
+    fail "the program did not end with the session"
+fi
 wait "$program_pid" 2>/dev/null || true
 program_pid=""
 
