@@ -67,11 +67,3 @@ void SessionEnd::signalArrived()
     // put the quit question to a pupil who is not there.
     QCoreApplication::exit(0);
 }
-
-void SessionEnd::closeLog()
-{
-    // Nobody is left to read a message box; every record is on disk already.
-    const QString failure = mainWindow_.closeLogQuietly();
-    if (!failure.isEmpty())
-        std::fprintf(stderr, "kxb36: closing the results log: %s.\n", qPrintable(failure));
-}

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
 
 SessionEnd::SessionEnd(MainWindow& mainWindow)
     : mainWindow_(mainWindow)
@@ -20,10 +19,3 @@ SessionEnd::SessionEnd(MainWindow& mainWindow)
 SessionEnd::~SessionEnd() = default;
 
 void SessionEnd::signalArrived() { }
-
-void SessionEnd::closeLog()
-{
-    const QString failure = mainWindow_.closeLogQuietly();
-    if (!failure.isEmpty())
-        std::fprintf(stderr, "kxb36: closing the results log: %s.\n", qPrintable(failure));
-}

@@ -5,8 +5,8 @@
 // out of its window, no text is wider or taller than its control, and no two
 // controls cover each other except where the layout means them to.
 
-#include "support/TestSupport.h"
 #include "records/Language.h"
+#include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 #include "ui/PupilDialog.h"

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the end of the session does on every system, once the program is
+// told of it: SessionEndPosix.cpp and SessionEndWindows.cpp say how.
+#include "app/SessionEnd.h"
+
+#include "ui/MainWindow.h"
+
+#include <cstdio>
+
+void SessionEnd::closeLog()
+{
+    // Nobody is left to read a message box; every record is on disk already.
+    const QString failure = mainWindow_.closeLogQuietly();
+    if (!failure.isEmpty())
+        std::fprintf(stderr, "kxb36: closing the results log: %s.\n", qPrintable(failure));
+}
