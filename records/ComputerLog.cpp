@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ComputerLog.h"
 
+#include "records/FactRecord.h"
 #include "records/LogLocation.h"
 
 #include <QCoreApplication>
@@ -74,7 +75,31 @@ ComputerLog::Outcome ComputerLog::append(const QByteArray& line)
     return outcome;
 }
 
-QString ComputerLog::close() { return log_->close(); }
+QString ComputerLog::factsPath() const
+{
+    return QFileInfo(log_->path()).dir().filePath(QLatin1String(FactRecord::FileName));
+}
+
+QString ComputerLog::appendFacts(const QByteArray& block)
+{
+    if (!log_->isOpen())
+        return {};
+    const QString path = factsPath();
+    if (!facts_ || facts_->path() != path)
+        facts_ = std::make_unique<ResultsLog>(path);
+    if (const QString failure = facts_->open(); !failure.isEmpty())
+        return failure;
+    return facts_->append(block);
+}
+
+QString ComputerLog::close()
+{
+    // The facts file's failures were told as they happened; closing it never
+    // stands in the way of quitting.
+    if (facts_)
+        (void)facts_->close();
+    return log_->close();
+}
 
 QString ComputerLog::FolderMissedText(
     const QString& folder, const QString& why, const QString& home)

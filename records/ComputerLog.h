@@ -32,6 +32,13 @@ public:
     // Appends one whole line ending in CR LF; opens the log first if it is
     // not open (it may have become free since start-up).
     [[nodiscard]] Outcome append(const QByteArray& line);
+    // Appends a finished batch's facts block (lines ending in CR LF) to
+    // KXB36Facts.txt beside the log that records go to now; only while this
+    // copy holds the log, since a second copy writes neither file. The
+    // failure's text, or empty.
+    [[nodiscard]] QString appendFacts(const QByteArray& block);
+    // Where appendFacts writes now.
+    QString factsPath() const;
     [[nodiscard]] QString close();
 
     // The log that records go to now.
@@ -50,5 +57,6 @@ private:
     QString homeFolder_;
     QString sharedFolder_;
     std::unique_ptr<ResultsLog> log_;
+    std::unique_ptr<ResultsLog> facts_;
     bool usesShared_ = false;
 };

@@ -10,7 +10,7 @@
 #include "ui/Messages.h"
 #include "ui/PupilDialog.h"
 
-#include <utility>
+#include <QDir>
 
 namespace {
 
@@ -25,26 +25,6 @@ void ShowOutcome(const ComputerLog::Outcome& outcome)
         ShowFailure(outcome.failure);
 }
 
-// This computer's log, bound to its place on first use: the shared results
-// folder named in the system-wide settings, or the home folder.
-ComputerLog& Bound(std::unique_ptr<ComputerLog>& log, const Seams& seams)
-{
-    if (!log)
-        log = std::make_unique<ComputerLog>(
-            seams.logFolder, LogLocation::SharedFolder(seams.settingsFile), seams.hostName);
-    return *log;
-}
-
-// The pupil dialog's boxes as they are when the record is written: after a
-// Quit they still hold what was typed last.
-LogRecord::PupilDetails CurrentPupil(const PupilDialog* dialog)
-{
-    if (!dialog)
-        return {};
-    const Pupil pupil = dialog->currentPupil();
-    return { pupil.surname, pupil.firstName, pupil.age, pupil.monthsSinceBirthday, pupil.group };
-}
-
 } // namespace
 
 void MainWindow::showClockWarning()
@@ -54,31 +34,48 @@ void MainWindow::showClockWarning()
     Messages::showMessage(LogRecord::ClockWarningText(seams_.now()));
 }
 
-void MainWindow::openLog() { ShowOutcome(Bound(resultsLog_, seams_).open()); }
+ComputerLog& MainWindow::resultsLog()
+{
+    // The shared results folder named in the system-wide settings, or the
+    // home folder.
+    if (!resultsLog_)
+        resultsLog_ = std::make_unique<ComputerLog>(
+            seams_.logFolder, LogLocation::SharedFolder(seams_.settingsFile), seams_.hostName);
+    return *resultsLog_;
+}
+
+BatchRecorder& MainWindow::batchRecorder()
+{
+    if (!batchRecorder_)
+        batchRecorder_ = std::make_unique<BatchRecorder>(resultsLog());
+    return *batchRecorder_;
+}
+
+LogRecord::PupilDetails MainWindow::currentPupil() const
+{
+    // The pupil dialog's boxes as they are when the record is written: after
+    // a Quit they still hold what was typed last.
+    if (!pupilDialog_)
+        return {};
+    const Pupil pupil = pupilDialog_->currentPupil();
+    return { pupil.surname, pupil.firstName, pupil.age, pupil.monthsSinceBirthday, pupil.group };
+}
+
+void MainWindow::openLog() { ShowOutcome(resultsLog().open()); }
 
 void MainWindow::writeLogRecord(int seconds)
 {
-    appendToLog(LogRecord::RecordLine(
-        seams_.now(), CurrentPupil(pupilDialog_), batch_.operation(), seconds));
+    ShowOutcome(resultsLog().append(
+        LogRecord::RecordLine(seams_.now(), currentPupil(), batch_.operation(), seconds)));
 }
 
-void MainWindow::writeBatchRecords(int seconds)
+void MainWindow::showRecordsOutcome(const BatchRecorder::Outcome& outcome)
 {
-    // One reading of the clock and of the pupil for both files, so that each
-    // fact line names its batch's line exactly.
-    const QDateTime reading = seams_.now();
-    const LogRecord::PupilDetails pupil = CurrentPupil(pupilDialog_);
-    if (appendToLog(LogRecord::RecordLine(reading, pupil, batch_.operation(), seconds)))
-        writeFactLines(reading, pupil);
-}
-
-bool MainWindow::appendToLog(const QByteArray& line)
-{
-    // The log may have become free since start-up: the other copy of the
-    // program has quit, or the pupil has been given the right to write it.
-    const ComputerLog::Outcome outcome = Bound(resultsLog_, seams_).append(line);
-    ShowOutcome(outcome);
-    return outcome.failure.isEmpty();
+    ShowOutcome({ outcome.folderMissed, outcome.logFailure });
+    if (!outcome.factsFailure.isEmpty())
+        Messages::showError(
+            tr("The times of each problem could not be kept in %1: %2.")
+                .arg(QDir::toNativeSeparators(outcome.factsPath), outcome.factsFailure));
 }
 
 void MainWindow::closeLog()
@@ -94,15 +91,6 @@ void MainWindow::closeLog()
 
 QString MainWindow::closeLogQuietly()
 {
-    // The session ends with a batch's time message still open: its line goes
-    // in now, as there may be no later. Nobody is left to read a failure.
-    if (const auto seconds = std::exchange(unrecordedBatchSeconds_, std::nullopt))
-        (void)Bound(resultsLog_, seams_)
-            .append(LogRecord::RecordLine(
-                seams_.now(), CurrentPupil(pupilDialog_), batch_.operation(), *seconds));
-    // The facts file's failures were told as they happened; closing it never
-    // stands in the way of quitting.
-    if (factsFile_)
-        (void)factsFile_->close();
+    // Every finished batch is on disk since its last answer.
     return resultsLog_ ? resultsLog_->close() : QString();
 }

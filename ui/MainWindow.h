@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drill/BatchModel.h"
+#include "records/BatchRecorder.h"
 #include "records/LogRecord.h"
 #include "records/ScoreRing.h"
 #include "ui/Seams.h"
@@ -11,7 +12,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 
 class QFrame;
 class QLabel;
@@ -22,16 +22,14 @@ class QRadioButton;
 class QTimer;
 
 class PupilDialog;
-class ComputerLog;
-class ResultsLog;
 class ScoreWindow;
 struct Pupil;
 
 // The main window: the twenty problem rows, the pupil panel and the buttons.
 // It shows the batch model's state and passes on what the pupil does; the
 // rules of a batch are the model's. It also runs the end of a batch (the
-// time, the score, the log record), the change of pupil and quitting. Its
-// member functions are written in one file per concern:
+// time, the score and what the batch recorder reports), the change of pupil
+// and quitting. Its member functions are written in one file per concern:
 //   MainWindow.cpp        creation, layout, start-up, first activation, resizing
 //   MainWindowBatch.cpp   showing the model, "Go!", the operation, a batch's end
 //   AnswerBoxes.cpp       the answer boxes' keys and edits
@@ -64,9 +62,6 @@ public:
         Operation operation, const QString& initials, const QString& group, int seconds);
     // Appends one record to the results log, with the pupil dialog's texts.
     void writeLogRecord(int seconds);
-    // A finished batch's record in the log, then its problems in the facts
-    // file beside it.
-    void writeBatchRecords(int seconds);
     void closeLog();
     // Closes the log without a message box; returns the failure's text, or
     // an empty text.
@@ -106,11 +101,14 @@ private:
     // LogSteps.cpp
     void showClockWarning();
     void openLog();
-    // True when the line reached the log.
-    bool appendToLog(const QByteArray& line);
-
-    // FactSteps.cpp
-    void writeFactLines(const QDateTime& reading, const LogRecord::PupilDetails& pupil);
+    // The log and the recorder of finished batches, bound to the log's place
+    // on first use.
+    ComputerLog& resultsLog();
+    BatchRecorder& batchRecorder();
+    // The pupil dialog's details as they stand now.
+    LogRecord::PupilDetails currentPupil() const;
+    // Tells the pupil what a batch's end or the quit record reported.
+    void showRecordsOutcome(const BatchRecorder::Outcome& outcome);
 
     // Quitting.cpp: true when the pupil confirmed and the program ends.
     bool askToQuit();
@@ -124,13 +122,7 @@ private:
     BatchModel batch_;
     ScoreRing scoreRing_;
     std::unique_ptr<ComputerLog> resultsLog_;
-    // The facts file beside the log, and whether the pupil has been told of
-    // a failure to write it in this run.
-    std::unique_ptr<ResultsLog> factsFile_;
-    bool factsFailureShown_ = false;
-    // The seconds of a batch whose time message is open, until its records
-    // are written.
-    std::optional<int> unrecordedBatchSeconds_;
+    std::unique_ptr<BatchRecorder> batchRecorder_;
     QString pupilInitials_;
     bool firstActivationPending_ = true;
     bool firstActivationRunning_ = false;

@@ -125,18 +125,15 @@ void MainWindow::chooseOperation(Operation operation)
 
 void MainWindow::finishBatch(int seconds)
 {
-    // Should the session end while the time message is open, and the program
-    // with it before the message returns (as Windows ends it), closing the
-    // log writes the batch's line.
-    unrecordedBatchSeconds_ = seconds;
+    // On disk first, at the moment of the last answer; the pupil hears of
+    // any failure after the time and the score.
+    const BatchRecorder::Outcome recorded = batchRecorder().recordBatch(
+        seams_.now(), currentPupil(), batch_.operation(), seconds, batch_.answers());
     Messages::showMessageAt(
         tr("It took %n seconds to answer the questions.", nullptr, seconds), x() + 60, y() + 120);
     recordScore(batch_.operation(), pupilInitials_, pupilDialog_->currentPupil().group, seconds);
     changeUserPanel_->show();
-    if (unrecordedBatchSeconds_) {
-        unrecordedBatchSeconds_.reset();
-        writeBatchRecords(seconds);
-    }
+    showRecordsOutcome(recorded);
     changeUserButton_->setEnabled(true);
     batch_.returnToIdle();
     goButton_->setFocus();

@@ -329,28 +329,37 @@ def scores(copy, operation):
     return [row for row in rows[1:] if any(row)]
 
 
-def finish_batch(session, copy, window, operation, started, pupil):
-    """The end of a batch: the time message, the score entry, the log line."""
+def finish_batch(session, copy, window, operation, started, pupil, before_batch):
+    """The end of a batch: the log line on disk before the time message, then
+    the time message and the score entry. before_batch: the log's lines and
+    the clock just before the batch's rows were answered."""
     before = {"A": scores(copy, "A"), "M": scores(copy, "M")}
-    lines = log_lines(session.log)
+    lines, answering_from = before_batch
     box, seconds = time_message(copy, window, started)
+    shown_at = datetime.datetime.now()
     session.moment(f"time-message-{operation}")
-    written_from = datetime.datetime.now()
+    # The batch is on the disk, dated by its last answer, while the pupil
+    # reads the time.
+    new = log_lines(session.log)
+    check(new[:-1] == lines and len(new) == len(lines) + 1,
+          f"the log went from {len(lines)} to {len(new)} lines")
+    check_record(new[-1], pupil, operation, seconds, (answering_from, shown_at))
     close_box(copy, box)
     other = "M" if operation == "A" else "A"
     entry = (str(seconds), pupil.initials, pupil.group)
     wait_for(f"the entry {entry} in the {operation} scores",
              lambda: scores(copy, operation) == before[operation] + [entry])
     check(scores(copy, other) == before[other], f"the {other} scores changed")
-    # Each line is on the disk before the program goes on.
-    new = log_lines(session.log)
-    check(new[:-1] == lines and len(new) == len(lines) + 1,
-          f"the log went from {len(lines)} to {len(new)} lines")
-    check_record(new[-1], pupil, operation, seconds, (written_from, datetime.datetime.now()))
+    check(log_lines(session.log) == new, "closing the time message wrote to the log")
     wait_for("the invitation to another batch or a change of user",
              lambda: (invitation(window) or "").startswith("  Now........"))
     session.moment(f"scores-{operation}")
     return seconds
+
+
+def log_before_batch(session):
+    """What finish_batch compares with: the log's lines and the clock now."""
+    return log_lines(session.log), datetime.datetime.now()
 
 
 # ---- The journeys ----
@@ -380,9 +389,10 @@ def journey_multiplication_batch(session):
     if not checked(multiplication):
         click(multiplication, at_left=True)
         wait_for("multiplication to be chosen", lambda: checked(multiplication))
+    before_batch = log_before_batch(session)
     started = go(copy, window)
     answer_rows(copy, window, "x", 1, 20, wrong={3: "Return", 12: "BackSpace"})
-    finish_batch(session, copy, window, "M", started, session.pupil)
+    finish_batch(session, copy, window, "M", started, session.pupil, before_batch)
 
 
 def journey_addition_with_hint(session):
@@ -395,11 +405,12 @@ def journey_addition_with_hint(session):
     wait_for("addition to be chosen", lambda: checked(addition))
     wait_for("the sample problems to be additions",
              lambda: all(" + " in box_label for box_label in sample_labels(window)))
+    before_batch = log_before_batch(session)
     started = go(copy, window)
     waited = answer_rows(copy, window, "+", 1, 20, left_for_hint=5)
     check(HINT_WAIT - 2 <= waited <= HINT_WAIT + 5,
           f'row 5 was passed with "-" after {waited:.1f} s, not after {HINT_WAIT}')
-    finish_batch(session, copy, window, "A", started, session.pupil)
+    finish_batch(session, copy, window, "A", started, session.pupil, before_batch)
 
 
 def sample_labels(window):
@@ -438,9 +449,10 @@ def journey_change_user(session):
     check({"A": scores(copy, "A"), "M": scores(copy, "M")} == before,
           "giving up the batch entered a score")
 
+    before_batch = log_before_batch(session)
     started = go(copy, window, by="alt+g")
     answer_rows(copy, window, sign, 1, 20, wrong={7: "Return"})
-    finish_batch(session, copy, window, operation, started, BEN)
+    finish_batch(session, copy, window, operation, started, BEN, before_batch)
     if before[operation]:  # the first pupil finished a batch of it before
         initials = [entry[1] for entry in scores(copy, operation)]
         check(initials[-2:] == [before[operation][-1][1], BEN.initials]

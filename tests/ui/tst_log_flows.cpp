@@ -128,8 +128,8 @@ private slots:
     void cleanup();
 
     void clockWarningComesFirstAndReadsTheClockOnce();
-    void finishedBatchIsLoggedWhenTheTimeMessageCloses_data();
-    void finishedBatchIsLoggedWhenTheTimeMessageCloses();
+    void finishedBatchIsOnDiskBeforeTheTimeMessage_data();
+    void finishedBatchIsOnDiskBeforeTheTimeMessage();
     void quitRecordEvenInABatch_data();
     void quitRecordEvenInABatch();
     void noToQuitWritesNothing();
@@ -224,23 +224,34 @@ void LogFlowsTest::clockWarningComesFirstAndReadsTheClockOnce()
     QCOMPARE(Contents(logPath()), QByteArray());
 }
 
-void LogFlowsTest::finishedBatchIsLoggedWhenTheTimeMessageCloses_data()
+void LogFlowsTest::finishedBatchIsOnDiskBeforeTheTimeMessage_data()
 {
     QTest::addColumn<bool>("addition");
     QTest::addColumn<quint32>("elapsed");
-    QTest::addColumn<QTime>("closedAt");
+    QTest::addColumn<QTime>("answeredAt");
+    QTest::addColumn<QString>("message");
     QTest::addColumn<QByteArray>("line");
     QTest::newRow("multiplication, 47 s")
-        << false << 47999u << QTime(10, 30) << QByteArray("38055^437^Smith^Alex^9^3^6^M^47\r\n");
+        << false << 47999u << QTime(10, 30) << "It took 47 seconds to answer the questions."
+        << QByteArray("38055^437^Smith^Alex^9^3^6^M^47\r\n");
     QTest::newRow("addition, under a second")
-        << true << 999u << QTime(12, 0) << QByteArray("38055^500^Smith^Alex^9^3^6^A^0\r\n");
+        << true << 999u << QTime(12, 0) << "It took 0 seconds to answer the questions."
+        << QByteArray("38055^500^Smith^Alex^9^3^6^A^0\r\n");
+    // 999 in the log marks a quit for every reader of it.
+    QTest::newRow("999 s is logged as 1000 s")
+        << false << 999500u << QTime(10, 30) << "It took 999 seconds to answer the questions."
+        << QByteArray("38055^437^Smith^Alex^9^3^6^M^1000\r\n");
+    QTest::newRow("998 s stays") << false << 998999u << QTime(10, 30)
+                                 << "It took 998 seconds to answer the questions."
+                                 << QByteArray("38055^437^Smith^Alex^9^3^6^M^998\r\n");
 }
 
-void LogFlowsTest::finishedBatchIsLoggedWhenTheTimeMessageCloses()
+void LogFlowsTest::finishedBatchIsOnDiskBeforeTheTimeMessage()
 {
     QFETCH(bool, addition);
     QFETCH(quint32, elapsed);
-    QFETCH(QTime, closedAt);
+    QFETCH(QTime, answeredAt);
+    QFETCH(QString, message);
     QFETCH(QByteArray, line);
     seams->clock.now = QDateTime(QDate(2004, 3, 9), QTime(9, 58));
     start();
@@ -252,18 +263,29 @@ void LogFlowsTest::finishedBatchIsLoggedWhenTheTimeMessageCloses()
     clickGo();
     answerRowsUpTo(19);
     seams->clock.ticks += elapsed;
+    seams->clock.now.setTime(answeredAt);
     QByteArray whileTheMessageIsOpen = "<not shown>";
+    QString shown;
     modals->once(messageStartingWith(QStringLiteral("It took")), [&](QWidget* box) {
+        shown = messageText(box);
         whileTheMessageIsOpen = Contents(logPath());
-        // The pupil reads the message for a while before closing it.
-        seams->clock.now.setTime(closedAt);
+        // The pupil reads the message past midnight before closing it: the
+        // line keeps the moment of the last answer.
+        seams->clock.now = QDateTime(QDate(2004, 3, 10), QTime(0, 5));
         press(box, QMessageBox::Ok);
     });
     answerRowsUpTo(20);
     QTRY_COMPARE(window->batch().currentRow(), 0);
 
-    QCOMPARE(whileTheMessageIsOpen, QByteArray());
+    QCOMPARE(shown, message);
+    QCOMPARE(whileTheMessageIsOpen, line);
     QCOMPARE(Contents(logPath()), line);
+    // Its twenty facts are beside it, dated as its line.
+    const QList<QByteArray> facts
+        = Contents(QDir(seams->logFolder.path()).filePath(QStringLiteral("KXB36Facts.txt")))
+              .split('\n');
+    QCOMPARE(facts.size(), 21);
+    QVERIFY(facts[19].startsWith(line.left(line.indexOf("^Smith^")) + "^Smith^Alex^6^"));
 
     // The next batch's line follows on a line of its own.
     clickGo();
@@ -429,6 +451,10 @@ void LogFlowsTest::failingLogLeavesTheProgramWorking()
     QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(window, "buGo"));
 
     QCOMPARE(batchError.text, atBatchEnd);
+    // The pupil reads the time first, then what went wrong with the log.
+    if (!atBatchEnd.isEmpty())
+        QVERIFY(modals->seen().indexOf(QRegularExpression(QStringLiteral("^It took")))
+            < modals->seen().indexOf(atBatchEnd));
     // The rest of the batch's end ran: idle screen, "Go!" ready, the panel.
     QVERIFY(control<QPushButton>(window, "buGo")->isEnabled());
     QVERIFY(control<QFrame>(window, "paChangeUser")->isVisible());

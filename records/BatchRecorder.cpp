@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/BatchRecorder.h"
+
+#include "records/FactRecord.h"
+
+#include <QList>
+
+namespace {
+
+QList<FactRecord::Fact> FactsOf(const std::array<BatchModel::Answer, BatchModel::RowCount>& answers)
+{
+    QList<FactRecord::Fact> facts;
+    int row = 0;
+    for (const BatchModel::Answer& answer : answers) {
+        ++row;
+        facts.append({ row, answer.left, answer.right, answer.milliseconds, answer.wrongTries,
+            answer.passedOver });
+    }
+    return facts;
+}
+
+} // namespace
+
+BatchRecorder::BatchRecorder(ComputerLog& log)
+    : log_(log)
+{
+}
+
+int BatchRecorder::LoggedSeconds(int seconds)
+{
+    return seconds == LogRecord::QuitSeconds ? LogRecord::QuitSeconds + 1 : seconds;
+}
+
+BatchRecorder::Outcome BatchRecorder::recordBatch(const QDateTime& reading,
+    const LogRecord::PupilDetails& pupil, Operation operation, int seconds,
+    const std::array<BatchModel::Answer, BatchModel::RowCount>& answers)
+{
+    Outcome outcome;
+    // The log may have become free since start-up: the other copy of the
+    // program has quit, or the pupil has been given the right to write it.
+    const ComputerLog::Outcome logged
+        = log_.append(LogRecord::RecordLine(reading, pupil, operation, LoggedSeconds(seconds)));
+    outcome.folderMissed = logged.folderMissed;
+    outcome.logFailure = logged.failure;
+    // Facts lines without their batch's line would name a batch that is not
+    // in the log.
+    if (!outcome.logFailure.isEmpty())
+        return outcome;
+    const QString failure
+        = log_.appendFacts(FactRecord::BlockLines(reading, pupil, operation, FactsOf(answers)));
+    if (!failure.isEmpty() && !factsFailureTold_) {
+        factsFailureTold_ = true;
+        outcome.factsFailure = failure;
+        outcome.factsPath = log_.factsPath();
+    }
+    return outcome;
+}
