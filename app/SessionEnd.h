@@ -10,8 +10,8 @@ class MainWindow;
 // outside with SIGTERM, SIGHUP or SIGINT; on Windows, logging off or
 // shutting down) ends the program at once, without
 // the quit question and without a quit record, since nobody confirmed
-// quitting. Whatever was running finishes first, so a batch whose time
-// message was open is still recorded; then the results log is closed.
+// quitting. Every finished batch is on disk since its last answer, even one
+// whose time message is still open; the results log is closed.
 class SessionEnd : public QObject {
 public:
     explicit SessionEnd(MainWindow& mainWindow);
