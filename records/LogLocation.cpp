@@ -3,16 +3,15 @@
 
 #include "records/LogRecord.h"
 #include "records/ResultsLog.h"
+#include "records/SettingsFile.h"
 
 #include <QDir>
-#include <QSettings>
 
 namespace LogLocation {
 
 QString SharedFolder(const QString& settingsFile)
 {
-    const QSettings settings(settingsFile, QSettings::IniFormat);
-    return settings.value(QLatin1String(ResultsFolderKey)).toString().trimmed();
+    return SettingsFile(settingsFile).value(QLatin1String(ResultsFolderKey));
 }
 
 QString WindowsLogFolder(const QString& legacyFolder, const QString& profileFolder)

@@ -23,8 +23,9 @@ inline constexpr char WindowsSettingsFile[] = "kxb36.ini";
 QString WindowsLogFolder(const QString& legacyFolder, const QString& profileFolder);
 inline constexpr char ResultsFolderKey[] = "ResultsFolder";
 
-// The shared folder the settings file names, or empty when none is named
-// (or there is no settings file).
+// The shared folder the settings file names, exactly as typed (a Windows
+// path keeps its backslashes), or empty when none is named (or there is no
+// settings file).
 QString SharedFolder(const QString& settingsFile);
 
 // The host name as one folder name that stays inside the shared folder: a

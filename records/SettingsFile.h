@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// A settings file that an administrator or a teacher writes by hand, in the
+// INI form ("[General]", then "Key=Value" lines). Values are read exactly as
+// typed, trimmed of surrounding blanks: a Windows administrator types
+// S:\kxb36 or \\server\share\kxb36, whose backslashes QSettings would take as
+// escapes. A value wholly in double quotes loses its quotes. Keys are
+// matched without regard to case; lines before any section belong to
+// [General]; blank lines and lines starting with ";" or "#" are skipped.
+class SettingsFile {
+public:
+    // A missing or unreadable file reads as empty.
+    explicit SettingsFile(const QString& path);
+
+    // The value of key in section, or empty when it is not there. The last
+    // of several lines with the same key wins.
+    QString value(const QString& key, const QString& section = QStringLiteral("General")) const;
+    // The sections, as typed, in no order.
+    QStringList sections() const;
+
+private:
+    struct Section {
+        QString name;
+        QHash<QString, QString> values; // by lower-case key
+    };
+    QHash<QString, Section> sections_; // by lower-case name
+};
