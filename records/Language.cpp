@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <utility>
+
 namespace Language {
 
 namespace {
@@ -15,6 +17,9 @@ namespace {
 
     // Chosen once when the program starts; the help file follows it.
     QString Installed = QStringLiteral("en");
+    // The translators of the language installed, taken out again should
+    // another be installed (as tests do, one language after another).
+    QList<QTranslator*> Translators;
 
     // The translation file for a language, with Qt's fallback from "de_AT"
     // to "de": its code when there is one, otherwise empty.
@@ -47,6 +52,11 @@ QString install(const QString& code)
     // order the desktop prefers them.
     const QString language
         = choose(code.isEmpty() ? QLocale::system().uiLanguages() : QStringList { code });
+    for (QTranslator* previous : std::exchange(Translators, {})) {
+        QCoreApplication::removeTranslator(previous);
+        delete previous;
+    }
+    Installed = QStringLiteral("en");
     if (language == QLatin1String("en"))
         return language;
     auto* translator = new QTranslator(QCoreApplication::instance());
@@ -55,13 +65,15 @@ QString install(const QString& code)
         return QStringLiteral("en");
     }
     QCoreApplication::installTranslator(translator);
+    Translators.append(translator);
     Installed = language;
     // Qt's own texts: the Yes, No and OK of the message boxes.
     auto* qtTexts = new QTranslator(QCoreApplication::instance());
     if (qtTexts->load(QStringLiteral("qtbase_") + language,
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qtTexts);
-    else
+        Translators.append(qtTexts);
+    } else
         delete qtTexts;
     return language;
 }

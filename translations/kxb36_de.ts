@@ -328,6 +328,11 @@ click on Change User.</source>
 oder wenn du vom Computer weggehst,
 klicke auf &quot;Kind wechseln&quot;.</translation>
     </message>
+    <message>
+        <source>x</source>
+        <comment>the multiplication sign, as this language&apos;s schools write it</comment>
+        <translation>·</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -340,11 +345,11 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
     <name>PupilDialog</name>
     <message>
         <source>Jan</source>
-        <translation>Jan</translation>
+        <translation>Jan.</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation>Feb</translation>
+        <translation>Feb.</translation>
     </message>
     <message>
         <source>Mar</source>
@@ -352,7 +357,7 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation>Apr</translation>
+        <translation>Apr.</translation>
     </message>
     <message>
         <source>May</source>
@@ -368,23 +373,23 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation>Aug</translation>
+        <translation>Aug.</translation>
     </message>
     <message>
         <source>Sept</source>
-        <translation>Sept</translation>
+        <translation>Sep.</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation>Okt</translation>
+        <translation>Okt.</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation>Nov</translation>
+        <translation>Nov.</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation>Dez</translation>
+        <translation>Dez.</translation>
     </message>
     <message>
         <source>Your first name:</source>

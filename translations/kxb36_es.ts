@@ -328,6 +328,11 @@ click on Change User.</source>
 o si te vas del ordenador,
 haz clic en &quot;Otro alumno&quot;.</translation>
     </message>
+    <message>
+        <source>x</source>
+        <comment>the multiplication sign, as this language&apos;s schools write it</comment>
+        <translation>×</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -340,51 +345,51 @@ haz clic en &quot;Otro alumno&quot;.</translation>
     <name>PupilDialog</name>
     <message>
         <source>Jan</source>
-        <translation>ene</translation>
+        <translation>ene.</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation>feb</translation>
+        <translation>feb.</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation>mar</translation>
+        <translation>mar.</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation>abr</translation>
+        <translation>abr.</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>may</translation>
+        <translation>may.</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation>jun</translation>
+        <translation>jun.</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>jul</translation>
+        <translation>jul.</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation>ago</translation>
+        <translation>ago.</translation>
     </message>
     <message>
         <source>Sept</source>
-        <translation>sept</translation>
+        <translation>sept.</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation>oct</translation>
+        <translation>oct.</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation>nov</translation>
+        <translation>nov.</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation>dic</translation>
+        <translation>dic.</translation>
     </message>
     <message>
         <source>Your first name:</source>

@@ -328,6 +328,11 @@ click on Change User.</source>
 ou si tu quittes l&apos;ordinateur,
 clique sur « Autre élève ».</translation>
     </message>
+    <message>
+        <source>x</source>
+        <comment>the multiplication sign, as this language&apos;s schools write it</comment>
+        <translation>×</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -328,6 +328,11 @@ click on Change User.</source>
 of als je weggaat van de computer,
 klik dan op &quot;Ander kind&quot;.</translation>
     </message>
+    <message>
+        <source>x</source>
+        <comment>the multiplication sign, as this language&apos;s schools write it</comment>
+        <translation>×</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -340,19 +345,19 @@ klik dan op &quot;Ander kind&quot;.</translation>
     <name>PupilDialog</name>
     <message>
         <source>Jan</source>
-        <translation>jan</translation>
+        <translation>jan.</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation>feb</translation>
+        <translation>feb.</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation>mrt</translation>
+        <translation>mrt.</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation>apr</translation>
+        <translation>apr.</translation>
     </message>
     <message>
         <source>May</source>
@@ -360,31 +365,31 @@ klik dan op &quot;Ander kind&quot;.</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation>jun</translation>
+        <translation>jun.</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>jul</translation>
+        <translation>jul.</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation>aug</translation>
+        <translation>aug.</translation>
     </message>
     <message>
         <source>Sept</source>
-        <translation>sep</translation>
+        <translation>sep.</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation>okt</translation>
+        <translation>okt.</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation>nov</translation>
+        <translation>nov.</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation>dec</translation>
+        <translation>dec.</translation>
     </message>
     <message>
         <source>Your first name:</source>

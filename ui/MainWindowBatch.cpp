@@ -51,6 +51,16 @@ QString SpokenProblem(QString question)
     return question;
 }
 
+// A problem as the pupil's language writes it: "7 x 8 =" in English,
+// "7 · 8 =" in German, "7 × 8 =" in French, Spanish and Dutch.
+QString ShownQuestion(QString question)
+{
+    return question.replace(QStringLiteral(" x "),
+        QLatin1Char(' ')
+            + MainWindow::tr("x", "the multiplication sign, as this language's schools write it")
+            + QLatin1Char(' '));
+}
+
 void Raise(QWidget* window)
 {
     window->raise();
@@ -83,8 +93,8 @@ void MainWindow::showRow(int row)
     const BatchModel::Row& shown = batch_.row(row);
     QLabel* label = problemLabels_[row - 1];
     QLineEdit* box = answerBoxes_[row - 1];
-    if (label->text() != shown.question) {
-        label->setText(shown.question);
+    if (const QString question = ShownQuestion(shown.question); label->text() != question) {
+        label->setText(question);
         // Wide enough for its problem, which can be wider than the designed 65.
         label->resize(std::max(65, label->sizeHint().width()), label->height());
     }

@@ -225,12 +225,13 @@ int currentRow(const MainWindow* window) { return window->batch().currentRow(); 
 
 QString solve(const QString& question)
 {
-    static const QRegularExpression shape(QStringLiteral("^([0-9]) ([x+]) ([0-9]) =$"));
+    // The multiplication sign of every language the windows speak.
+    static const QRegularExpression shape(QStringLiteral("^([0-9]) ([x\u00D7\u00B7+]) ([0-9]) =$"));
     const auto match = shape.match(question);
     Q_ASSERT(match.hasMatch());
     const int a = match.captured(1).toInt();
     const int b = match.captured(3).toInt();
-    return QString::number(match.captured(2) == QLatin1String("x") ? a * b : a + b);
+    return QString::number(match.captured(2) == QLatin1String("+") ? a + b : a * b);
 }
 
 void answerRowsUpTo(MainWindow* window, int lastRow)

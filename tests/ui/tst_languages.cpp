@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -26,6 +27,8 @@ private slots:
     void desktopLanguagesChooseOne_data();
     void desktopLanguagesChooseOne();
     void germanPupilSeesGerman();
+    void problemsAndMonthsAsEachLanguageWritesThem_data();
+    void problemsAndMonthsAsEachLanguageWritesThem();
     void helpInThePupilsLanguage_data();
     void helpInThePupilsLanguage();
 };
@@ -93,6 +96,43 @@ void LanguagesTest::germanPupilSeesGerman()
     answerRowsUpTo(window, 20);
     QTRY_COMPARE(timeMessage, QStringLiteral("Du hast 42 Sekunden für die Aufgaben gebraucht."));
     QCOMPARE(program->multiplicationScores->windowTitle(), QStringLiteral("Mal-Ergebnisse"));
+    QVERIFY(modals.unexpected().isEmpty());
+}
+
+void LanguagesTest::problemsAndMonthsAsEachLanguageWritesThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("times"); // the sign between the operands
+    QTest::addColumn<QString>("september");
+    QTest::newRow("English") << "en"
+                             << " x "
+                             << "Sept";
+    QTest::newRow("German") << "de" << QString::fromUtf8(" \u00B7 ") << "Sep.";
+    QTest::newRow("French") << "fr" << QString::fromUtf8(" \u00D7 ") << "sept.";
+    QTest::newRow("Spanish") << "es" << QString::fromUtf8(" \u00D7 ") << "sept.";
+    QTest::newRow("Dutch") << "nl" << QString::fromUtf8(" \u00D7 ") << "sep.";
+}
+
+void LanguagesTest::problemsAndMonthsAsEachLanguageWritesThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, times);
+    QFETCH(QString, september);
+    QCOMPARE(Language::install(language), language);
+    TestSeams seams;
+    ModalDriver modals;
+    modals.always(isMessageBox, [](QWidget* box) { press(box, QMessageBox::Ok); });
+    auto program = startProgram(seams, modals);
+    QCOMPARE(control<QRadioButton>(program->pupilDialog.get(), "rbM9")->text(), september);
+
+    MainWindow* window = program->mainWindow.get();
+    QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton);
+    static const QRegularExpression problem(QStringLiteral("^[0-9](.+)[0-9] =$"));
+    for (int row = 1; row <= 20; ++row)
+        QCOMPARE(problem.match(problemLabel(window, row)->text()).captured(1), times);
+    // The pupil answers them as ever.
+    answerRowsUpTo(window, 20);
+    QTRY_COMPARE(window->batch().currentRow(), 0);
     QVERIFY(modals.unexpected().isEmpty());
 }
 
