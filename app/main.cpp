@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 #include "app/DisplayChoice.h"
+#include "app/ScreenFit.h"
 #include "app/SessionEnd.h"
 #include "records/Language.h"
 #include "ui/MainWindow.h"
@@ -12,6 +13,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -32,7 +34,8 @@ int main(int argc, char* argv[])
         return 1;
     }
 #endif
-    QApplication application(argc, argv);
+    std::optional<QApplication> application;
+    ScreenFit::MakeApplication(application, argc, argv);
     if (const auto status = CommandLine::RefuseUnknown(QCoreApplication::arguments()))
         return *status;
     // A computer set up for another language than its pupils read can be told
@@ -47,5 +50,5 @@ int main(int argc, char* argv[])
     Program program(Seams::real());
     SessionEnd sessionEnd(*program.mainWindow);
     program.run();
-    return application.exec();
+    return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include "ui/Messages.h"
 #include "ui/PupilDialog.h"
 #include "ui/ScoreWindow.h"
+#include "ui/WindowPlaces.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -231,17 +232,19 @@ void MainWindow::firstActivation()
 
         // Kept whole: an 8-bit value would wrap at 256 pixels per inch and more.
         const int d = seams_.screenPixelsPerInch();
-        const int h = d * 576 / 96;
-        const int w = d * 492 / 96;
-        const int s = d * 274 / 96;
-        setOuterSize(this, w, h);
+        const auto scaled
+            = [d](int designed) { return designed * d / WindowPlaces::DesignedPixelsPerInch; };
+        const int h = scaled(WindowPlaces::MainHeight);
+        const int s = scaled(WindowPlaces::ScoresWidth);
+        setOuterSize(this, scaled(WindowPlaces::MainWidth), h);
         setOuterSize(additionScores_, s, h);
         setOuterSize(multiplicationScores_, s, h);
-        move(10, 10);
+        move(WindowPlaces::MainTopLeft);
         additionScores_->writeHeader();
         additionScores_->move(x() + frameGeometry().width(), y());
         multiplicationScores_->writeHeader();
-        multiplicationScores_->move(x() + frameGeometry().width() + 60, y());
+        multiplicationScores_->move(
+            x() + frameGeometry().width() + WindowPlaces::MultiplicationScoresShift, y());
 
         pupilDialog_->showModal();
         firstActivationRunning_ = false;

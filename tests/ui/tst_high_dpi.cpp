@@ -5,6 +5,7 @@
 // out of its window, no text is wider or taller than its control, and no two
 // controls cover each other except where the layout means them to.
 
+#include "app/ScreenFit.h"
 #include "records/Language.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
@@ -20,10 +21,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -245,6 +249,7 @@ private slots:
     void mainWindowAtEveryStage_data();
     void mainWindowAtEveryStage();
     void scoreWindowsWithEntries();
+    void windowsFitTheScreen();
 };
 
 // The language the windows are checked in, "de" for one: each shipped
@@ -360,5 +365,36 @@ void HighDpiTest::scoreWindowsWithEntries()
     }
 }
 
-QTEST_MAIN(HighDpiTest)
+// On a classroom screen at 150 % or 200 %, as registered with CTest, the
+// three windows lie wholly inside the screen's available area, each at its
+// designed proportions.
+void HighDpiTest::windowsFitTheScreen()
+{
+    RunningProgram running;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const QList<QWidget*> windows = { running.window, running.program->additionScores.get(),
+        running.program->multiplicationScores.get() };
+    for (QWidget* window : windows) {
+        QVERIFY2(available.contains(window->frameGeometry()),
+            qPrintable(QStringLiteral("%1, framed %2, is not inside the screen's %3 at scale %4")
+                           .arg(describe(window))
+                           .arg(text(window->frameGeometry()), text(available))
+                           .arg(window->devicePixelRatio())));
+    }
+    QCOMPARE(running.window->frameGeometry().size(), QSize(492, 576));
+    QCOMPARE(running.program->additionScores->frameGeometry().size(), QSize(274, 576));
+}
+
+// The application object is made as the program makes it, so that the
+// scale it chooses for a small screen is the one checked here.
+int main(int argc, char* argv[])
+{
+    std::optional<QApplication> application;
+    ScreenFit::MakeApplication(application, argc, argv);
+    HighDpiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_high_dpi.moc"
