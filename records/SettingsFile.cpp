@@ -20,7 +20,7 @@ SettingsFile::SettingsFile(const QString& path)
             || line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            section = line.mid(1, line.size() - 2).trimmed();
+            section = line.mid(1, line.size() - 2).simplified();
             continue;
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
@@ -38,7 +38,7 @@ SettingsFile::SettingsFile(const QString& path)
 
 QString SettingsFile::value(const QString& key, const QString& section) const
 {
-    const auto found = sections_.constFind(section.toLower());
+    const auto found = sections_.constFind(section.simplified().toLower());
     return found == sections_.cend() ? QString() : found->values.value(key.toLower());
 }
 

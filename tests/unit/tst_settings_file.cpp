@@ -2,6 +2,7 @@
 // The settings files administrators and teachers write by hand: each value
 // as typed, Windows paths with their backslashes included.
 #include "records/LogLocation.h"
+#include "records/PracticeSettings.h"
 #include "records/SettingsFile.h"
 
 #include <QFile>
@@ -15,6 +16,10 @@ private slots:
     void resultsFolderAsTyped_data();
     void resultsFolderAsTyped();
     void sectionsAndKeys();
+    void practiceFromEachSource_data();
+    void practiceFromEachSource();
+    void groupFocus_data();
+    void groupFocus();
 };
 
 void SettingsFileTest::resultsFolderAsTyped_data()
@@ -79,6 +84,106 @@ void SettingsFileTest::sectionsAndKeys()
     QStringList sections = settings.sections();
     sections.sort();
     QCOMPARE(sections, QStringList({ "General", "Group 4A" }));
+}
+
+using Mode = PracticeSettings::Mode;
+Q_DECLARE_METATYPE(Mode)
+Q_DECLARE_METATYPE(std::optional<Mode>)
+
+namespace {
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    if (bytes.isNull())
+        return dir.filePath(name); // no such file
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(bytes);
+    return file.fileName();
+}
+
+} // namespace
+
+// The computer's file, then the shared folder's, then the command line:
+// each wins over the one before.
+void SettingsFileTest::practiceFromEachSource_data()
+{
+    QTest::addColumn<QByteArray>("system"); // null: no file
+    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<std::optional<Mode>>("commandLine");
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<int>("threshold");
+    const QByteArray none;
+    QTest::newRow("nothing set: random, 3 s")
+        << none << none << std::optional<Mode>() << Mode::Random << 3000;
+    QTest::newRow("the computer's file") << QByteArray("[General]\nPractice=Focused\nThreshold=6\n")
+                                         << none << std::optional<Mode>() << Mode::Focused << 6000;
+    QTest::newRow("the folder's file wins")
+        << QByteArray("Practice=focused\nThreshold=6\n")
+        << QByteArray("[General]\nPractice=random\nThreshold=2,5\n") << std::optional<Mode>()
+        << Mode::Random << 2500;
+    QTest::newRow("the folder's file says nothing of it")
+        << QByteArray("Practice=focused\n") << QByteArray("[Group 4A]\nAddition=7\n")
+        << std::optional<Mode>() << Mode::Focused << 3000;
+    QTest::newRow("the command line wins")
+        << QByteArray("Practice=random\n") << QByteArray("Practice=random\n")
+        << std::optional<Mode>(Mode::Focused) << Mode::Focused << 3000;
+    QTest::newRow("values that do not read are passed over")
+        << QByteArray("Practice=focused\nThreshold=3\n")
+        << QByteArray("Practice=sometimes\nThreshold=0\n") << std::optional<Mode>() << Mode::Focused
+        << 3000;
+    QTest::newRow("a threshold past the hint timer's wait")
+        << QByteArray("Threshold=20\n") << none << std::optional<Mode>() << Mode::Random << 3000;
+}
+
+void SettingsFileTest::practiceFromEachSource()
+{
+    QFETCH(QByteArray, system);
+    QFETCH(QByteArray, folder);
+    QFETCH(std::optional<Mode>, commandLine);
+    QFETCH(Mode, mode);
+    QFETCH(int, threshold);
+    QTemporaryDir dir;
+    const PracticeSettings settings = PracticeSettings::Read(WriteFile(dir, "kxb36.conf", system),
+        WriteFile(dir, "kxb36-practice.ini", folder), commandLine, QStringLiteral("4A"));
+    QCOMPARE(settings.mode, mode);
+    QCOMPARE(settings.thresholdMilliseconds, threshold);
+}
+
+void SettingsFileTest::groupFocus_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<int>("addition"); // the operands' bits
+    QTest::addColumn<int>("multiplication");
+    const QByteArray file = "Practice=focused\n"
+                            "[Group 4A]\n"
+                            "Multiplication=7\n"
+                            "Addition = 6-9\n"
+                            "[Group 4B]\n"
+                            "Multiplication=2, 5, 8-9\n"
+                            "Addition=9-6\n"
+                            "[Group 4C]\n"
+                            "Multiplication=10\n";
+    QTest::newRow("facts with a 7; the 6 to 9 tables") << "4A" << file << 0x3C0 << 0x080;
+    QTest::newRow("the group as typed another way") << " 4a " << file << 0x3C0 << 0x080;
+    QTest::newRow("a list; a range the wrong way round") << "4B" << file << 0 << 0x324;
+    QTest::newRow("not a digit") << "4C" << file << 0 << 0;
+    QTest::newRow("a group without a focus") << "5A" << file << 0 << 0;
+}
+
+void SettingsFileTest::groupFocus()
+{
+    QFETCH(QString, group);
+    QFETCH(QByteArray, folder);
+    QFETCH(int, addition);
+    QFETCH(int, multiplication);
+    QTemporaryDir dir;
+    const PracticeSettings settings = PracticeSettings::Read(
+        QString(), WriteFile(dir, "kxb36-practice.ini", folder), std::nullopt, group);
+    QCOMPARE(settings.focusOf(Operation::Addition), addition);
+    QCOMPARE(settings.focusOf(Operation::Multiplication), multiplication);
 }
 
 QTEST_GUILESS_MAIN(SettingsFileTest)

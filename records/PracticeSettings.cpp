@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/PracticeSettings.h"
+
+#include "records/SettingsFile.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+// The longest threshold a school could mean: the hint timer passes a row
+// after 15 seconds.
+constexpr double LongestThresholdSeconds = 15;
+
+void ApplyGeneral(const SettingsFile& file, PracticeSettings& settings)
+{
+    if (const auto mode = PracticeSettings::ModeNamed(file.value(QStringLiteral("Practice"))))
+        settings.mode = *mode;
+    bool isNumber = false;
+    const double seconds = file.value(QStringLiteral("Threshold"))
+                               .replace(QLatin1Char(','), QLatin1Char('.'))
+                               .toDouble(&isNumber);
+    if (isNumber && seconds > 0 && seconds <= LongestThresholdSeconds)
+        settings.thresholdMilliseconds = int(std::lround(seconds * 1000));
+}
+
+} // namespace
+
+std::optional<PracticeSettings::Mode> PracticeSettings::ModeNamed(const QString& name)
+{
+    const QString word = name.trimmed().toLower();
+    if (word == QLatin1String("random"))
+        return Mode::Random;
+    if (word == QLatin1String("focused"))
+        return Mode::Focused;
+    return {};
+}
+
+std::optional<std::uint16_t> PracticeSettings::FocusNamed(const QString& text)
+{
+    std::uint16_t bits = 0;
+    const auto digit = [](const QString& part, bool& ok) {
+        const QString trimmed = part.trimmed();
+        ok = trimmed.size() == 1 && trimmed[0] >= QLatin1Char('0')
+            && trimmed[0] <= QLatin1Char('9');
+        return ok ? trimmed[0].unicode() - '0' : 0;
+    };
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        const QStringList ends = part.split(QLatin1Char('-'));
+        bool firstOk = false;
+        bool lastOk = false;
+        const int first = digit(ends.value(0), firstOk);
+        const int last = ends.size() == 2 ? digit(ends[1], lastOk) : first;
+        if (!firstOk || (ends.size() == 2 && !lastOk) || ends.size() > 2 || last < first)
+            return {};
+        for (int d = first; d <= last; ++d)
+            bits |= std::uint16_t(1u << d);
+    }
+    return bits;
+}
+
+PracticeSettings PracticeSettings::Read(const QString& systemFile, const QString& folderFile,
+    std::optional<Mode> commandLine, const QString& group)
+{
+    PracticeSettings settings;
+    ApplyGeneral(SettingsFile(systemFile), settings);
+    if (!folderFile.isEmpty()) {
+        const SettingsFile folder(folderFile);
+        ApplyGeneral(folder, settings);
+        const QString section = QStringLiteral("Group ") + group.simplified();
+        for (const Operation operation : { Operation::Addition, Operation::Multiplication }) {
+            const QString key = operation == Operation::Addition ? QStringLiteral("Addition")
+                                                                 : QStringLiteral("Multiplication");
+            if (const auto focus = FocusNamed(folder.value(key, section)))
+                settings.focus[static_cast<int>(operation)] = *focus;
+        }
+    }
+    if (commandLine)
+        settings.mode = *commandLine;
+    return settings;
+}

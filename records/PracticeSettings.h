@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "drill/Operation.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// How a pupil's batches are chosen: at random, as always (the default), or
+// focused on the pupil's own slow facts. A teacher's choice, read in one
+// place from three sources, each winning over the one before:
+//   - the computer's settings file (/etc/xdg/kxb36/kxb36.conf, or kxb36.ini
+//     beside kxb36.exe), which an administrator writes;
+//   - the shared results folder's kxb36-practice.ini, which a teacher who is
+//     no administrator writes, read anew at each Done;
+//   - kxb36 --practice focused|random, for one run.
+// Both files take, in [General], Practice=random|focused and Threshold=
+// seconds (an answer within it is quick; 3 unless set). The folder's file
+// may also give a group a focus, in a section of its own:
+//   [Group 4A]
+//   Multiplication=7       ; targets only among the facts with a 7
+//   Addition=6-9           ; ... with a 6, 7, 8 or 9: the 6 to 9 tables
+// Reviews of fluent facts stay mixed.
+struct PracticeSettings {
+    enum class Mode { Random, Focused };
+
+    Mode mode = Mode::Random;
+    int thresholdMilliseconds = 3000;
+    // Per operation (addition, multiplication): bit d set takes targets only
+    // from the facts with an operand d; 0, every fact.
+    std::array<std::uint16_t, 2> focus {};
+
+    std::uint16_t focusOf(Operation operation) const { return focus[static_cast<int>(operation)]; }
+
+    // The folder's file, named in the shared results folder.
+    static constexpr char FolderFileName[] = "kxb36-practice.ini";
+
+    // The settings for a pupil of group. systemFile and folderFile may be
+    // missing (or empty paths); a value that does not read is passed over,
+    // leaving the one before.
+    static PracticeSettings Read(const QString& systemFile, const QString& folderFile,
+        std::optional<Mode> commandLine, const QString& group);
+
+    // "random" or "focused", without regard to case; nothing for any other.
+    static std::optional<Mode> ModeNamed(const QString& name);
+    // "7", "6-9", "2, 5, 7-9": the operands, as bits; nothing when it does
+    // not read.
+    static std::optional<std::uint16_t> FocusNamed(const QString& text);
+};
