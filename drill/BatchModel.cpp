@@ -42,6 +42,7 @@ void BatchModel::showIdlePreview()
     timedOut_ = false;
     for (int k = 1; k <= 4; ++k) {
         rowAt(k).shown = true;
+        rowAt(k).answerShown = false;
         emit rowChanged(k);
     }
     // These problems are for show only, but they do count as the previous
@@ -62,19 +63,36 @@ void BatchModel::hideRows5To20()
 {
     for (int k = 5; k <= RowCount; ++k) {
         rowAt(k).shown = false;
+        rowAt(k).answerShown = false;
         emit rowChanged(k);
     }
 }
 
 void BatchModel::go()
 {
+    // All twenty problems are made before any box is touched.
+    QList<Problem> problems;
+    for (int k = 1; k <= RowCount; ++k)
+        problems.append(generator_.makeProblem(operation_));
+    focused_ = false;
+    start(problems);
+}
+
+void BatchModel::go(const QList<Problem>& problems)
+{
+    focused_ = true;
+    start(problems);
+}
+
+void BatchModel::start(const QList<Problem>& problems)
+{
     inBatch_ = true;
+    passedOverTicks_.reset();
     setOperationChoosable(false);
     setCurrentRow(1);
     timedOut_ = false;
-    // All twenty problems are made before any box is touched.
     for (int k = 1; k <= RowCount; ++k) {
-        const Problem problem = generator_.makeProblem(operation_);
+        const Problem& problem = problems.at(k - 1);
         rowAt(k).question = problem.question;
         rowAt(k).answer = problem.answer;
         answers_[k - 1] = { problem.left, problem.right };
@@ -82,6 +100,7 @@ void BatchModel::go()
     }
     for (int k = 1; k <= RowCount; ++k) {
         rowAt(k).shown = true;
+        rowAt(k).answerShown = false;
         emit rowChanged(k);
         setBoxText(k, Unanswered);
         rowAt(k).boxEnabled = k == 1;
@@ -97,6 +116,15 @@ void BatchModel::go()
     setLook(true);
 }
 
+void BatchModel::answerSeen(int row)
+{
+    if (!rowAt(row).answerShown)
+        return;
+    rowAt(row).answerShown = false;
+    rowAt(row).shown = false;
+    emit rowChanged(row);
+}
+
 BatchModel::KeyVerdict BatchModel::keyTyped(QChar character)
 {
     enterPressed_ = false;
@@ -106,7 +134,10 @@ BatchModel::KeyVerdict BatchModel::keyTyped(QChar character)
         enterPressed_ = true;
         return KeyVerdict::Blank;
     }
-    const bool passes = (c >= u'0' && c <= u'9') || c == Backspace || c == u'Q' || c == u'q';
+    const bool digit = c >= u'0' && c <= u'9';
+    if (digit && passedOverTicks_ && tickCount_() - *passedOverTicks_ < LateDigitsMilliseconds)
+        return KeyVerdict::Discard;
+    const bool passes = digit || c == Backspace || c == u'Q' || c == u'q';
     return passes ? KeyVerdict::Pass : KeyVerdict::Discard;
 }
 
@@ -163,8 +194,18 @@ void BatchModel::passRow(int row)
         answer.passedOver = rowAt(row).boxText != rowAt(row).answer;
         rowStartTicks_ = now;
         deadEnd_ = false;
+        // In a focused batch the pupil sees the answer of a fact passed
+        // over, which comes back in the next batch.
+        if (focused_ && answer.passedOver) {
+            passedOverTicks_ = now;
+            rowAt(row).answerShown = true;
+            rowAt(row).boxEnabled = false;
+            emit rowChanged(row);
+            emit answerShownFor(row);
+        }
     }
-    rowAt(row).shown = false;
+    if (!rowAt(row).answerShown)
+        rowAt(row).shown = false;
     emit rowChanged(row);
     if (row == RowCount) {
         setCurrentRow(0);

@@ -4,12 +4,14 @@
 #include "drill/Operation.h"
 #include "drill/ProblemGenerator.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The rules of a batch, without any window: the twenty rows with their
 // problems and what each answer box holds, the current row, "Go!", the idle
@@ -35,7 +37,14 @@ public:
         QString boxText = Unanswered;
         bool shown = true; // the problem and its box
         bool boxEnabled = true;
+        // A focused batch's row just passed over: the problem is shown with
+        // its answer ("7 x 9 = 63"), without its box.
+        bool answerShown = false;
     };
+
+    // How long digits typed right after a row was passed over in a focused
+    // batch are dropped: they were meant for the row passed.
+    static constexpr std::uint32_t LateDigitsMilliseconds = 1000;
 
     // How a row of a finished batch went, for the facts file.
     struct Answer {
@@ -90,6 +99,14 @@ public:
     void forgetLastProblem() { generator_.forgetLastProblem(); }
 
     void go();
+    // A focused batch: these twenty problems instead of twenty drawn at
+    // random. A row passed over in it shows its answer (answerShown) until
+    // the window calls answerSeen(), and the digits typed just as it was
+    // passed are dropped.
+    void go(const QList<Problem>& problems);
+    bool focusedBatch() const { return focused_; }
+    // The answer of a row passed over has been shown long enough.
+    void answerSeen(int row);
     // A character typed into the current row's box, before the box sees it.
     KeyVerdict keyTyped(QChar character);
     // The pupil changed the text of a box: typed, deleted or pasted.
@@ -114,6 +131,9 @@ signals:
     void operationChoosableChanged(bool choosable);
     void hintTimerRestarted();
     void hintTimerStopped();
+    // A focused batch's row passed over now shows its answer; the window
+    // calls answerSeen() about two seconds later.
+    void answerShownFor(int row);
     // Row 20 answered: the batch is over. The window reports the time and
     // records the batch, then calls returnToIdle().
     void batchFinished(int seconds);
@@ -124,6 +144,7 @@ private:
     // The check after every change of a box's text.
     void boxChanged(int row);
     void passRow(int row);
+    void start(const QList<Problem>& problems);
     void setCurrentRow(int row);
     void setLook(bool batchLook);
     void setGoEnabled(bool enabled);
@@ -152,4 +173,7 @@ private:
     // preview leaves "Go!" disabled.
     bool noPupil_ = false;
     std::uint32_t startTicks_ = 0;
+    bool focused_ = false;
+    // When the last row of a focused batch was passed over, if it was.
+    std::optional<std::uint32_t> passedOverTicks_;
 };

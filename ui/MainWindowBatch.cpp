@@ -31,9 +31,14 @@ void ShowIdleLook(QLabel* status)
     SetLook(status, MainWindow::tr("<<--- Click to start exercise."), QColor(0, 255, 0));
 }
 
-void ShowBatchLook(QLabel* status)
+// How long a focused batch's row passed over shows its answer.
+constexpr int AnswerShownMilliseconds = 2000;
+
+void ShowBatchLook(QLabel* status, bool focused)
 {
-    SetLook(status, MainWindow::tr("There is no penalty for mistakes."),
+    SetLook(status,
+        focused ? MainWindow::tr("Your own practice. No penalty for mistakes.")
+                : MainWindow::tr("There is no penalty for mistakes."),
         status->palette().color(QPalette::Button));
 }
 
@@ -86,6 +91,9 @@ void MainWindow::connectBatch()
     });
     connect(&batch_, &BatchModel::hintTimerStopped, hintTimer_, &QTimer::stop);
     connect(&batch_, &BatchModel::batchFinished, this, &MainWindow::finishBatch);
+    connect(&batch_, &BatchModel::answerShownFor, this, [this](int row) {
+        QTimer::singleShot(AnswerShownMilliseconds, this, [this, row] { batch_.answerSeen(row); });
+    });
 }
 
 void MainWindow::showRow(int row)
@@ -93,13 +101,17 @@ void MainWindow::showRow(int row)
     const BatchModel::Row& shown = batch_.row(row);
     QLabel* label = problemLabels_[row - 1];
     QLineEdit* box = answerBoxes_[row - 1];
-    if (const QString question = ShownQuestion(shown.question); label->text() != question) {
+    // A row passed over in a focused batch shows its answer for a while.
+    const QString question = shown.answerShown
+        ? ShownQuestion(shown.question) + QLatin1Char(' ') + shown.answer
+        : ShownQuestion(shown.question);
+    if (label->text() != question) {
         label->setText(question);
         // Wide enough for its problem, which can be wider than the designed 65.
         label->resize(std::max(65, label->sizeHint().width()), label->height());
     }
     label->setVisible(shown.shown);
-    box->setVisible(shown.shown);
+    box->setVisible(shown.shown && !shown.answerShown);
     box->setEnabled(shown.boxEnabled);
     box->setText(shown.boxText);
     // A row out of sight is gone for a screen reader too.
@@ -111,7 +123,7 @@ void MainWindow::showRow(int row)
 void MainWindow::showLook(bool batchLook)
 {
     if (batchLook)
-        ShowBatchLook(statusLabel_);
+        ShowBatchLook(statusLabel_, batch_.focusedBatch());
     else
         ShowIdleLook(statusLabel_);
 }
