@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <numeric>
 
@@ -50,18 +51,102 @@ namespace {
         return cost;
     }
 
+    // A search for an order of the rows in which no neighbours have anything
+    // in common: a path through every row, each step to a row that shares
+    // nothing with the one before, the rows with fewest such steps left
+    // tried first. Gives up after a bounded number of steps.
+    class ClashFreeSearch {
+    public:
+        ClashFreeSearch(const std::vector<std::uint32_t>& free, std::mt19937& engine)
+            : m_free(free)
+            , m_engine(engine)
+        {
+        }
+
+        bool find(std::vector<int>& order)
+        {
+            const int n = static_cast<int>(m_free.size());
+            std::vector<int> starts(n);
+            std::iota(starts.begin(), starts.end(), 0);
+            std::shuffle(starts.begin(), starts.end(), m_engine);
+            std::stable_sort(starts.begin(), starts.end(),
+                [&](int a, int b) { return std::popcount(m_free[a]) < std::popcount(m_free[b]); });
+            m_steps = 0;
+            for (const int start : starts) {
+                m_path.assign(1, start);
+                if (extend(1u << start)) {
+                    order = m_path;
+                    return true;
+                }
+                if (m_steps > StepLimit)
+                    break;
+            }
+            return false;
+        }
+
+    private:
+        static constexpr int StepLimit = 4000;
+
+        bool extend(std::uint32_t used)
+        {
+            const int n = static_cast<int>(m_free.size());
+            if (static_cast<int>(m_path.size()) == n)
+                return true;
+            if (++m_steps > StepLimit)
+                return false;
+            const int last = m_path.back();
+            const std::uint32_t all = (n == 32 ? 0 : (1u << n)) - 1;
+            const std::uint32_t left = all & ~used;
+            // A row left that shares something with every other row left
+            // and with the last one can never be placed.
+            for (std::uint32_t rest = left; rest; rest &= rest - 1) {
+                const int row = std::countr_zero(rest);
+                if ((m_free[row] & (left | 1u << last)) == 0)
+                    return false;
+            }
+            std::array<std::pair<int, int>, RowCount> next;
+            int count = 0;
+            for (std::uint32_t options = m_free[last] & left; options; options &= options - 1) {
+                const int row = std::countr_zero(options);
+                next[count++] = { std::popcount(m_free[row] & left), row };
+            }
+            std::shuffle(next.begin(), next.begin() + count, m_engine);
+            std::stable_sort(next.begin(), next.begin() + count,
+                [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (int i = 0; i < count; ++i) {
+                m_path.push_back(next[i].second);
+                if (extend(used | 1u << next[i].second))
+                    return true;
+                m_path.pop_back();
+                if (m_steps > StepLimit)
+                    return false;
+            }
+            return false;
+        }
+
+        const std::vector<std::uint32_t>& m_free;
+        std::mt19937& m_engine;
+        std::vector<int> m_path;
+        int m_steps = 0;
+    };
+
     // The rows in an order with as little in common between neighbours as
-    // the facts allow: random greedy runs, each taking next the row that has
-    // least in common with the one before, then swaps that lower the cost.
-    // Twenty rows make this quick; a batch without any clash is the rule.
+    // the facts allow: an order without any clash where the search finds
+    // one, else random greedy runs, each taking next the row that has least
+    // in common with the one before, then swaps that lower the cost.
     QList<Problem> Arrange(
         const std::vector<Problem>& rows, Operation operation, std::mt19937& engine)
     {
         const int n = static_cast<int>(rows.size());
         std::vector<std::array<int, RowCount>> cost(n);
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j)
+        std::vector<std::uint32_t> free(n, 0);
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
                 cost[i][j] = ClashCost(operation, rows[i], rows[j]);
+                if (i != j && cost[i][j] == 0)
+                    free[i] |= 1u << j;
+            }
+        }
         auto total = [&](const std::vector<int>& order) {
             int sum = 0;
             for (int i = 1; i < n; ++i)
@@ -72,6 +157,8 @@ namespace {
         std::vector<int> best(n);
         std::iota(best.begin(), best.end(), 0);
         int bestCost = total(best);
+        if (bestCost > 0 && ClashFreeSearch(free, engine).find(best))
+            bestCost = 0;
         constexpr int Runs = 40;
         std::vector<int> order;
         std::vector<int> ties;
