@@ -29,6 +29,8 @@ namespace {
             return one->passedOverLast;
         if (one->unseen != other->unseen)
             return one->unseen;
+        if (one->resting != other->resting)
+            return other->resting;
         return one->need > other->need;
     }
 

@@ -32,9 +32,14 @@ struct Candidate {
     std::uint8_t larger = 0; // smaller to 9
     bool fluent = false; // a review; otherwise a target
     // Targets are taken in this order: a fact passed over at its last answer,
-    // then facts never answered, then by need, largest first.
+    // then facts never answered, then the others by need, largest first, and
+    // last the resting ones by need.
     bool passedOverLast = false;
     bool unseen = false;
+    // Answered right and quick today already: another answer today tells
+    // nothing new, since a fact becomes fluent by its first answer on a
+    // second day.
+    bool resting = false;
     double need = 0;
     // When the fact was last answered, as a number that grows with time; -1
     // never. Reviews are taken longest unseen first.

@@ -157,7 +157,7 @@ int OperationFacts::fluentCount(int thresholdMilliseconds) const
     return count;
 }
 
-std::vector<Focused::Candidate> OperationFacts::candidates(const Rule& rule) const
+std::vector<Focused::Candidate> OperationFacts::candidates(const Rule& rule, qint64 today) const
 {
     std::vector<Focused::Candidate> candidates(FactCount);
     for (int i = 0; i < FactCount; ++i) {
@@ -169,6 +169,8 @@ std::vector<Focused::Candidate> OperationFacts::candidates(const Rule& rule) con
         candidate.unseen = !fact.seen();
         candidate.passedOverLast = fact.latest().passedOver();
         candidate.need = fact.need(rule.penaltyMilliseconds);
+        candidate.resting = rule.restQuickToday && !candidate.fluent && fact.latest().day() == today
+            && fact.latest().quick(rule.thresholdMilliseconds);
         candidate.lastSeen = fact.seen() ? fact.latest().moment() : -1;
         candidate.lastShownLargerFirst = fact.latest().largerFirst();
     }

@@ -64,6 +64,8 @@ struct Rule {
     // A target's need: the median of its last five times, plus this for each
     // wrong try and each pass-over among them.
     int penaltyMilliseconds = 2000;
+    // A target answered right and quick today waits for tomorrow.
+    bool restQuickToday = true;
 };
 
 // One answer, packed in 64 bits so that later answers are larger numbers:
@@ -145,8 +147,9 @@ public:
     // Of the 100 facts of the operation, those fluent: a fact in both orders
     // counts twice, a square once.
     int fluentCount(int thresholdMilliseconds) const;
-    // One candidate per fact for the focused selection.
-    std::vector<Focused::Candidate> candidates(const Rule& rule) const;
+    // One candidate per fact for the focused selection of a batch on day
+    // today (-1: none rest).
+    std::vector<Focused::Candidate> candidates(const Rule& rule, qint64 today = -1) const;
 
     friend bool operator==(const OperationFacts&, const OperationFacts&) = default;
 
