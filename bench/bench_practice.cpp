@@ -27,7 +27,11 @@
 //
 // Counts: BENCH_PUPILS simulated pupils (20), BENCH_PRACTICE_BATCHES the most
 // batches a pupil plays (600), BENCH_SELECTIONS timed selections (2000).
-// BENCH_PRACTICE_TUNE=1 prints the search over the rule's numbers instead.
+//
+//   bench_practice               both tables
+//   bench_practice --row         the selection's row only, for bench/run's table
+//   bench_practice --simulation  the simulation's table only
+//   bench_practice --tune        the search over the rule's numbers instead
 #include "Running.h"
 #include "Stats.h"
 
@@ -355,11 +359,7 @@ Figures Play(Operation operation, Decay decay, const Rule& rule, int pupils, int
     std::thread other(work, 1);
     work(0);
     other.join();
-    if (qEnvironmentVariableIntValue("BENCH_PRACTICE_DEBUG") == 2) {
-        for (const Outcome& outcome : figures.outcomes)
-            std::fprintf(stderr, "%d/%d ", outcome.batchesToAll, outcome.underAt30);
-        std::fprintf(stderr, "\n");
-    }
+
     return figures;
 }
 
@@ -432,14 +432,19 @@ void Tune(int pupils, int mostBatches)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     const int pupils = bench::Count("BENCH_PUPILS", 20);
     const int mostBatches = std::max(30, bench::Count("BENCH_PRACTICE_BATCHES", 600));
     const int selections = bench::Count("BENCH_SELECTIONS", 2000);
-    if (qEnvironmentVariableIntValue("BENCH_PRACTICE_TUNE") == 1) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--tune") {
         Tune(pupils, mostBatches);
         return 0;
+    }
+    if (!mode.empty() && mode != "--row" && mode != "--simulation") {
+        std::fprintf(stderr, "usage: bench_practice [--row | --simulation | --tune]\n");
+        return 2;
     }
 
     // The rule as first set down, and as the simulation has it better: a
@@ -448,6 +453,11 @@ int main()
     const Rule reference { "focused, 10 target rows, penalty 2 s", true, 10, 2000, false };
     const Rule tuned { "focused, 10 target rows, penalty 2 s, quick today rests", true, 10, 2000,
         true };
+    if (mode == "--row") {
+        bench::PrintRow("Focused batch chosen from a pupil's fact state (90 batches in), µs",
+            bench::Format("%.0f", SelectionMicroseconds(tuned, selections)), "—", "—");
+        return 0;
+    }
     std::printf("Simulated pupils, %d each: median batches until all 100 facts would take under "
                 "3 s a week after the last practice (pupils who got there within %d batches), "
                 "and the median of the facts that would after 30 batches and after the last "
@@ -476,8 +486,9 @@ int main()
             }
         }
     }
-    std::printf("\n");
-    std::printf("| What | kxb36 | floor | goal |\n|---|---|---|---|\n");
+    if (mode == "--simulation")
+        return 0;
+    std::printf("\n| What | kxb36 | floor | goal |\n|---|---|---|---|\n");
     bench::PrintRow("Focused batch chosen from a pupil's fact state (90 batches in), µs",
         bench::Format("%.0f", SelectionMicroseconds(tuned, selections)), "—", "—");
     return 0;

@@ -263,6 +263,20 @@ void FluencyTest::candidatesForTheSelection()
     QVERIFY(of(2, 2).unseen);
     QCOMPARE(of(2, 2).lastSeen, -1);
     QVERIFY(!of(3, 4).unseen);
+
+    // On day 2 a target answered right and quick that day rests; on day 3
+    // it does not, nor does a slow target or a fluent fact.
+    const auto day2 = facts.of(Operation::Multiplication).candidates(Fluency::Rule(), 2);
+    QVERIFY(day2[Fluency::FactIndex(3, 4)].resting);
+    QVERIFY(!day2[Fluency::FactIndex(6, 9)].resting);
+    QVERIFY(!day2[Fluency::FactIndex(7, 8)].resting);
+    const auto day3 = facts.of(Operation::Multiplication).candidates(Fluency::Rule(), 3);
+    QVERIFY(!day3[Fluency::FactIndex(3, 4)].resting);
+    Fluency::Rule noRest;
+    noRest.restQuickToday = false;
+    QVERIFY(!facts.of(Operation::Multiplication)
+                 .candidates(noRest, 2)[Fluency::FactIndex(3, 4)]
+                 .resting);
 }
 
 // Lines from several files come in any order: the state is the same, and

@@ -189,6 +189,10 @@ void FocusedSelectionTest::mostNeededTargetsFirst()
         facts[i].fluent = i >= 30;
         facts[i].need = static_cast<double>(1000 + i * 100);
     }
+    // The two most needed answered right and quick today: they rest, after
+    // the other targets.
+    facts[29].resting = true;
+    facts[28].resting = true;
     // Two never answered: they come before any answered target.
     Find(facts, 0, 0).unseen = true;
     Find(facts, 0, 0).need = 0;
@@ -196,8 +200,8 @@ void FocusedSelectionTest::mostNeededTargetsFirst()
     Find(facts, 0, 1).need = 0;
     const QList<Problem> batch = Focused::SelectBatch(facts, M, {}, engine);
     QSet<int> expected { FactOf(0, 0), FactOf(0, 1) };
-    // The 8 most needed of the other 28 targets: facts 22 to 29.
-    for (std::size_t i = 22; i < 30; ++i)
+    // The 8 most needed of the other 26 targets: facts 20 to 27.
+    for (std::size_t i = 20; i < 28; ++i)
         expected.insert(FactOf(facts[i].smaller, facts[i].larger));
     const QSet<int> allTargets = TargetFacts(facts);
     QSet<int> targets;
