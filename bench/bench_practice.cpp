@@ -26,10 +26,12 @@
 // which spacing helps less.
 //
 // Counts: BENCH_PUPILS simulated pupils (20), BENCH_PRACTICE_BATCHES the most
-// batches a pupil plays (600), BENCH_SELECTIONS timed selections (2000).
+// batches a pupil plays (600), BENCH_SELECTIONS timed selections (2000),
+// BENCH_FACT_LINES fact lines read into pupils' states (1,000,000).
 //
 //   bench_practice               both tables
-//   bench_practice --row         the selection's row only, for bench/run's table
+//   bench_practice --row         the selection's and the fact lines' rows, for
+//                                bench/run's table
 //   bench_practice --simulation  the simulation's table only
 //   bench_practice --tune        the search over the rule's numbers instead
 #include "Running.h"
@@ -38,6 +40,7 @@
 #include "drill/FocusedSelection.h"
 #include "drill/ProblemGenerator.h"
 #include "records/CheckBatch.h"
+#include "records/FactBook.h"
 #include "records/FactHistory.h"
 
 #include <QList>
@@ -409,6 +412,44 @@ double SelectionMicroseconds(const Rule& rule, int selections)
     return bench::Median(times);
 }
 
+// Fact lines read into every pupil's fact state, as focused practice and the
+// report read a school's facts files: a thousand pupils, twenty lines a batch.
+// Millions of lines a second, and the bytes the states take per pupil.
+std::pair<double, double> FactLinesPerSecond(int lines)
+{
+    constexpr int Pupils = 1000;
+    std::vector<QByteArray> names;
+    for (int p = 0; p < Pupils; ++p)
+        names.push_back("Pupil" + QByteArray::number(p) + "^Alex^" + QByteArray::number(p % 40));
+    std::mt19937 engine(3);
+    QByteArray line;
+    FactBook book;
+    double seconds = 0;
+    for (int done = 0; done < lines;) {
+        // A batch's twenty lines, made outside the clock.
+        std::vector<QByteArray> batch;
+        const int pupil = static_cast<int>(engine() % Pupils);
+        const qint64 day = 46000 + done / (Pupils * 60);
+        for (int row = 1; row <= 20 && done < lines; ++row, ++done) {
+            line = QByteArray::number(day) + '^' + QByteArray::number(300 + row) + '^'
+                + names[static_cast<std::size_t>(pupil)] + (engine() % 2 ? "^M^" : "^A^")
+                + QByteArray::number(row) + '^' + QByteArray::number(engine() % 10) + '^'
+                + QByteArray::number(engine() % 10) + '^'
+                + QByteArray::number(800 + engine() % 9000) + '^'
+                + QByteArray::number(engine() % 8 == 0 ? 1 : 0) + (engine() % 30 ? "^R" : "^P");
+            batch.push_back(line);
+        }
+        seconds += bench::Microseconds([&] {
+            for (const QByteArray& each : batch)
+                book.add(FactRecord::ReadFact(each));
+        }).cpu
+            / 1e6;
+    }
+    if (book.keys().size() != Pupils && lines >= 100 * Pupils)
+        bench::Fail("the fact lines did not reach every pupil");
+    return { lines / seconds / 1e6, static_cast<double>(sizeof(Fluency::PupilFacts)) };
+}
+
 void Tune(int pupils, int mostBatches)
 {
     std::printf("| Target rows | Penalty, ms | Quick today rests | Decay | Operation | Batches to "
@@ -437,6 +478,7 @@ int main(int argc, char** argv)
     const int pupils = bench::Count("BENCH_PUPILS", 20);
     const int mostBatches = std::max(30, bench::Count("BENCH_PRACTICE_BATCHES", 600));
     const int selections = bench::Count("BENCH_SELECTIONS", 2000);
+    const int factLines = bench::Count("BENCH_FACT_LINES", 1000000);
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--tune") {
         Tune(pupils, mostBatches);
@@ -453,9 +495,16 @@ int main(int argc, char** argv)
     const Rule reference { "focused, 10 target rows, penalty 2 s", true, 10, 2000, false };
     const Rule tuned { "focused, 10 target rows, penalty 2 s, quick today rests", true, 10, 2000,
         true };
-    if (mode == "--row") {
+    auto rows = [&] {
         bench::PrintRow("Focused batch chosen from a pupil's fact state (90 batches in), µs",
             bench::Format("%.0f", SelectionMicroseconds(tuned, selections)), "—", "—");
+        const auto [perSecond, bytes] = FactLinesPerSecond(factLines);
+        bench::PrintRow("Fact lines read into 1000 pupils' fact states, millions a second; "
+                        "bytes of state per pupil",
+            bench::Format("%.1f", perSecond) + "; " + bench::Format("%.0f", bytes), "—", "—");
+    };
+    if (mode == "--row") {
+        rows();
         return 0;
     }
     std::printf("Simulated pupils, %d each: median batches until all 100 facts would take under "
@@ -489,7 +538,6 @@ int main(int argc, char** argv)
     if (mode == "--simulation")
         return 0;
     std::printf("\n| What | kxb36 | floor | goal |\n|---|---|---|---|\n");
-    bench::PrintRow("Focused batch chosen from a pupil's fact state (90 batches in), µs",
-        bench::Format("%.0f", SelectionMicroseconds(tuned, selections)), "—", "—");
+    rows();
     return 0;
 }
