@@ -56,7 +56,8 @@ struct Settings {
     int targetRows = 10;
     // A group focus: bit d set takes targets only from the facts with an
     // operand d (1 << 7: the facts with a 7; bits 6 to 9: the 6 to 9 tables).
-    // 0: every fact. Reviews come from every fact either way.
+    // 0: every fact. Reviews come from every fact either way, and a fact
+    // passed over at its last answer comes back whatever the focus.
     std::uint16_t focusOperands = 0;
 };
 
@@ -72,7 +73,8 @@ bool Clash(Operation operation, const Problem& one, const Problem& other);
 // them); with fewer than twenty, facts repeat.
 //
 // Each fact comes at most once. The rows go first to the targets in the
-// focus, up to targetRows; then to fluent facts, longest unseen first; rows
+// focus, up to targetRows (and to every fact passed over at its last
+// answer); then to fluent facts, longest unseen first; rows
 // still free (a pupil with few fluent facts) go to further targets of the
 // focus, most needed first, and then to facts outside it, least needed first,
 // which stand in for reviews. So a new pupil gets a batch of targets, and a
