@@ -3,6 +3,7 @@
 
 #include "records/ComputerLog.h"
 #include "ui/Controls.h"
+#include "ui/Faces.h"
 #include "ui/Messages.h"
 #include "ui/PupilDialog.h"
 #include "ui/ScoreWindow.h"
@@ -38,7 +39,7 @@ QFont ProblemFont()
 
 QFont PupilNameFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(DialogFace());
     font.setPixelSize(19);
     return font;
 }
@@ -63,7 +64,7 @@ MainWindow::MainWindow(const Seams& seams, QWidget* parent)
           seams.tickCount)
 {
     setObjectName(QStringLiteral("KXB36f1"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(QFont(DialogFace(), 8));
     move(150, 80);
     resize(492, 576);
     // The hint timer runs from the creation of the window on.

@@ -6,6 +6,7 @@
 #include "records/LogRecord.h"
 #include "records/PupilRules.h"
 #include "ui/Controls.h"
+#include "ui/Faces.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,7 +47,7 @@ PupilDialog::PupilDialog(std::function<QDate()> today, QWidget* mainWindow)
 {
     setObjectName(QStringLiteral("KXB36f2"));
     setWindowTitle(QStringLiteral("KXB36f2"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(QFont(DialogFace(), 8));
     setFixedSize(603, 359);
     buildControls();
 }

@@ -2,6 +2,7 @@
 #include "ui/ScoreWindow.h"
 
 #include "ui/Controls.h"
+#include "ui/Faces.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -20,12 +21,12 @@ ScoreWindow::ScoreWindow(const QString& caption, const QString& title, const QRe
     : QWidget(nullptr, ScoreWindowFrame | extraButtons)
 {
     setWindowTitle(caption);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(QFont(DialogFace(), 8));
 
     titleLabel_ = new QLabel(title, this);
     titleLabel_->setObjectName(QStringLiteral("Label1"));
     titleLabel_->setGeometry(labelGeometry);
-    QFont labelFont(QStringLiteral("MS Sans Serif"));
+    QFont labelFont(DialogFace());
     labelFont.setPixelSize(16);
     titleLabel_->setFont(labelFont);
     SetBlackText(titleLabel_);
