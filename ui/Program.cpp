@@ -2,10 +2,12 @@
 #include "ui/Program.h"
 
 #include "ui/MainWindow.h"
+#include "ui/Faces.h"
 #include "ui/Messages.h"
 #include "ui/PupilDialog.h"
 #include "ui/ScoreWindow.h"
 
+#include <QApplication>
 #include <QFont>
 
 void InstallFontSubstitutes()
@@ -16,6 +18,14 @@ void InstallFontSubstitutes()
 #ifndef Q_OS_WIN
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+#else
+    // The message boxes take the system's message font, which can be the
+    // bitmap MS Sans Serif too (as under Wine).
+    QFont messages = QApplication::font();
+    if (messages.family() == QLatin1String("MS Sans Serif")) {
+        messages.setFamily(DialogFace());
+        QApplication::setFont(messages);
+    }
 #endif
 }
 
