@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -44,6 +45,12 @@ bool WriteAll(int fd, const QByteArray& bytes, qsizetype& written)
     }
     return true;
 }
+
+// A write past the account's file-size limit (ulimit -f) then fails with
+// EFBIG, as on a full disk, and what went in of the line is taken back. The
+// system's signal for it would end the program in the middle of a line, with
+// the batch's facts and the quit record never written.
+void KeepRunningPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 // Anything but a regular file at a path is refused: a pipe would take the
 // records into the program's own buffer and stop it once that is full.
@@ -130,6 +137,7 @@ QString ResultsLog::open()
 
 QString ResultsLog::OpenPath()
 {
+    KeepRunningPastFileSizeLimit();
     const QByteArray path = QFile::encodeName(path_);
     // What is at the path is looked at before it is opened, since opening a
     // device can do things of its own, and again once it is open, in case it
