@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ComputerLog.h"
 
+#include "records/FactRecord.h"
 #include "records/LogLocation.h"
 
 #include <QCoreApplication>
@@ -74,7 +75,37 @@ ComputerLog::Outcome ComputerLog::append(const QByteArray& line)
     return outcome;
 }
 
-QString ComputerLog::close() { return log_->close(); }
+QString ComputerLog::close()
+{
+    // The facts file's failures were told as they happened; closing it never
+    // stands in the way of quitting.
+    if (facts_)
+        (void)facts_->close();
+    return log_->close();
+}
+
+QString ComputerLog::factsPath() const
+{
+    return log_->pathBeside(QLatin1String(FactRecord::FileName));
+}
+
+QString ComputerLog::appendFacts(const QByteArray& block)
+{
+    // A second copy of the program writes neither file.
+    if (!log_->isOpen())
+        return {};
+    // The log may have moved to the home folder since the last batch.
+    const QString path = factsPath();
+    if (!facts_ || facts_->path() != path) {
+        if (facts_)
+            (void)facts_->close();
+        facts_ = std::make_unique<ResultsLog>(path);
+    }
+    QString failure = facts_->isOpen() ? QString() : facts_->open();
+    if (failure.isEmpty())
+        failure = facts_->append(block);
+    return failure;
+}
 
 QString ComputerLog::FolderMissedText(
     const QString& folder, const QString& why, const QString& home)

@@ -34,6 +34,14 @@ public:
     [[nodiscard]] Outcome append(const QByteArray& line);
     [[nodiscard]] QString close();
 
+    // Appends a finished batch's facts block (lines ending in CR LF) to
+    // KXB36Facts.txt beside the log that records go to now; only while this
+    // copy holds the log (otherwise it writes nothing and returns no
+    // failure). The failure's text, or empty.
+    [[nodiscard]] QString appendFacts(const QByteArray& block);
+    // Where appendFacts writes now.
+    QString factsPath() const;
+
     // The log that records go to now.
     QString path() const { return log_->path(); }
     bool isOpen() const { return log_->isOpen(); }
@@ -50,5 +58,6 @@ private:
     QString homeFolder_;
     QString sharedFolder_;
     std::unique_ptr<ResultsLog> log_;
+    std::unique_ptr<ResultsLog> facts_;
     bool usesShared_ = false;
 };

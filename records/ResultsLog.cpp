@@ -64,6 +64,13 @@ QString ResultsLog::NotRegularText()
     return QCoreApplication::translate("ResultsLog", "Not a regular file");
 }
 
+QString ResultsLog::pathBeside(const QString& fileName) const
+{
+    // A link to a log not made yet names no file until the log is opened.
+    const QString real = QFileInfo(path_).canonicalFilePath();
+    return QFileInfo(real.isEmpty() ? path_ : real).dir().filePath(fileName);
+}
+
 QString ResultsLog::CutShortPath(const QString& logPath)
 {
     const QFileInfo log(logPath);

@@ -62,6 +62,9 @@ public:
     // The failure of opening a log that is a pipe, a device or anything else
     // that is not a regular file.
     static QString NotRegularText();
+    // The file named fileName beside the log: in the folder of the file that
+    // its path names, links followed, where its cut-short file goes too.
+    QString pathBeside(const QString& fileName) const;
     // The file beside the log at logPath that keeps its lines cut short.
     static QString CutShortPath(const QString& logPath);
     // What follows a line cut short wherever it is kept, so that it never

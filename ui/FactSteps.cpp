@@ -5,11 +5,9 @@
 
 #include "records/ComputerLog.h"
 #include "records/FactRecord.h"
-#include "records/ResultsLog.h"
 #include "ui/Messages.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -31,22 +29,15 @@ void MainWindow::writeFactLines(const QDateTime& reading, const LogRecord::Pupil
 {
     // Beside the log wherever the log is, and only while this copy of the
     // program holds the log: a second copy writes neither file.
-    if (!resultsLog_ || !resultsLog_->isOpen())
+    if (!resultsLog_)
         return;
-    const QString path
-        = QFileInfo(resultsLog_->path()).dir().filePath(QLatin1String(FactRecord::FileName));
-    if (!factsFile_ || factsFile_->path() != path)
-        factsFile_ = std::make_unique<ResultsLog>(path);
-
-    QString failure = factsFile_->isOpen() ? QString() : factsFile_->open();
-    if (failure.isEmpty())
-        failure = factsFile_->append(
-            FactRecord::BlockLines(reading, pupil, batch_.operation(), FactsOf(batch_)));
+    const QString failure = resultsLog_->appendFacts(
+        FactRecord::BlockLines(reading, pupil, batch_.operation(), FactsOf(batch_)));
     // The batch and its line in the log are safe: the pupil hears of the
     // facts file once in a run, not after every batch.
     if (failure.isEmpty() || factsFailureShown_)
         return;
     factsFailureShown_ = true;
     Messages::showError(tr("The times of each problem could not be kept in %1: %2.")
-                            .arg(QDir::toNativeSeparators(path), failure));
+                            .arg(QDir::toNativeSeparators(resultsLog_->factsPath()), failure));
 }

@@ -100,9 +100,5 @@ QString MainWindow::closeLogQuietly()
         (void)Bound(resultsLog_, seams_)
             .append(LogRecord::RecordLine(
                 seams_.now(), CurrentPupil(pupilDialog_), batch_.operation(), *seconds));
-    // The facts file's failures were told as they happened; closing it never
-    // stands in the way of quitting.
-    if (factsFile_)
-        (void)factsFile_->close();
     return resultsLog_ ? resultsLog_->close() : QString();
 }

@@ -23,7 +23,6 @@ class QTimer;
 
 class PupilDialog;
 class ComputerLog;
-class ResultsLog;
 class ScoreWindow;
 struct Pupil;
 
@@ -124,9 +123,8 @@ private:
     BatchModel batch_;
     ScoreRing scoreRing_;
     std::unique_ptr<ComputerLog> resultsLog_;
-    // The facts file beside the log, and whether the pupil has been told of
-    // a failure to write it in this run.
-    std::unique_ptr<ResultsLog> factsFile_;
+    // Whether the pupil has been told of a failure to write the facts file
+    // beside the log in this run.
     bool factsFailureShown_ = false;
     // The seconds of a batch whose time message is open, until its records
     // are written.

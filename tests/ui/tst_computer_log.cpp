@@ -208,6 +208,9 @@ void ComputerLogTest::recordsReachOneLog()
         recorded = log.append(Alex);
     }
     const ComputerLog::Outcome second = log.append(Sam);
+    // The batch's facts go beside the log its line went to.
+    const QByteArray facts = QByteArrayLiteral("38055^440^Jones^Sam^6^A^1^7^8^4210^1^R\r\n");
+    QCOMPARE(log.appendFacts(facts), QString());
     QCOMPARE(log.close(), QString());
 
     // Nothing failed for good: every record is in the one log it went to.
@@ -229,6 +232,8 @@ void ComputerLogTest::recordsReachOneLog()
     QCOMPARE(log.usesSharedFolder(), reachable);
     QCOMPARE(log.path(), reachable ? sharedLog : homeLog);
     QCOMPARE(Contents(homeLog), reachable ? QByteArray() : Alex + Sam);
+    QCOMPARE(log.factsPath(), QFileInfo(log.path()).dir().filePath("KXB36Facts.txt"));
+    QCOMPARE(Contents(log.factsPath()), facts);
     if (reachable)
         QCOMPARE(Contents(sharedLog), Alex + Sam);
     if (trouble == Trouble::DiskFull)
