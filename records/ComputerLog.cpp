@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-ComputerLog::ComputerLog(QString homeFolder, QString sharedFolder, QString hostName)
+ComputerLog::ComputerLog(
+    QString homeFolder, QString sharedFolder, QString hostName, QString lockFolder)
     : homeFolder_(std::move(homeFolder))
     , sharedFolder_(std::move(sharedFolder))
+    , lock_(std::move(lockFolder))
     , usesShared_(!sharedFolder_.isEmpty())
 {
     log_ = std::make_unique<ResultsLog>(usesShared_
@@ -45,6 +47,11 @@ QString ComputerLog::FallBack(const QString& why, Outcome& outcome)
 ComputerLog::Outcome ComputerLog::open()
 {
     Outcome outcome;
+    // A second copy in this account runs without a log, and makes none.
+    if (!lock_.take()) {
+        outcome.failure = ResultsLog::AccessDeniedText();
+        return outcome;
+    }
     if (!usesShared_) {
         outcome.failure = log_->open();
         return outcome;
@@ -58,6 +65,10 @@ ComputerLog::Outcome ComputerLog::open()
 ComputerLog::Outcome ComputerLog::append(const QByteArray& line)
 {
     Outcome outcome;
+    if (!log_->isOpen() && !lock_.take()) {
+        outcome.failure = ResultsLog::NotOpenText();
+        return outcome;
+    }
     if (usesShared_) {
         QString why = log_->isOpen() ? QString() : OpenShared();
         if (why.isEmpty())
@@ -81,7 +92,9 @@ QString ComputerLog::close()
     // stands in the way of quitting.
     if (facts_)
         (void)facts_->close();
-    return log_->close();
+    const QString failure = log_->close();
+    lock_.release();
+    return failure;
 }
 
 QString ComputerLog::factsPath() const

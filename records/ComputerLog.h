@@ -18,7 +18,9 @@
 class ComputerLog {
 public:
     // sharedFolder empty: no shared folder, the home folder's log alone.
-    ComputerLog(QString homeFolder, QString sharedFolder, QString hostName);
+    // lockFolder holds the lock that keeps one copy of the program per
+    // account the one that writes its records (LogLocation::LockFolder).
+    ComputerLog(QString homeFolder, QString sharedFolder, QString hostName, QString lockFolder);
 
     // What an operation has to tell the pupil, empty where all went well:
     // that the shared folder was missed (once a run), then the failure of
@@ -57,6 +59,7 @@ private:
 
     QString homeFolder_;
     QString sharedFolder_;
+    AccountLock lock_;
     std::unique_ptr<ResultsLog> log_;
     std::unique_ptr<ResultsLog> facts_;
     bool usesShared_ = false;

@@ -64,6 +64,13 @@ QString ResultsLog::NotRegularText()
     return QCoreApplication::translate("ResultsLog", "Not a regular file");
 }
 
+AccountLock::AccountLock(QString folder)
+    : path_(QDir(folder).filePath(QLatin1String(FileName)))
+{
+}
+
+AccountLock::~AccountLock() { release(); }
+
 QString ResultsLog::pathBeside(const QString& fileName) const
 {
     // A link to a log not made yet names no file until the log is opened.

@@ -96,3 +96,35 @@ private:
 #endif
     QByteArray lineStart_;
 };
+
+// Keeps one copy of the program per account the one that writes its
+// records: a lock on a file of the account's own (kxb36.lock in the lock
+// folder), taken before the log is opened or made and held until it is
+// closed. The log's own lock goes with the file at the log's path; this one
+// holds whatever happens to that file, so that a copy started after a
+// teacher collected the log finds it taken, and the first copy goes on
+// writing into a log made anew.
+class AccountLock {
+public:
+    explicit AccountLock(QString folder);
+    ~AccountLock();
+    AccountLock(const AccountLock&) = delete;
+    AccountLock& operator=(const AccountLock&) = delete;
+
+    // False while another copy of the program in this account holds the
+    // lock. Where its file cannot be made at all, true: the copy then goes
+    // on as it would without it, the log's own lock keeping two copies'
+    // lines apart.
+    [[nodiscard]] bool take();
+    void release();
+
+    static constexpr char FileName[] = "kxb36.lock";
+
+private:
+    QString path_;
+#ifdef Q_OS_WIN
+    void* file_ = nullptr; // the lock file's HANDLE, opened with no sharing
+#else
+    int fd_ = -1;
+#endif
+};

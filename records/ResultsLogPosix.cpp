@@ -344,3 +344,27 @@ QString ResultsLog::MakeFolder(const QString& folder)
         return ErrorText(errno);
     return {};
 }
+
+bool AccountLock::take()
+{
+    if (fd_ >= 0)
+        return true;
+    const int fd
+        = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return !held;
+    }
+    fd_ = fd;
+    return true;
+}
+
+void AccountLock::release()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}

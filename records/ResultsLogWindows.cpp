@@ -300,3 +300,22 @@ QString ResultsLog::MakeFolder(const QString& folder)
     const DWORD error = ::GetLastError();
     return error == ERROR_ALREADY_EXISTS ? QString() : ErrorText(static_cast<int>(error));
 }
+
+bool AccountLock::take()
+{
+    if (file_)
+        return true;
+    // Shared with no one: a second copy cannot open it while this one lives.
+    HANDLE file = OpenShared(path_, GENERIC_READ, OPEN_ALWAYS, 0);
+    if (file == INVALID_HANDLE_VALUE)
+        return ::GetLastError() != ERROR_SHARING_VIOLATION;
+    file_ = file;
+    return true;
+}
+
+void AccountLock::release()
+{
+    if (file_)
+        ::CloseHandle(file_);
+    file_ = nullptr;
+}

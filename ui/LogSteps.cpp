@@ -30,8 +30,8 @@ void ShowOutcome(const ComputerLog::Outcome& outcome)
 ComputerLog& Bound(std::unique_ptr<ComputerLog>& log, const Seams& seams)
 {
     if (!log)
-        log = std::make_unique<ComputerLog>(
-            seams.logFolder, LogLocation::SharedFolder(seams.settingsFile), seams.hostName);
+        log = std::make_unique<ComputerLog>(seams.logFolder,
+            LogLocation::SharedFolder(seams.settingsFile), seams.hostName, seams.lockFolder);
     return *log;
 }
 

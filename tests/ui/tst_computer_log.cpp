@@ -20,6 +20,7 @@ namespace {
 
 const QByteArray Alex = QByteArrayLiteral("38055^437^Smith^Alex^9^3^6^M^47\r\n");
 const QByteArray Sam = QByteArrayLiteral("38055^440^Jones^Sam^10^99^6^A^52\r\n");
+const QByteArray SamsFacts = QByteArrayLiteral("38055^440^Jones^Sam^6^A^1^7^8^4210^1^R\r\n");
 
 QByteArray Contents(const QString& path)
 {
@@ -73,6 +74,12 @@ private slots:
     void recordsReachOneLog_data();
     void recordsReachOneLog();
     void othersAtTheComputerMayAppend();
+    void oneCopyOfAnAccountKeepsTheLog_data();
+    void oneCopyOfAnAccountKeepsTheLog();
+
+private:
+    // The account's lock, for every copy of the program a test starts.
+    QTemporaryDir locks_;
 };
 
 void ComputerLogTest::hostFolderName_data()
@@ -134,7 +141,7 @@ void ComputerLogTest::sharedFolderSetting()
 void ComputerLogTest::withoutSettingTheHomeLog()
 {
     QTemporaryDir home;
-    ComputerLog log(home.path(), QString(), "room4-pc1");
+    ComputerLog log(home.path(), QString(), "room4-pc1", locks_.path());
     const ComputerLog::Outcome opened = log.open();
     QCOMPARE(opened.folderMissed, QString());
     QCOMPARE(opened.failure, QString());
@@ -200,7 +207,7 @@ void ComputerLogTest::recordsReachOneLog()
     }
     WithoutFileOverride likeAPupil;
 
-    ComputerLog log(home.path(), folder, "room4-pc1");
+    ComputerLog log(home.path(), folder, "room4-pc1", locks_.path());
     const ComputerLog::Outcome opened = log.open();
     ComputerLog::Outcome recorded;
     {
@@ -209,8 +216,7 @@ void ComputerLogTest::recordsReachOneLog()
     }
     const ComputerLog::Outcome second = log.append(Sam);
     // The batch's facts go beside the log its line went to.
-    const QByteArray facts = QByteArrayLiteral("38055^440^Jones^Sam^6^A^1^7^8^4210^1^R\r\n");
-    QCOMPARE(log.appendFacts(facts), QString());
+    QCOMPARE(log.appendFacts(SamsFacts), QString());
     QCOMPARE(log.close(), QString());
 
     // Nothing failed for good: every record is in the one log it went to.
@@ -233,7 +239,7 @@ void ComputerLogTest::recordsReachOneLog()
     QCOMPARE(log.path(), reachable ? sharedLog : homeLog);
     QCOMPARE(Contents(homeLog), reachable ? QByteArray() : Alex + Sam);
     QCOMPARE(log.factsPath(), QFileInfo(log.path()).dir().filePath("KXB36Facts.txt"));
-    QCOMPARE(Contents(log.factsPath()), facts);
+    QCOMPARE(Contents(log.factsPath()), SamsFacts);
     if (reachable)
         QCOMPARE(Contents(sharedLog), Alex + Sam);
     if (trouble == Trouble::DiskFull)
@@ -244,7 +250,7 @@ void ComputerLogTest::recordsReachOneLog()
     // The next start tries the shared folder again.
     if (trouble == Trouble::DiskFull || trouble == Trouble::LogTaken) {
         QCOMPARE(otherCopy.close(), QString());
-        ComputerLog next(home.path(), folder, "room4-pc1");
+        ComputerLog next(home.path(), folder, "room4-pc1", locks_.path());
         QCOMPARE(next.open().folderMissed, QString());
         QCOMPARE(next.append(Alex).failure, QString());
         QVERIFY(next.usesSharedFolder());
@@ -260,7 +266,7 @@ void ComputerLogTest::othersAtTheComputerMayAppend()
     QTemporaryDir home;
     QTemporaryDir shared;
     const mode_t saved = ::umask(002);
-    ComputerLog log(home.path(), shared.path(), "room4-pc1");
+    ComputerLog log(home.path(), shared.path(), "room4-pc1", locks_.path());
     const ComputerLog::Outcome opened = log.open();
     ::umask(saved);
     QCOMPARE(opened.folderMissed, QString());
@@ -269,6 +275,53 @@ void ComputerLogTest::othersAtTheComputerMayAppend()
     QVERIFY(file.permissions().testFlag(QFileDevice::WriteGroup));
     QVERIFY(folder.permissions().testFlag(QFileDevice::WriteGroup));
     QVERIFY(!file.permissions().testFlag(QFileDevice::WriteOther));
+}
+
+void ComputerLogTest::oneCopyOfAnAccountKeepsTheLog_data()
+{
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("the home folder's log") << false;
+    QTest::newRow("the shared results folder") << true;
+}
+
+void ComputerLogTest::oneCopyOfAnAccountKeepsTheLog()
+{
+    // A teacher collects the log while a pupil practises, and a second copy
+    // of the program starts in the same account: the first copy goes on
+    // writing, into a log made anew at its place; the second writes nothing.
+    QFETCH(bool, shared);
+    QTemporaryDir home;
+    QTemporaryDir root;
+    const QString folder = shared ? root.path() : QString();
+    ComputerLog first(home.path(), folder, "room4-pc1", locks_.path());
+    QCOMPARE(first.open().failure, QString());
+    QCOMPARE(first.append(Alex).failure, QString());
+    const QString path = first.path();
+    const QString collected = root.filePath("collected.txt");
+    QVERIFY(QFile::rename(path, collected));
+
+    ComputerLog second(home.path(), folder, "room4-pc1", locks_.path());
+    const ComputerLog::Outcome refused = second.open();
+    QCOMPARE(refused.failure, QStringLiteral("File access denied"));
+    QCOMPARE(refused.folderMissed, QString());
+    QCOMPARE(second.append(Sam).failure, QStringLiteral("I/O error 103"));
+    QCOMPARE(second.appendFacts(SamsFacts), QString());
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!QFileInfo::exists(second.factsPath()));
+    QVERIFY(!QFileInfo::exists(home.filePath("KXB36Data.txt")));
+
+    QCOMPARE(first.append(Sam).failure, QString());
+    QCOMPARE(first.appendFacts(SamsFacts), QString());
+    QCOMPARE(first.path(), path);
+    QCOMPARE(Contents(path), Sam);
+    QCOMPARE(Contents(first.factsPath()), SamsFacts);
+    QCOMPARE(Contents(collected), Alex);
+
+    // Once the first copy has quit, the second one writes.
+    QCOMPARE(first.close(), QString());
+    QCOMPARE(second.append(Alex).failure, QString());
+    QCOMPARE(second.close(), QString());
+    QCOMPARE(Contents(path), Sam + Alex);
 }
 
 QTEST_GUILESS_MAIN(ComputerLogTest)
