@@ -3,6 +3,7 @@
 
 #include "records/FactRecord.h"
 #include "records/LogLocation.h"
+#include "records/LogRecord.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,12 +13,19 @@ ComputerLog::ComputerLog(
     QString homeFolder, QString sharedFolder, QString hostName, QString lockFolder)
     : homeFolder_(std::move(homeFolder))
     , sharedFolder_(std::move(sharedFolder))
+    , hostFolder_(LogLocation::HostFolderName(hostName))
     , lock_(std::move(lockFolder))
     , usesShared_(!sharedFolder_.isEmpty())
 {
-    log_ = std::make_unique<ResultsLog>(usesShared_
-            ? LogLocation::SharedLogPath(sharedFolder_, hostName)
-            : LogLocation::HomeLogPath(homeFolder_));
+    log_ = usesShared_ ? SharedFile(QLatin1String(LogRecord::FileName))
+                       : std::make_unique<ResultsLog>(LogLocation::HomeLogPath(homeFolder_));
+}
+
+std::unique_ptr<ResultsLog> ComputerLog::SharedFile(const QString& name) const
+{
+    // Any pupil account may make files in the shared folder: none of them
+    // may turn this account's records into a file of its own.
+    return std::make_unique<ResultsLog>(sharedFolder_, hostFolder_, name);
 }
 
 QString ComputerLog::OpenShared()
@@ -29,9 +37,7 @@ QString ComputerLog::OpenShared()
     // place would hide the records from the teacher.
     if (!QFileInfo(sharedFolder_).isDir())
         return ResultsLog::FileNotFoundText();
-    if (const QString failure = ResultsLog::MakeFolder(QFileInfo(log_->path()).absolutePath());
-        !failure.isEmpty())
-        return failure;
+    // The computer's folder is made by the log when it is missing.
     return log_->open();
 }
 
@@ -112,7 +118,8 @@ QString ComputerLog::appendFacts(const QByteArray& block)
     if (!facts_ || facts_->path() != path) {
         if (facts_)
             (void)facts_->close();
-        facts_ = std::make_unique<ResultsLog>(path);
+        facts_ = usesShared_ ? SharedFile(QLatin1String(FactRecord::FileName))
+                             : std::make_unique<ResultsLog>(path);
     }
     QString failure = facts_->isOpen() ? QString() : facts_->open();
     if (failure.isEmpty())

@@ -55,10 +55,12 @@ public:
 
 private:
     QString OpenShared();
+    std::unique_ptr<ResultsLog> SharedFile(const QString& name) const;
     QString FallBack(const QString& why, Outcome& outcome);
 
     QString homeFolder_;
     QString sharedFolder_;
+    QString hostFolder_; // this computer's subfolder in the shared folder
     AccountLock lock_;
     std::unique_ptr<ResultsLog> log_;
     std::unique_ptr<ResultsLog> facts_;

@@ -983,6 +983,14 @@ Beispiele:
         <source>Not a regular file</source>
         <translation>Keine normale Datei</translation>
     </message>
+    <message>
+        <source>%1 is a link</source>
+        <translation>%1 ist eine Verknüpfung (ein Link)</translation>
+    </message>
+    <message>
+        <source>%1 has another name too (a hard link)</source>
+        <translation>%1 hat noch einen zweiten Namen (einen harten Link)</translation>
+    </message>
 </context>
 <context>
     <name>ScoreWindow</name>

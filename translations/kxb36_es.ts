@@ -982,6 +982,14 @@ Ejemplos:
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
     </message>
+    <message>
+        <source>%1 is a link</source>
+        <translation>%1 es un enlace</translation>
+    </message>
+    <message>
+        <source>%1 has another name too (a hard link)</source>
+        <translation>%1 tiene también otro nombre (un enlace duro)</translation>
+    </message>
 </context>
 <context>
     <name>ScoreWindow</name>

@@ -983,6 +983,14 @@ Exemples :
         <source>Not a regular file</source>
         <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>%1 is a link</source>
+        <translation>%1 est un lien</translation>
+    </message>
+    <message>
+        <source>%1 has another name too (a hard link)</source>
+        <translation>%1 porte aussi un autre nom (un lien physique)</translation>
+    </message>
 </context>
 <context>
     <name>ScoreWindow</name>

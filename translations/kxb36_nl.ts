@@ -984,6 +984,14 @@ Voorbeelden:
         <source>Not a regular file</source>
         <translation>Geen gewoon bestand</translation>
     </message>
+    <message>
+        <source>%1 is a link</source>
+        <translation>%1 is een koppeling</translation>
+    </message>
+    <message>
+        <source>%1 has another name too (a hard link)</source>
+        <translation>%1 heeft ook een andere naam (een harde koppeling)</translation>
+    </message>
 </context>
 <context>
     <name>ScoreWindow</name>

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +27,15 @@ QByteArray Contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a regular file at path holds, with no link followed.
+QByteArray RegularContents(const QString& path)
+{
+    struct stat status { };
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return "<none>";
+    return S_ISREG(status.st_mode) ? Contents(path) : QByteArray("<not a file>");
 }
 
 bool Write(const QString& path, const QByteArray& bytes)
@@ -62,6 +72,20 @@ private:
 enum class Trouble { None, FolderMissing, RelativeFolder, FolderReadOnly, LogTaken, DiskFull };
 Q_DECLARE_METATYPE(Trouble)
 
+// What a pupil puts in the shared folder to have another account's program
+// write into that account's own files.
+enum class Trap {
+    LogLinked,
+    LogLinkedToNoFile,
+    LogHardLinked,
+    FolderLinked,
+    CutShortFileLinked,
+    FactsFileLinked,
+    LogLinkedWhileRunning,
+    SharedFolderALink, // no trap: the administrator's mount point
+};
+Q_DECLARE_METATYPE(Trap)
+
 class ComputerLogTest : public QObject {
     Q_OBJECT
 
@@ -73,7 +97,10 @@ private slots:
     void withoutSettingTheHomeLog();
     void recordsReachOneLog_data();
     void recordsReachOneLog();
+    void othersAtTheComputerMayAppend_data();
     void othersAtTheComputerMayAppend();
+    void noLinkFollowedInTheSharedFolder_data();
+    void noLinkFollowedInTheSharedFolder();
     void oneCopyOfAnAccountKeepsTheLog_data();
     void oneCopyOfAnAccountKeepsTheLog();
 
@@ -258,13 +285,24 @@ void ComputerLogTest::recordsReachOneLog()
     }
 }
 
+void ComputerLogTest::othersAtTheComputerMayAppend_data()
+{
+    QTest::addColumn<int>("sharedMode");
+    QTest::newRow("a plain folder") << 0770;
+    QTest::newRow("set-group-ID and sticky, as a school sets it up") << 03770;
+}
+
 void ComputerLogTest::othersAtTheComputerMayAppend()
 {
     // Pupil accounts that share a group and a umask of 002 (or a folder's
     // default ACL) all append to the computer's log: the program leaves the
-    // rights to them rather than fixing its own.
+    // rights to them rather than fixing its own. The computer's folder keeps
+    // the shared folder's set-group-ID and sticky bits, so that no pupil
+    // account can delete or replace a file another one made.
+    QFETCH(int, sharedMode);
     QTemporaryDir home;
     QTemporaryDir shared;
+    QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), sharedMode), 0);
     const mode_t saved = ::umask(002);
     ComputerLog log(home.path(), shared.path(), "room4-pc1", locks_.path());
     const ComputerLog::Outcome opened = log.open();
@@ -275,6 +313,138 @@ void ComputerLogTest::othersAtTheComputerMayAppend()
     QVERIFY(file.permissions().testFlag(QFileDevice::WriteGroup));
     QVERIFY(folder.permissions().testFlag(QFileDevice::WriteGroup));
     QVERIFY(!file.permissions().testFlag(QFileDevice::WriteOther));
+    struct stat status { };
+    QCOMPARE(::stat(QFile::encodeName(folder.filePath()).constData(), &status), 0);
+    QCOMPARE(status.st_mode & (S_ISGID | S_ISVTX), static_cast<mode_t>(sharedMode & 07000));
+}
+
+void ComputerLogTest::noLinkFollowedInTheSharedFolder_data()
+{
+    QTest::addColumn<Trap>("trap");
+    QTest::addColumn<QString>("missedAtOpen"); // the reason given at start
+    QTest::addColumn<QString>("missedAtRecord"); // the reason given at the second record
+    QTest::addColumn<QString>("factsFailure");
+    QTest::addColumn<QByteArray>("sharedLog"); // at room4-pc1/KXB36Data.txt, no link followed
+    QTest::addColumn<QByteArray>("homeLog");
+
+    const QString logLink = QStringLiteral("room4-pc1/KXB36Data.txt is a link");
+    const QByteArray link = "<not a file>";
+    QTest::newRow("the log a link to another account's file") << Trap::LogLinked << logLink << ""
+                                                              << "" << link << Alex + Sam;
+    QTest::newRow("the log a link to a file not made yet")
+        << Trap::LogLinkedToNoFile << logLink << ""
+        << "" << link << Alex + Sam;
+    QTest::newRow("the log another name of another account's file (a hard link)")
+        << Trap::LogHardLinked << "room4-pc1/KXB36Data.txt has another name too (a hard link)"
+        << ""
+        << "" << QByteArray("Dear diary,\nnobody reads this") << Alex + Sam;
+    QTest::newRow("the computer's folder a link to another account's folder")
+        << Trap::FolderLinked << "room4-pc1 is a link"
+        << ""
+        << "" << QByteArray("<none>") << Alex + Sam;
+    QTest::newRow("the cut-short file a link")
+        << Trap::CutShortFileLinked << ""
+        << ""
+        << "" << Alex + "38055^441^Jo (cut short)\r\n" + Alex + Sam << QByteArray("<none>");
+    QTest::newRow("the facts file a link")
+        << Trap::FactsFileLinked << ""
+        << ""
+        << "room4-pc1/KXB36Facts.txt is a link" << Alex + Sam << QByteArray("<none>");
+    QTest::newRow("the log replaced by a link while the program runs")
+        << Trap::LogLinkedWhileRunning << "" << logLink << "" << link << Sam;
+    QTest::newRow("the shared folder itself a link, as a mount point may be")
+        << Trap::SharedFolderALink << ""
+        << ""
+        << "" << Alex + Sam << QByteArray("<none>");
+}
+
+void ComputerLogTest::noLinkFollowedInTheSharedFolder()
+{
+    // Any pupil account may make files in the shared folder. One that puts a
+    // link (or another name of a file) where another account's program looks
+    // for the computer's log must not make that program write into, or cut
+    // the last paragraph out of, a file of that other account's own.
+    QFETCH(Trap, trap);
+    QFETCH(QString, missedAtOpen);
+    QFETCH(QString, missedAtRecord);
+    QFETCH(QString, factsFailure);
+    QFETCH(QByteArray, sharedLog);
+    QFETCH(QByteArray, homeLog);
+    QTemporaryDir home;
+    QTemporaryDir root;
+    QTemporaryDir victim; // another account's own folder
+    const QByteArray diary = "Dear diary,\nnobody reads this";
+    const QString diaryPath = victim.filePath("diary.txt");
+    QVERIFY(Write(diaryPath, diary));
+    const QString real = root.filePath("shared");
+    QString folder = real;
+    const QString host = real + "/room4-pc1";
+    QVERIFY(QDir().mkpath(trap == Trap::FolderLinked ? real : host));
+    auto link = [](const QString& target, const QString& name) {
+        return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(name).constData())
+            == 0;
+    };
+    switch (trap) {
+    case Trap::LogLinked:
+        QVERIFY(link(diaryPath, host + "/KXB36Data.txt"));
+        break;
+    case Trap::LogLinkedToNoFile:
+        QVERIFY(link(victim.filePath("KXB36Data.txt"), host + "/KXB36Data.txt"));
+        break;
+    case Trap::LogHardLinked:
+        QCOMPARE(::link(QFile::encodeName(diaryPath).constData(),
+                     QFile::encodeName(host + "/KXB36Data.txt").constData()),
+            0);
+        break;
+    case Trap::FolderLinked:
+        QVERIFY(link(victim.path(), host));
+        break;
+    case Trap::CutShortFileLinked:
+        QVERIFY(Write(host + "/KXB36Data.txt", Alex + "38055^441^Jo"));
+        QVERIFY(link(diaryPath, host + "/KXB36Data-cut-short.txt"));
+        break;
+    case Trap::FactsFileLinked:
+        QVERIFY(link(diaryPath, host + "/KXB36Facts.txt"));
+        break;
+    case Trap::SharedFolderALink:
+        folder = root.filePath("mnt-kxb36");
+        QVERIFY(link(real, folder));
+        break;
+    case Trap::LogLinkedWhileRunning:
+        break;
+    }
+
+    ComputerLog log(home.path(), folder, "room4-pc1", locks_.path());
+    const ComputerLog::Outcome opened = log.open();
+    const ComputerLog::Outcome first = log.append(Alex);
+    if (trap == Trap::LogLinkedWhileRunning) {
+        QVERIFY(QFile::rename(host + "/KXB36Data.txt", host + "/moved.txt"));
+        QVERIFY(link(diaryPath, host + "/KXB36Data.txt"));
+    }
+    const ComputerLog::Outcome second = log.append(Sam);
+    const QString factsFailed = log.appendFacts(SamsFacts);
+    QCOMPARE(log.close(), QString());
+
+    const QString homePath = home.filePath("KXB36Data.txt");
+    auto says = [&](const QString& reason) {
+        return reason.isEmpty() ? QString()
+                                : ComputerLog::FolderMissedText(folder, reason, homePath);
+    };
+    QCOMPARE(opened.folderMissed, says(missedAtOpen));
+    QCOMPARE(first.folderMissed, QString());
+    QCOMPARE(second.folderMissed, says(missedAtRecord));
+    for (const ComputerLog::Outcome& outcome : { opened, first, second })
+        QCOMPARE(outcome.failure, QString());
+    QCOMPARE(factsFailed, factsFailure);
+    // Every record is in the one log it went to; the other account's files
+    // are as they were, and nothing was made beside them.
+    QCOMPARE(RegularContents(host + "/KXB36Data.txt"), sharedLog);
+    QCOMPARE(RegularContents(homePath), homeLog);
+    if (trap == Trap::LogLinkedWhileRunning)
+        QCOMPARE(Contents(host + "/moved.txt"), Alex);
+    QCOMPARE(Contents(diaryPath), diary);
+    QCOMPARE(QDir(victim.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList { "diary.txt" });
 }
 
 void ComputerLogTest::oneCopyOfAnAccountKeepsTheLog_data()
