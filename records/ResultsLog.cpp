@@ -72,13 +72,6 @@ QString ResultsLog::NotRegularText()
     return QCoreApplication::translate("ResultsLog", "Not a regular file");
 }
 
-AccountLock::AccountLock(QString folder)
-    : path_(QDir(folder).filePath(QLatin1String(FileName)))
-{
-}
-
-AccountLock::~AccountLock() { release(); }
-
 QString ResultsLog::pathBeside(const QString& fileName) const
 {
     if (inSharedFolder())
@@ -106,3 +99,10 @@ QString ResultsLog::CutShortPath(const QString& logPath)
     return log.dir().filePath(log.completeBaseName() + QStringLiteral("-cut-short")
         + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix));
 }
+
+AccountLock::AccountLock(QString folder)
+    : path_(QDir(folder).filePath(QLatin1String(FileName)))
+{
+}
+
+AccountLock::~AccountLock() { release(); }
