@@ -3,19 +3,29 @@
 
 #include "records/FactRecord.h"
 #include "records/LogLocation.h"
+#include "records/LogRecord.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-ComputerLog::ComputerLog(QString homeFolder, QString sharedFolder, QString hostName)
+ComputerLog::ComputerLog(
+    QString homeFolder, QString sharedFolder, QString hostName, QString lockFolder)
     : homeFolder_(std::move(homeFolder))
     , sharedFolder_(std::move(sharedFolder))
+    , hostFolder_(LogLocation::HostFolderName(hostName))
+    , lock_(std::move(lockFolder))
     , usesShared_(!sharedFolder_.isEmpty())
 {
-    log_ = std::make_unique<ResultsLog>(usesShared_
-            ? LogLocation::SharedLogPath(sharedFolder_, hostName)
-            : LogLocation::HomeLogPath(homeFolder_));
+    log_ = usesShared_ ? SharedFile(QLatin1String(LogRecord::FileName))
+                       : std::make_unique<ResultsLog>(LogLocation::HomeLogPath(homeFolder_));
+}
+
+std::unique_ptr<ResultsLog> ComputerLog::SharedFile(const QString& name) const
+{
+    // Any pupil account may make files in the shared folder: none of them
+    // may turn this account's records into a file of its own.
+    return std::make_unique<ResultsLog>(sharedFolder_, hostFolder_, name);
 }
 
 QString ComputerLog::OpenShared()
@@ -27,9 +37,7 @@ QString ComputerLog::OpenShared()
     // place would hide the records from the teacher.
     if (!QFileInfo(sharedFolder_).isDir())
         return ResultsLog::FileNotFoundText();
-    if (const QString failure = ResultsLog::MakeFolder(QFileInfo(log_->path()).absolutePath());
-        !failure.isEmpty())
-        return failure;
+    // The computer's folder is made by the log when it is missing.
     return log_->open();
 }
 
@@ -45,6 +53,11 @@ QString ComputerLog::FallBack(const QString& why, Outcome& outcome)
 ComputerLog::Outcome ComputerLog::open()
 {
     Outcome outcome;
+    // A second copy in this account runs without a log, and makes none.
+    if (!lock_.take()) {
+        outcome.failure = ResultsLog::AccessDeniedText();
+        return outcome;
+    }
     if (!usesShared_) {
         outcome.failure = log_->open();
         return outcome;
@@ -58,6 +71,10 @@ ComputerLog::Outcome ComputerLog::open()
 ComputerLog::Outcome ComputerLog::append(const QByteArray& line)
 {
     Outcome outcome;
+    if (!log_->isOpen() && !lock_.take()) {
+        outcome.failure = ResultsLog::NotOpenText();
+        return outcome;
+    }
     if (usesShared_) {
         QString why = log_->isOpen() ? QString() : OpenShared();
         if (why.isEmpty())
@@ -75,30 +92,39 @@ ComputerLog::Outcome ComputerLog::append(const QByteArray& line)
     return outcome;
 }
 
-QString ComputerLog::factsPath() const
-{
-    return QFileInfo(log_->path()).dir().filePath(QLatin1String(FactRecord::FileName));
-}
-
-QString ComputerLog::appendFacts(const QByteArray& block)
-{
-    if (!log_->isOpen())
-        return {};
-    const QString path = factsPath();
-    if (!facts_ || facts_->path() != path)
-        facts_ = std::make_unique<ResultsLog>(path);
-    if (const QString failure = facts_->open(); !failure.isEmpty())
-        return failure;
-    return facts_->append(block);
-}
-
 QString ComputerLog::close()
 {
     // The facts file's failures were told as they happened; closing it never
     // stands in the way of quitting.
     if (facts_)
         (void)facts_->close();
-    return log_->close();
+    const QString failure = log_->close();
+    lock_.release();
+    return failure;
+}
+
+QString ComputerLog::factsPath() const
+{
+    return log_->pathBeside(QLatin1String(FactRecord::FileName));
+}
+
+QString ComputerLog::appendFacts(const QByteArray& block)
+{
+    // A second copy of the program writes neither file.
+    if (!log_->isOpen())
+        return {};
+    // The log may have moved to the home folder since the last batch.
+    const QString path = factsPath();
+    if (!facts_ || facts_->path() != path) {
+        if (facts_)
+            (void)facts_->close();
+        facts_ = usesShared_ ? SharedFile(QLatin1String(FactRecord::FileName))
+                             : std::make_unique<ResultsLog>(path);
+    }
+    QString failure = facts_->isOpen() ? QString() : facts_->open();
+    if (failure.isEmpty())
+        failure = facts_->append(block);
+    return failure;
 }
 
 QString ComputerLog::FolderMissedText(
@@ -108,5 +134,5 @@ QString ComputerLog::FolderMissedText(
         "The shared results folder %1 cannot be reached (%2).\n"
         "Results are kept on this computer, in %3, for now. "
         "Please tell your teacher.")
-        .arg(QDir::toNativeSeparators(folder), why, QDir::toNativeSeparators(home));
+        .arg(folder, why, QDir::toNativeSeparators(home));
 }

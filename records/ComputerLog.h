@@ -18,7 +18,9 @@
 class ComputerLog {
 public:
     // sharedFolder empty: no shared folder, the home folder's log alone.
-    ComputerLog(QString homeFolder, QString sharedFolder, QString hostName);
+    // lockFolder holds the lock that keeps one copy of the program per
+    // account the one that writes its records (LogLocation::LockFolder).
+    ComputerLog(QString homeFolder, QString sharedFolder, QString hostName, QString lockFolder);
 
     // What an operation has to tell the pupil, empty where all went well:
     // that the shared folder was missed (once a run), then the failure of
@@ -32,14 +34,15 @@ public:
     // Appends one whole line ending in CR LF; opens the log first if it is
     // not open (it may have become free since start-up).
     [[nodiscard]] Outcome append(const QByteArray& line);
+    [[nodiscard]] QString close();
+
     // Appends a finished batch's facts block (lines ending in CR LF) to
     // KXB36Facts.txt beside the log that records go to now; only while this
-    // copy holds the log, since a second copy writes neither file. The
-    // failure's text, or empty.
+    // copy holds the log (otherwise it writes nothing and returns no
+    // failure). The failure's text, or empty.
     [[nodiscard]] QString appendFacts(const QByteArray& block);
     // Where appendFacts writes now.
     QString factsPath() const;
-    [[nodiscard]] QString close();
 
     // The log that records go to now.
     QString path() const { return log_->path(); }
@@ -52,10 +55,13 @@ public:
 
 private:
     QString OpenShared();
+    std::unique_ptr<ResultsLog> SharedFile(const QString& name) const;
     QString FallBack(const QString& why, Outcome& outcome);
 
     QString homeFolder_;
     QString sharedFolder_;
+    QString hostFolder_; // this computer's subfolder in the shared folder
+    AccountLock lock_;
     std::unique_ptr<ResultsLog> log_;
     std::unique_ptr<ResultsLog> facts_;
     bool usesShared_ = false;

@@ -6,6 +6,7 @@
 #include "records/SettingsFile.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 namespace LogLocation {
 
@@ -42,6 +43,12 @@ QString SharedLogPath(const QString& folder, const QString& hostName)
 QString HomeLogPath(const QString& homeFolder)
 {
     return QDir(homeFolder).filePath(QLatin1String(LogRecord::FileName));
+}
+
+QString LockFolder()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QDir::homePath() : runtime;
 }
 
 } // namespace LogLocation

@@ -39,4 +39,10 @@ QString SharedLogPath(const QString& folder, const QString& hostName);
 // KXB36Data.txt in the home folder.
 QString HomeLogPath(const QString& homeFolder);
 
+// The folder of the lock that keeps one copy of the program per account the
+// one that writes its records: the account's runtime folder, which is on
+// this computer alone even where home folders are on the network, else the
+// home folder.
+QString LockFolder();
+
 } // namespace LogLocation

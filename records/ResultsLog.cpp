@@ -23,6 +23,14 @@ ResultsLog::ResultsLog(QString path)
 {
 }
 
+ResultsLog::ResultsLog(const QString& folder, QString subfolder, QString fileName)
+    : path_(QDir(folder).filePath(subfolder + QLatin1Char('/') + fileName))
+    , folder_(folder)
+    , subfolder_(std::move(subfolder))
+    , fileName_(std::move(fileName))
+{
+}
+
 QByteArray ResultsLog::LineStartAfter(const QByteArray& tail)
 {
     if (tail.isEmpty() || tail.endsWith('\n'))
@@ -64,6 +72,26 @@ QString ResultsLog::NotRegularText()
     return QCoreApplication::translate("ResultsLog", "Not a regular file");
 }
 
+QString ResultsLog::pathBeside(const QString& fileName) const
+{
+    if (inSharedFolder())
+        return QDir(folder_).filePath(subfolder_ + QLatin1Char('/') + fileName);
+    // A link to a log not made yet names no file until the log is opened.
+    const QString real = QFileInfo(path_).canonicalFilePath();
+    return QFileInfo(real.isEmpty() ? path_ : real).dir().filePath(fileName);
+}
+
+QString ResultsLog::LinkText(const QString& name)
+{
+    return QCoreApplication::translate("ResultsLog", "%1 is a link").arg(name);
+}
+
+QString ResultsLog::HardLinkText(const QString& name)
+{
+    return QCoreApplication::translate("ResultsLog", "%1 has another name too (a hard link)")
+        .arg(name);
+}
+
 QString ResultsLog::CutShortPath(const QString& logPath)
 {
     const QFileInfo log(logPath);
@@ -71,3 +99,10 @@ QString ResultsLog::CutShortPath(const QString& logPath)
     return log.dir().filePath(log.completeBaseName() + QStringLiteral("-cut-short")
         + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix));
 }
+
+AccountLock::AccountLock(QString folder)
+    : path_(QDir(folder).filePath(QLatin1String(FileName)))
+{
+}
+
+AccountLock::~AccountLock() { release(); }

@@ -11,13 +11,13 @@
 // batch.
 //
 // Only a regular file is taken as the log, never a pipe or a device. A link
-// at the log's path is followed, and its target made when there is none. A
-// log replaced while it is open (an editor that saves a new file, the file
-// deleted or moved away) is followed: the next line goes to the file then at
-// the path, made anew if need be. A line that could be written only in part
-// is taken back out of the file; a last line found without its line end at
-// open() is moved into a file beside the log (KXB36Data-cut-short.txt beside
-// KXB36Data.txt), so that a line cut short never reads as a record.
+// at the home folder's log is followed, and its target made when there is
+// none; in a shared folder no link is followed (see below). A log replaced while it is open (an
+// editor that saves a new file, the file deleted or moved away) is followed: the next line goes to
+// the file then at the path, made anew if need be. A line that could be written only in part is
+// taken back out of the file; a last line found without its line end at open() is moved into a file
+// beside the log (KXB36Data-cut-short.txt beside KXB36Data.txt), so that a line cut short never
+// reads as a record.
 //
 // On Windows the file is opened with a share mode that lets other programs
 // read it but no other copy write to it, and FlushFileBuffers stands for
@@ -29,7 +29,17 @@
 // system's own number of the error.
 class ResultsLog {
 public:
+    // The log at path, links followed: the home folder's log, which a
+    // teacher may link into a folder of their choosing.
     explicit ResultsLog(QString path);
+    // The log folder/subfolder/fileName in a folder that other accounts
+    // write in too, the shared results folder. Below folder no link is
+    // followed, and only a regular file with no other name is taken, so that
+    // no other account can have this one's records written into a file of
+    // its own (nor its last paragraph cut out as a line cut short). The
+    // subfolder is made when missing, with folder's sticky bit. folder itself
+    // is the administrator's and may be a link, as a mount point may.
+    ResultsLog(const QString& folder, QString subfolder, QString fileName);
     ~ResultsLog();
     ResultsLog(const ResultsLog&) = delete;
     ResultsLog& operator=(const ResultsLog&) = delete;
@@ -54,14 +64,18 @@ public:
     // Whether a regular file is at path and this user may append to it; a log
     // that another copy of the program holds counts as one this user may.
     static bool MayAppendTo(const QString& path);
-    // Makes one folder (its parent must exist); the failure's text, or empty
-    // when it was made or was there already.
-    [[nodiscard]] static QString MakeFolder(const QString& folder);
     // The failure of a write to a log that is not open.
     static QString NotOpenText();
     // The failure of opening a log that is a pipe, a device or anything else
     // that is not a regular file.
     static QString NotRegularText();
+    // The failures of a log in a shared folder where a link, or a file that
+    // has another name too, is found; name is its path in the shared folder.
+    static QString LinkText(const QString& name);
+    static QString HardLinkText(const QString& name);
+    // The file named fileName beside the log: in the folder of the file that
+    // its path names, links followed, where its cut-short file goes too.
+    QString pathBeside(const QString& fileName) const;
     // The file beside the log at logPath that keeps its lines cut short.
     static QString CutShortPath(const QString& logPath);
     // What follows a line cut short wherever it is kept, so that it never
@@ -84,12 +98,56 @@ private:
     // line must start with so that it does not continue it.
     [[nodiscard]] int SetTornLineAside();
     [[nodiscard]] bool KeepAside(const QByteArray& torn) const;
+    bool inSharedFolder() const { return !fileName_.isEmpty(); }
+    // The text of a failure in the shared folder at name (subfolder, or a
+    // file in it).
+    QString SharedFailure(int error, const QString& name) const;
 
     QString path_;
+    // A log in a shared folder: the folder, the subfolder and the file's
+    // name; fileName_ is empty for the home folder's log.
+    QString folder_;
+    QString subfolder_;
+    QString fileName_;
 #ifdef Q_OS_WIN
     void* file_ = nullptr; // the file's HANDLE
 #else
     int fd_ = -1;
+    // The subfolder while a log in a shared folder is open, opened with no
+    // link followed: the cut-short file is made in it.
+    int subfolderFd_ = -1;
 #endif
     QByteArray lineStart_;
+};
+
+// Keeps one copy of the program per account the one that writes its
+// records: a lock on a file of the account's own (kxb36.lock in the lock
+// folder), taken before the log is opened or made and held until it is
+// closed. The log's own lock goes with the file at the log's path; this one
+// holds whatever happens to that file, so that a copy started after a
+// teacher collected the log finds it taken, and the first copy goes on
+// writing into a log made anew.
+class AccountLock {
+public:
+    explicit AccountLock(QString folder);
+    ~AccountLock();
+    AccountLock(const AccountLock&) = delete;
+    AccountLock& operator=(const AccountLock&) = delete;
+
+    // False while another copy of the program in this account holds the
+    // lock. Where its file cannot be made at all, true: the copy then goes
+    // on as it would without it, the log's own lock keeping two copies'
+    // lines apart.
+    [[nodiscard]] bool take();
+    void release();
+
+    static constexpr char FileName[] = "kxb36.lock";
+
+private:
+    QString path_;
+#ifdef Q_OS_WIN
+    void* file_ = nullptr; // the lock file's HANDLE, opened with no sharing
+#else
+    int fd_ = -1;
+#endif
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -45,6 +46,12 @@ bool WriteAll(int fd, const QByteArray& bytes, qsizetype& written)
     return true;
 }
 
+// A write past the account's file-size limit (ulimit -f) then fails with
+// EFBIG, as on a full disk, and what went in of the line is taken back. The
+// system's signal for it would end the program in the middle of a line, with
+// the batch's facts and the quit record never written.
+void KeepRunningPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
 // Anything but a regular file at a path is refused: a pipe would take the
 // records into the program's own buffer and stop it once that is full.
 QString NotRegularFailure(mode_t mode)
@@ -52,36 +59,37 @@ QString NotRegularFailure(mode_t mode)
     return S_ISDIR(mode) ? ResultsLog::ErrorText(EISDIR) : ResultsLog::NotRegularText();
 }
 
-bool IsDanglingLink(const QByteArray& path)
+bool IsDanglingLink(int folder, const char* name)
 {
     struct stat status { };
-    return ::lstat(path.constData(), &status) == 0 && S_ISLNK(status.st_mode)
-        && ::stat(path.constData(), &status) != 0 && errno == ENOENT;
+    return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode)
+        && ::fstatat(folder, name, &status, 0) != 0 && errno == ENOENT;
 }
 
 // Opens the log for appending; created tells whether it was made just now.
-// Only one of two copies starting at once can create it.
-int OpenOrCreate(const QByteArray& path, bool& created)
+// Only one of two copies starting at once can create it. noFollow is
+// O_NOFOLLOW in a shared folder, where a link gives ELOOP.
+int OpenOrCreate(int folder, const char* name, int noFollow, bool& created)
 {
     created = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const int fd = ::open(path.constData(), LogFlags);
+        const int fd = ::openat(folder, name, LogFlags | noFollow);
         if (fd >= 0 || errno != ENOENT)
             return fd;
         // The account's umask and the folder's default rights decide who else
         // may read and write it, as for any file a program makes: in a shared
         // results folder every pupil account appends to the computer's log.
-        const int made = ::open(path.constData(), LogFlags | O_CREAT | O_EXCL, 0666);
+        const int made = ::openat(folder, name, LogFlags | noFollow | O_CREAT | O_EXCL, 0666);
         if (made >= 0) {
             created = true;
             return made;
         }
         if (errno != EEXIST)
             return -1;
-        // A link to a log not made yet, as a teacher may set up for a shared
-        // folder: its target is made, as a missing log is.
-        if (IsDanglingLink(path)) {
-            const int target = ::open(path.constData(), LogFlags | O_CREAT, 0644);
+        // A link to a log not made yet, as a teacher may set up for a pupil's
+        // home folder: its target is made, as a missing log is.
+        if (!noFollow && IsDanglingLink(folder, name)) {
+            const int target = ::openat(folder, name, LogFlags | O_CREAT, 0644);
             created = target >= 0;
             return target;
         }
@@ -90,16 +98,19 @@ int OpenOrCreate(const QByteArray& path, bool& created)
 }
 
 // Makes a new file's name in its folder survive a power cut. A file system
-// that cannot sync a folder (EINVAL) keeps names by other means. A folder the
-// user may write in but not read (mode 0300) cannot be opened to be synced:
-// the file is made all the same, so that is no failure.
+// that cannot sync a folder (EINVAL) keeps names by other means.
+int SyncFolder(int folder) { return ::fsync(folder) == 0 || errno == EINVAL ? 0 : errno; }
+
+// The same for a folder named by its path. A folder the user may write in but
+// not read (mode 0300) cannot be opened to be synced: the file is made all
+// the same, so that is no failure.
 int SyncFolder(const QString& folder)
 {
     const int fd
         = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return 0;
-    const int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    const int error = SyncFolder(fd);
     ::close(fd);
     return error;
 }
@@ -111,13 +122,47 @@ QString RealPath(const QString& path)
     return real.isEmpty() ? path : real;
 }
 
+// Opens the subfolder of the shared folder, following no link below the
+// shared folder itself; made when missing and make is set. -1 with errno
+// set when it cannot be, ELOOP for a link.
+int OpenSubfolder(const QString& shared, const QString& subfolder, bool make)
+{
+    const int top
+        = ::open(QFile::encodeName(shared).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (top < 0)
+        return -1;
+    const QByteArray name = QFile::encodeName(subfolder);
+    constexpr int Flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::openat(top, name.constData(), Flags);
+    int error = errno;
+    if (fd < 0 && error == ENOENT && make) {
+        const bool made = ::mkdirat(top, name.constData(), 0777) == 0;
+        fd = made || errno == EEXIST ? ::openat(top, name.constData(), Flags) : -1;
+        error = errno;
+        // The system gives a new folder the shared folder's set-group-ID bit;
+        // its sticky bit, which keeps one pupil account from deleting or
+        // replacing another's files, is given here. Should that fail, the
+        // folder serves all the same.
+        struct stat shared { };
+        struct stat own { };
+        if (made && fd >= 0 && ::fstat(top, &shared) == 0 && (shared.st_mode & S_ISVTX)
+            && ::fstat(fd, &own) == 0)
+            (void)::fchmod(fd, (own.st_mode & 07777) | S_ISVTX);
+    }
+    // A link opened as a folder with O_NOFOLLOW gives ENOTDIR.
+    struct stat status { };
+    if (fd < 0 && error == ENOTDIR
+        && ::fstatat(top, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISLNK(status.st_mode))
+        error = ELOOP;
+    ::close(top);
+    errno = error;
+    return fd;
+}
+
 } // namespace
 
-ResultsLog::~ResultsLog()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-}
+ResultsLog::~ResultsLog() { (void)close(); }
 
 bool ResultsLog::isOpen() const { return fd_ >= 0; }
 
@@ -128,23 +173,69 @@ QString ResultsLog::open()
     return OpenPath();
 }
 
+QString ResultsLog::SharedFailure(int error, const QString& name) const
+{
+    switch (error) {
+    case ELOOP:
+        return LinkText(QDir::toNativeSeparators(name));
+    case EMLINK:
+        return HardLinkText(QDir::toNativeSeparators(name));
+    default:
+        return ErrorText(error);
+    }
+}
+
 QString ResultsLog::OpenPath()
 {
-    const QByteArray path = QFile::encodeName(path_);
+    KeepRunningPastFileSizeLimit();
+    // The home folder's log by its path; a log in a shared folder by its name
+    // in the subfolder, opened with no link followed.
+    int folder = AT_FDCWD;
+    QByteArray name = QFile::encodeName(path_);
+    int noFollow = 0;
+    QString failure;
+    auto fail = [&](int error) {
+        failure = inSharedFolder() ? SharedFailure(error, subfolder_ + QLatin1Char('/') + fileName_)
+                                   : ErrorText(error);
+    };
+    if (inSharedFolder()) {
+        folder = OpenSubfolder(folder_, subfolder_, true);
+        if (folder < 0)
+            return SharedFailure(errno, subfolder_);
+        name = QFile::encodeName(fileName_);
+        noFollow = O_NOFOLLOW;
+    }
     // What is at the path is looked at before it is opened, since opening a
     // device can do things of its own, and again once it is open, in case it
-    // was put there in between.
+    // was put there in between. In a shared folder a file with another name
+    // too may be another account's own, linked in.
+    auto refused = [&](const struct stat& status) {
+        if (noFollow && S_ISLNK(status.st_mode))
+            fail(ELOOP);
+        else if (!S_ISREG(status.st_mode))
+            failure = NotRegularFailure(status.st_mode);
+        else if (noFollow && status.st_nlink > 1)
+            fail(EMLINK);
+        return !failure.isEmpty();
+    };
     struct stat status { };
-    if (::stat(path.constData(), &status) == 0 && !S_ISREG(status.st_mode))
-        return NotRegularFailure(status.st_mode);
+    int fd = -1;
     bool created = false;
-    const int fd = OpenOrCreate(path, created);
-    if (fd < 0)
-        return ErrorText(errno);
-    int error = ::fstat(fd, &status) == 0 ? 0 : errno;
-    if (!error && !S_ISREG(status.st_mode)) {
+    if (::fstatat(folder, name.constData(), &status, noFollow ? AT_SYMLINK_NOFOLLOW : 0) != 0
+        || !refused(status)) {
+        fd = OpenOrCreate(folder, name.constData(), noFollow, created);
+        if (fd < 0)
+            fail(errno);
+    }
+    int error = fd < 0 || ::fstat(fd, &status) == 0 ? 0 : errno;
+    if (fd >= 0 && !error && refused(status)) {
         ::close(fd);
-        return NotRegularFailure(status.st_mode);
+        fd = -1;
+    }
+    if (fd < 0) {
+        if (folder != AT_FDCWD)
+            ::close(folder);
+        return failure;
     }
     if (!error) {
         const int flags = ::fcntl(fd, F_GETFL);
@@ -155,13 +246,15 @@ QString ResultsLog::OpenPath()
     if (!error && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
         error = errno;
     if (!error && created)
-        error = SyncFolder(QFileInfo(RealPath(path_)).absolutePath());
+        error = folder != AT_FDCWD ? SyncFolder(folder)
+                                   : SyncFolder(QFileInfo(RealPath(path_)).absolutePath());
     fd_ = fd;
+    if (folder != AT_FDCWD)
+        subfolderFd_ = folder;
     if (!error)
         error = SetTornLineAside();
     if (error) {
-        ::close(fd_);
-        fd_ = -1;
+        (void)close();
         return ErrorText(error);
     }
     return {};
@@ -173,18 +266,32 @@ QString ResultsLog::FollowPath()
     struct stat atPath { };
     if (::fstat(fd_, &open) != 0)
         return ErrorText(errno);
-    if (::stat(QFile::encodeName(path_).constData(), &atPath) == 0) {
+    int found = -1;
+    int error = 0;
+    if (inSharedFolder()) {
+        // A link now at the subfolder or at the log is not the open file.
+        const int folder = OpenSubfolder(folder_, subfolder_, false);
+        found = folder < 0 ? -1
+                           : ::fstatat(folder, QFile::encodeName(fileName_).constData(), &atPath,
+                               AT_SYMLINK_NOFOLLOW);
+        error = errno;
+        if (folder >= 0)
+            ::close(folder);
+    } else {
+        found = ::stat(QFile::encodeName(path_).constData(), &atPath);
+        error = errno;
+    }
+    if (found == 0) {
         if (atPath.st_dev == open.st_dev && atPath.st_ino == open.st_ino)
             return {};
-    } else if (errno != ENOENT && errno != ENOTDIR) {
+    } else if (error != ENOENT && error != ENOTDIR && !(inSharedFolder() && error == ELOOP)) {
         // Nothing can be told of the path: the open file is still the log.
         return {};
     }
     // Another file is at the path (an editor saved the log anew), or none
     // (it was deleted or moved away): the records follow the path, where a
     // teacher looks for them, not the old file.
-    ::close(fd_);
-    fd_ = -1;
+    (void)close();
     lineStart_.clear();
     return OpenPath();
 }
@@ -239,17 +346,24 @@ int ResultsLog::SetTornLineAside()
 
 bool ResultsLog::KeepAside(const QByteArray& torn) const
 {
-    const QString aside = CutShortPath(RealPath(path_));
-    const QByteArray name = QFile::encodeName(aside);
+    // Beside the file the home folder's log names, links followed; in a
+    // shared folder, in the log's subfolder, following no link, as the log.
+    const int folder = inSharedFolder() ? subfolderFd_ : AT_FDCWD;
+    const QString aside = CutShortPath(inSharedFolder() ? path_ : RealPath(path_));
+    const QByteArray name
+        = QFile::encodeName(inSharedFolder() ? QFileInfo(aside).fileName() : aside);
+    const int noFollow = inSharedFolder() ? O_NOFOLLOW : 0;
     struct stat status { };
-    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+    if (::fstatat(folder, name.constData(), &status, noFollow ? AT_SYMLINK_NOFOLLOW : 0) == 0
+        && !S_ISREG(status.st_mode))
         return false;
-    const int fd
-        = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    const int fd = ::openat(folder, name.constData(),
+        O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | noFollow, 0644);
     if (fd < 0)
         return false;
     qsizetype written = 0;
-    bool kept = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    bool kept = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)
+        && (!noFollow || status.st_nlink == 1);
     if (kept) {
         // Marked too, so that it never reads as a record, should the file be
         // given to the progress report.
@@ -259,7 +373,7 @@ bool ResultsLog::KeepAside(const QByteArray& torn) const
     }
     ::close(fd);
     if (kept && status.st_size == 0)
-        SyncFolder(QFileInfo(aside).absolutePath());
+        folder != AT_FDCWD ? SyncFolder(folder) : SyncFolder(QFileInfo(aside).absolutePath());
     return kept;
 }
 
@@ -294,6 +408,9 @@ QString ResultsLog::append(const QByteArray& line)
 
 QString ResultsLog::close()
 {
+    if (subfolderFd_ >= 0)
+        ::close(subfolderFd_);
+    subfolderFd_ = -1;
     if (fd_ < 0)
         return {};
     const int result = ::close(fd_);
@@ -330,9 +447,26 @@ bool ResultsLog::MayAppendTo(const QString& path)
         && ::access(name.constData(), W_OK) == 0;
 }
 
-QString ResultsLog::MakeFolder(const QString& folder)
+bool AccountLock::take()
 {
-    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST)
-        return ErrorText(errno);
-    return {};
+    if (fd_ >= 0)
+        return true;
+    const int fd
+        = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return !held;
+    }
+    fd_ = fd;
+    return true;
+}
+
+void AccountLock::release()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
 }

@@ -23,17 +23,34 @@ std::wstring NativePath(const QString& path)
     return QDir::toNativeSeparators(path).toStdWString();
 }
 
-HANDLE OpenShared(const QString& path, DWORD access, DWORD creation, DWORD share)
+HANDLE OpenShared(const QString& path, DWORD access, DWORD creation, DWORD share, DWORD flags = 0)
 {
-    return ::CreateFileW(
-        NativePath(path).c_str(), access, share, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return ::CreateFileW(NativePath(path).c_str(), access, share, nullptr, creation,
+        FILE_ATTRIBUTE_NORMAL | flags, nullptr);
 }
+
+// What a log in a shared folder finds in its way: a link (a symbolic link or
+// a junction, both reparse points), or a file with another name too.
+constexpr DWORD LinkFound = ERROR_CANT_RESOLVE_FILENAME;
+constexpr DWORD OtherNameFound = ERROR_TOO_MANY_LINKS;
 
 // The file's identity on its volume, to tell whether the file at the log's
 // path is still the one that is open.
 bool IdentityOf(HANDLE file, BY_HANDLE_FILE_INFORMATION& info)
 {
     return ::GetFileInformationByHandle(file, &info) != 0;
+}
+
+// In a shared folder, a file opened with FILE_FLAG_OPEN_REPARSE_POINT is
+// taken only when it is no link and has no other name; otherwise why not.
+DWORD RefusedInSharedFolder(HANDLE file)
+{
+    BY_HANDLE_FILE_INFORMATION info {};
+    if (!IdentityOf(file, info))
+        return ::GetLastError();
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return LinkFound;
+    return info.nNumberOfLinks > 1 ? OtherNameFound : 0;
 }
 
 bool SameFile(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b)
@@ -120,23 +137,75 @@ QString ResultsLog::open()
     return OpenPath();
 }
 
+QString ResultsLog::SharedFailure(int error, const QString& name) const
+{
+    switch (static_cast<DWORD>(error)) {
+    case LinkFound:
+        return LinkText(QDir::toNativeSeparators(name));
+    case OtherNameFound:
+        return HardLinkText(QDir::toNativeSeparators(name));
+    default:
+        return ErrorText(error);
+    }
+}
+
 QString ResultsLog::OpenPath()
 {
+    // In a shared folder, the subfolder is held open while the log is opened
+    // in it, so that it cannot be swapped for a link meanwhile.
+    HANDLE subfolder = INVALID_HANDLE_VALUE;
+    const QString logName = subfolder_ + QLatin1Char('/') + fileName_;
+    if (inSharedFolder()) {
+        const QString path = QDir(folder_).filePath(subfolder_);
+        if (!::CreateDirectoryW(NativePath(path).c_str(), nullptr)
+            && ::GetLastError() != ERROR_ALREADY_EXISTS)
+            return SharedFailure(static_cast<int>(::GetLastError()), subfolder_);
+        subfolder = OpenShared(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING,
+            FILE_SHARE_READ | FILE_SHARE_WRITE,
+            FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
+        if (subfolder == INVALID_HANDLE_VALUE)
+            return SharedFailure(static_cast<int>(::GetLastError()), subfolder_);
+        if (const DWORD refused = RefusedInSharedFolder(subfolder);
+            refused && refused != OtherNameFound) {
+            ::CloseHandle(subfolder);
+            return SharedFailure(static_cast<int>(refused), subfolder_);
+        }
+    }
+    const auto closeSubfolder = [&] {
+        if (subfolder != INVALID_HANDLE_VALUE)
+            ::CloseHandle(subfolder);
+    };
     const DWORD attributes = ::GetFileAttributesW(NativePath(path_).c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        closeSubfolder();
         return InvalidFilenameText();
+    }
     // Other programs may read the log while it is open, a teacher's editor
     // or the progress report; a second copy of the program cannot open it to
     // write, so its lines never mix with ours.
-    HANDLE file = OpenShared(path_, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, FILE_SHARE_READ);
-    if (file == INVALID_HANDLE_VALUE)
-        return ErrorText(static_cast<int>(::GetLastError()));
+    HANDLE file = OpenShared(path_, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, FILE_SHARE_READ,
+        inSharedFolder() ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+    if (file == INVALID_HANDLE_VALUE) {
+        const int error = static_cast<int>(::GetLastError());
+        closeSubfolder();
+        return inSharedFolder() ? SharedFailure(error, logName) : ErrorText(error);
+    }
+    if (inSharedFolder()) {
+        if (const DWORD refused = RefusedInSharedFolder(file)) {
+            ::CloseHandle(file);
+            closeSubfolder();
+            return SharedFailure(static_cast<int>(refused), logName);
+        }
+    }
     if (::GetFileType(file) != FILE_TYPE_DISK) {
         ::CloseHandle(file);
+        closeSubfolder();
         return NotRegularText();
     }
     file_ = file;
+    // The cut-short file is made in the subfolder still held.
     const int error = SetTornLineAside();
+    closeSubfolder();
     if (error) {
         ::CloseHandle(file_);
         file_ = nullptr;
@@ -151,9 +220,18 @@ QString ResultsLog::FollowPath()
     if (!IdentityOf(file_, open))
         return ErrorText(static_cast<int>(::GetLastError()));
     // Asking only for the file's attributes opens it whatever its share mode.
-    HANDLE atPath = ::CreateFileW(NativePath(path_).c_str(), FILE_READ_ATTRIBUTES,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    // In a shared folder a link now at the log, or at its subfolder, is not
+    // the open file.
+    const DWORD subfolder = inSharedFolder()
+        ? ::GetFileAttributesW(NativePath(QDir(folder_).filePath(subfolder_)).c_str())
+        : 0;
+    HANDLE atPath = INVALID_HANDLE_VALUE;
+    if (subfolder == INVALID_FILE_ATTRIBUTES || !(subfolder & FILE_ATTRIBUTE_REPARSE_POINT))
+        atPath = OpenShared(path_, FILE_READ_ATTRIBUTES, OPEN_EXISTING,
+            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            FILE_FLAG_BACKUP_SEMANTICS | (inSharedFolder() ? FILE_FLAG_OPEN_REPARSE_POINT : 0));
+    else
+        ::SetLastError(ERROR_PATH_NOT_FOUND);
     if (atPath != INVALID_HANDLE_VALUE) {
         BY_HANDLE_FILE_INFORMATION there {};
         const bool same = IdentityOf(atPath, there) && SameFile(open, there);
@@ -207,12 +285,15 @@ int ResultsLog::SetTornLineAside()
 bool ResultsLog::KeepAside(const QByteArray& torn) const
 {
     const QString aside = CutShortPath(QFileInfo(path_).absoluteFilePath());
-    HANDLE file = OpenShared(aside, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, FILE_SHARE_READ);
+    // In a shared folder, as the log: no link, no file with another name.
+    HANDLE file = OpenShared(aside, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, FILE_SHARE_READ,
+        inSharedFolder() ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     qint64 size = 0;
     qsizetype written = 0;
-    bool kept = ::GetFileType(file) == FILE_TYPE_DISK && SizeOf(file, size);
+    bool kept = ::GetFileType(file) == FILE_TYPE_DISK && SizeOf(file, size)
+        && (!inSharedFolder() || RefusedInSharedFolder(file) == 0);
     if (kept) {
         kept = AppendAll(file, torn + CutShortMark + LineEnd, written) && ::FlushFileBuffers(file);
         if (!kept && written > 0 && CutTo(file, size))
@@ -293,10 +374,21 @@ bool ResultsLog::MayAppendTo(const QString& path)
     return true;
 }
 
-QString ResultsLog::MakeFolder(const QString& folder)
+bool AccountLock::take()
 {
-    if (::CreateDirectoryW(NativePath(folder).c_str(), nullptr))
-        return {};
-    const DWORD error = ::GetLastError();
-    return error == ERROR_ALREADY_EXISTS ? QString() : ErrorText(static_cast<int>(error));
+    if (file_)
+        return true;
+    // Shared with no one: a second copy cannot open it while this one lives.
+    HANDLE file = OpenShared(path_, GENERIC_READ, OPEN_ALWAYS, 0);
+    if (file == INVALID_HANDLE_VALUE)
+        return ::GetLastError() != ERROR_SHARING_VIOLATION;
+    file_ = file;
+    return true;
+}
+
+void AccountLock::release()
+{
+    if (file_)
+        ::CloseHandle(file_);
+    file_ = nullptr;
 }

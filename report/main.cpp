@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <csignal>
 #include <cstdio>
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -101,6 +102,47 @@ const char* const Help = QT_TRANSLATE_NOOP("Report",
     "  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html\n"
     "  kxb36-report /mnt/kxb36 -o report.html\n");
 
+// Carries on a write that the system took only part of, as at a file-size
+// limit or on a full disk, until it is whole or fails with the system's
+// reason; the report's file then knows of the failure, and a page cut short
+// is never taken as written.
+class WholeWrites : public QIODevice {
+public:
+    explicit WholeWrites(QIODevice& target)
+        : target_(target)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        for (qint64 written = 0; written < length;) {
+            const qint64 n = target_.write(data + written, length - written);
+            if (n <= 0)
+                return -1;
+            written += n;
+        }
+        return length;
+    }
+
+private:
+    QIODevice& target_;
+};
+
+// Empties Qt's buffer of the file into it, carrying on after a part taken as
+// WholeWrites does, so that a failure comes with the system's reason.
+bool FlushWhole(QFileDevice& file)
+{
+    for (qint64 left = file.bytesToWrite(); !file.flush();) {
+        if (file.bytesToWrite() >= left)
+            return false;
+        left = file.bytesToWrite();
+    }
+    return true;
+}
+
 int Fail(const QString& message, int status)
 {
     std::fprintf(stderr, "kxb36-report: %s\n", qUtf8Printable(message));
@@ -111,6 +153,11 @@ int Fail(const QString& message, int status)
 
 int main(int argc, char* argv[])
 {
+#ifdef SIGXFSZ
+    // A page larger than the file-size limit (ulimit -f) is a write that
+    // fails, told as for a full disk, not a signal that ends the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption output(QStringList { QStringLiteral("o"), QStringLiteral("output") },
@@ -230,6 +277,8 @@ int main(int argc, char* argv[])
         standardOutput.open(stdout, QIODevice::WriteOnly);
         out = &standardOutput;
     }
+    WholeWrites whole(*out);
+    out = &whole;
     if (parser.isSet(csv)) {
         if (parser.isSet(facts)) {
             rows.finish();
@@ -249,12 +298,17 @@ int main(int argc, char* argv[])
             reader.factsFiles(), since };
         Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput);
     }
-    if (parser.isSet(output) && !file.commit())
-        return Fail(QCoreApplication::translate("Report", "cannot write %1: %2")
-                        .arg(file.fileName(), file.errorString()),
+    // The last of the page leaves Qt's buffer before the file takes the
+    // report's name; refused, the page is not committed.
+    if (parser.isSet(output) && (!FlushWhole(file) || !file.commit())) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return Fail(
+            QCoreApplication::translate("Report", "cannot write %1: %2").arg(file.fileName(), why),
             1);
+    }
     if (!parser.isSet(output)
-        && (!standardOutput.flush() || standardOutput.error() != QFileDevice::NoError))
+        && (!FlushWhole(standardOutput) || standardOutput.error() != QFileDevice::NoError))
         return Fail(QCoreApplication::translate("Report", "cannot write the report: %1")
                         .arg(standardOutput.errorString()),
             1);

@@ -23,7 +23,8 @@ int main(int argc, char* argv[])
     }
     const QString& host = arguments[3];
     const QString& run = arguments[4];
-    ComputerLog log(arguments[2], LogLocation::SharedFolder(arguments[1]), host);
+    // The account's lock in its home folder: each home stands for an account.
+    ComputerLog log(arguments[2], LogLocation::SharedFolder(arguments[1]), host, arguments[2]);
     auto report = [](const ComputerLog::Outcome& outcome) {
         for (const QString& text : { outcome.folderMissed, outcome.failure })
             if (!text.isEmpty())

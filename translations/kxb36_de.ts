@@ -333,6 +333,10 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
         <comment>the multiplication sign, as this language&apos;s schools write it</comment>
         <translation>·</translation>
     </message>
+    <message>
+        <source>Your own practice. No penalty for mistakes.</source>
+        <translation>Deine eigene Übung. Fehler sind nicht schlimm.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -987,6 +991,14 @@ Beispiele:
     <message>
         <source>Not a regular file</source>
         <translation>Keine normale Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a link</source>
+        <translation>%1 ist eine Verknüpfung (ein Link)</translation>
+    </message>
+    <message>
+        <source>%1 has another name too (a hard link)</source>
+        <translation>%1 hat noch einen zweiten Namen (einen harten Link)</translation>
     </message>
 </context>
 <context>

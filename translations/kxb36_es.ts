@@ -333,6 +333,10 @@ haz clic en &quot;Otro alumno&quot;.</translation>
         <comment>the multiplication sign, as this language&apos;s schools write it</comment>
         <translation>×</translation>
     </message>
+    <message>
+        <source>Your own practice. No penalty for mistakes.</source>
+        <translation>Tu propia práctica. Equivocarse no pasa nada.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -986,6 +990,14 @@ Ejemplos:
     <message>
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 is a link</source>
+        <translation>%1 es un enlace</translation>
+    </message>
+    <message>
+        <source>%1 has another name too (a hard link)</source>
+        <translation>%1 tiene también otro nombre (un enlace duro)</translation>
     </message>
 </context>
 <context>

@@ -333,6 +333,10 @@ clique sur « Autre élève ».</translation>
         <comment>the multiplication sign, as this language&apos;s schools write it</comment>
         <translation>×</translation>
     </message>
+    <message>
+        <source>Your own practice. No penalty for mistakes.</source>
+        <translation>Ton propre entraînement. Se tromper n&apos;est pas grave.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -987,6 +991,14 @@ Exemples :
     <message>
         <source>Not a regular file</source>
         <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is a link</source>
+        <translation>%1 est un lien</translation>
+    </message>
+    <message>
+        <source>%1 has another name too (a hard link)</source>
+        <translation>%1 porte aussi un autre nom (un lien physique)</translation>
     </message>
 </context>
 <context>

@@ -333,6 +333,10 @@ klik dan op &quot;Ander kind&quot;.</translation>
         <comment>the multiplication sign, as this language&apos;s schools write it</comment>
         <translation>×</translation>
     </message>
+    <message>
+        <source>Your own practice. No penalty for mistakes.</source>
+        <translation>Je eigen oefening. Fouten maken geeft niet.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -988,6 +992,14 @@ Voorbeelden:
     <message>
         <source>Not a regular file</source>
         <translation>Geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>%1 is a link</source>
+        <translation>%1 is een koppeling</translation>
+    </message>
+    <message>
+        <source>%1 has another name too (a hard link)</source>
+        <translation>%1 heeft ook een andere naam (een harde koppeling)</translation>
     </message>
 </context>
 <context>

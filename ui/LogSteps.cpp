@@ -40,7 +40,8 @@ ComputerLog& MainWindow::resultsLog()
     // home folder.
     if (!resultsLog_)
         resultsLog_ = std::make_unique<ComputerLog>(
-            seams_.logFolder, LogLocation::SharedFolder(seams_.settingsFile), seams_.hostName);
+            seams_.logFolder, LogLocation::SharedFolder(seams_.settingsFile), seams_.hostName,
+            seams_.lockFolder);
     return *resultsLog_;
 }
 

@@ -38,6 +38,7 @@ Seams Seams::real()
     seams.settingsFile = QLatin1String(LogLocation::SystemSettingsFile);
 #endif
     seams.hostName = QSysInfo::machineHostName();
+    seams.lockFolder = LogLocation::LockFolder();
     seams.screenPixelsPerInch = [] {
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? qRound(screen->logicalDotsPerInchX()) : 96;

@@ -10,7 +10,8 @@
 
 // What the program takes from the world outside it: the clocks, the random
 // seed, where the results log lives (the home folder, the system-wide
-// settings and the host name) and the screen's pixels per inch.
+// settings and the host name), where the account's lock on it lives, and the
+// screen's pixels per inch.
 // Production uses real() ; tests fix each of them.
 struct Seams {
     // Monotonic millisecond counter; elapsed times are unsigned 32-bit differences.
@@ -26,6 +27,9 @@ struct Seams {
     QString settingsFile;
     // This computer's name: its subfolder in the shared results folder.
     QString hostName;
+    // Folder of the lock that lets one copy of the program per account write
+    // its records.
+    QString lockFolder;
     // Logical pixels per inch along the screen's width.
     std::function<int()> screenPixelsPerInch;
 

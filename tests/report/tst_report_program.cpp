@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +57,8 @@ private slots:
     void refusesToWriteOverALog();
     void readsOnlyRegularFiles_data();
     void readsOnlyRegularFiles();
+    void fileSizeLimit_data();
+    void fileSizeLimit();
 };
 
 void ReportProgramTest::wrongUse_data()
@@ -336,6 +340,46 @@ void ReportProgramTest::readsOnlyRegularFiles()
     QVERIFY(!QFile::exists(html));
     const QByteArray err = process.readAllStandardError();
     QCOMPARE(err, "kxb36-report: cannot read " + log.toUtf8() + ": " + why.toUtf8() + "\n");
+}
+
+void ReportProgramTest::fileSizeLimit_data()
+{
+    QTest::addColumn<bool>("toStandardOutput");
+    QTest::newRow("the page with -o") << false;
+    QTest::newRow("the page on standard output, into a file") << true;
+}
+
+void ReportProgramTest::fileSizeLimit()
+{
+    // A file-size limit (ulimit -f) smaller than the page: the report says it
+    // cannot write it, as for a full disk, rather than being ended by the
+    // system's signal for it.
+    QFETCH(bool, toStandardOutput);
+    QTemporaryDir dir;
+    const QString html = dir.filePath(QStringLiteral("report.html"));
+    QStringList arguments { Fixture("room4.log") };
+    QProcess process;
+    if (toStandardOutput)
+        process.setStandardOutputFile(html);
+    else
+        arguments << QStringLiteral("-o") << html;
+    process.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 1024;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(QStringLiteral(KXB36_REPORT_PROGRAM), arguments);
+    QVERIFY(process.waitForFinished(30000));
+
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(err.startsWith(QStringLiteral("kxb36-report: cannot write ")), qPrintable(err));
+    if (!toStandardOutput) // written whole or not at all
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(ReportProgramTest)

@@ -27,6 +27,7 @@ Seams TestSeams::seams()
     // No system-wide settings unless a test writes them there.
     result.settingsFile = logFolder.filePath(QStringLiteral("system-kxb36.conf"));
     result.hostName = QStringLiteral("room4-pc1");
+    result.lockFolder = lockFolder.path();
     result.screenPixelsPerInch = [this] { return pixelsPerInch; };
     return result;
 }

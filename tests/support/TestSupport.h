@@ -39,6 +39,7 @@ struct TestSeams {
     std::uint32_t seed = 12345;
     int pixelsPerInch = 96;
     QTemporaryDir logFolder;
+    QTemporaryDir lockFolder;
 };
 
 // Answers modal boxes and dialogs while the code under test waits in them.

@@ -15,16 +15,27 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const QByteArray Alex = QByteArrayLiteral("38055^437^Smith^Alex^9^3^6^M^47\r\n");
 const QByteArray Sam = QByteArrayLiteral("38055^440^Jones^Sam^10^99^6^A^52\r\n");
+const QByteArray SamsFacts = QByteArrayLiteral("38055^440^Jones^Sam^6^A^1^7^8^4210^1^R\r\n");
 
 QByteArray Contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a regular file at path holds, with no link followed.
+QByteArray RegularContents(const QString& path)
+{
+    struct stat status { };
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return "<none>";
+    return S_ISREG(status.st_mode) ? Contents(path) : QByteArray("<not a file>");
 }
 
 bool Write(const QString& path, const QByteArray& bytes)
@@ -61,6 +72,20 @@ private:
 enum class Trouble { None, FolderMissing, RelativeFolder, FolderReadOnly, LogTaken, DiskFull };
 Q_DECLARE_METATYPE(Trouble)
 
+// What a pupil puts in the shared folder to have another account's program
+// write into that account's own files.
+enum class Trap {
+    LogLinked,
+    LogLinkedToNoFile,
+    LogHardLinked,
+    FolderLinked,
+    CutShortFileLinked,
+    FactsFileLinked,
+    LogLinkedWhileRunning,
+    SharedFolderALink, // no trap: the administrator's mount point
+};
+Q_DECLARE_METATYPE(Trap)
+
 class ComputerLogTest : public QObject {
     Q_OBJECT
 
@@ -72,7 +97,16 @@ private slots:
     void withoutSettingTheHomeLog();
     void recordsReachOneLog_data();
     void recordsReachOneLog();
+    void othersAtTheComputerMayAppend_data();
     void othersAtTheComputerMayAppend();
+    void noLinkFollowedInTheSharedFolder_data();
+    void noLinkFollowedInTheSharedFolder();
+    void oneCopyOfAnAccountKeepsTheLog_data();
+    void oneCopyOfAnAccountKeepsTheLog();
+
+private:
+    // The account's lock, for every copy of the program a test starts.
+    QTemporaryDir locks_;
 };
 
 void ComputerLogTest::hostFolderName_data()
@@ -134,7 +168,7 @@ void ComputerLogTest::sharedFolderSetting()
 void ComputerLogTest::withoutSettingTheHomeLog()
 {
     QTemporaryDir home;
-    ComputerLog log(home.path(), QString(), "room4-pc1");
+    ComputerLog log(home.path(), QString(), "room4-pc1", locks_.path());
     const ComputerLog::Outcome opened = log.open();
     QCOMPARE(opened.folderMissed, QString());
     QCOMPARE(opened.failure, QString());
@@ -200,7 +234,7 @@ void ComputerLogTest::recordsReachOneLog()
     }
     WithoutFileOverride likeAPupil;
 
-    ComputerLog log(home.path(), folder, "room4-pc1");
+    ComputerLog log(home.path(), folder, "room4-pc1", locks_.path());
     const ComputerLog::Outcome opened = log.open();
     ComputerLog::Outcome recorded;
     {
@@ -208,6 +242,8 @@ void ComputerLogTest::recordsReachOneLog()
         recorded = log.append(Alex);
     }
     const ComputerLog::Outcome second = log.append(Sam);
+    // The batch's facts go beside the log its line went to.
+    QCOMPARE(log.appendFacts(SamsFacts), QString());
     QCOMPARE(log.close(), QString());
 
     // Nothing failed for good: every record is in the one log it went to.
@@ -229,6 +265,8 @@ void ComputerLogTest::recordsReachOneLog()
     QCOMPARE(log.usesSharedFolder(), reachable);
     QCOMPARE(log.path(), reachable ? sharedLog : homeLog);
     QCOMPARE(Contents(homeLog), reachable ? QByteArray() : Alex + Sam);
+    QCOMPARE(log.factsPath(), QFileInfo(log.path()).dir().filePath("KXB36Facts.txt"));
+    QCOMPARE(Contents(log.factsPath()), SamsFacts);
     if (reachable)
         QCOMPARE(Contents(sharedLog), Alex + Sam);
     if (trouble == Trouble::DiskFull)
@@ -239,7 +277,7 @@ void ComputerLogTest::recordsReachOneLog()
     // The next start tries the shared folder again.
     if (trouble == Trouble::DiskFull || trouble == Trouble::LogTaken) {
         QCOMPARE(otherCopy.close(), QString());
-        ComputerLog next(home.path(), folder, "room4-pc1");
+        ComputerLog next(home.path(), folder, "room4-pc1", locks_.path());
         QCOMPARE(next.open().folderMissed, QString());
         QCOMPARE(next.append(Alex).failure, QString());
         QVERIFY(next.usesSharedFolder());
@@ -247,15 +285,26 @@ void ComputerLogTest::recordsReachOneLog()
     }
 }
 
+void ComputerLogTest::othersAtTheComputerMayAppend_data()
+{
+    QTest::addColumn<int>("sharedMode");
+    QTest::newRow("a plain folder") << 0770;
+    QTest::newRow("set-group-ID and sticky, as a school sets it up") << 03770;
+}
+
 void ComputerLogTest::othersAtTheComputerMayAppend()
 {
     // Pupil accounts that share a group and a umask of 002 (or a folder's
     // default ACL) all append to the computer's log: the program leaves the
-    // rights to them rather than fixing its own.
+    // rights to them rather than fixing its own. The computer's folder keeps
+    // the shared folder's set-group-ID and sticky bits, so that no pupil
+    // account can delete or replace a file another one made.
+    QFETCH(int, sharedMode);
     QTemporaryDir home;
     QTemporaryDir shared;
+    QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), sharedMode), 0);
     const mode_t saved = ::umask(002);
-    ComputerLog log(home.path(), shared.path(), "room4-pc1");
+    ComputerLog log(home.path(), shared.path(), "room4-pc1", locks_.path());
     const ComputerLog::Outcome opened = log.open();
     ::umask(saved);
     QCOMPARE(opened.folderMissed, QString());
@@ -264,6 +313,185 @@ void ComputerLogTest::othersAtTheComputerMayAppend()
     QVERIFY(file.permissions().testFlag(QFileDevice::WriteGroup));
     QVERIFY(folder.permissions().testFlag(QFileDevice::WriteGroup));
     QVERIFY(!file.permissions().testFlag(QFileDevice::WriteOther));
+    struct stat status { };
+    QCOMPARE(::stat(QFile::encodeName(folder.filePath()).constData(), &status), 0);
+    QCOMPARE(status.st_mode & (S_ISGID | S_ISVTX), static_cast<mode_t>(sharedMode & 07000));
+}
+
+void ComputerLogTest::noLinkFollowedInTheSharedFolder_data()
+{
+    QTest::addColumn<Trap>("trap");
+    QTest::addColumn<QString>("missedAtOpen"); // the reason given at start
+    QTest::addColumn<QString>("missedAtRecord"); // the reason given at the second record
+    QTest::addColumn<QString>("factsFailure");
+    QTest::addColumn<QByteArray>("sharedLog"); // at room4-pc1/KXB36Data.txt, no link followed
+    QTest::addColumn<QByteArray>("homeLog");
+
+    const QString logLink = QStringLiteral("room4-pc1/KXB36Data.txt is a link");
+    const QByteArray link = "<not a file>";
+    QTest::newRow("the log a link to another account's file") << Trap::LogLinked << logLink << ""
+                                                              << "" << link << Alex + Sam;
+    QTest::newRow("the log a link to a file not made yet")
+        << Trap::LogLinkedToNoFile << logLink << ""
+        << "" << link << Alex + Sam;
+    QTest::newRow("the log another name of another account's file (a hard link)")
+        << Trap::LogHardLinked << "room4-pc1/KXB36Data.txt has another name too (a hard link)"
+        << ""
+        << "" << QByteArray("Dear diary,\nnobody reads this") << Alex + Sam;
+    QTest::newRow("the computer's folder a link to another account's folder")
+        << Trap::FolderLinked << "room4-pc1 is a link"
+        << ""
+        << "" << QByteArray("<none>") << Alex + Sam;
+    QTest::newRow("the cut-short file a link")
+        << Trap::CutShortFileLinked << ""
+        << ""
+        << "" << Alex + "38055^441^Jo (cut short)\r\n" + Alex + Sam << QByteArray("<none>");
+    QTest::newRow("the facts file a link")
+        << Trap::FactsFileLinked << ""
+        << ""
+        << "room4-pc1/KXB36Facts.txt is a link" << Alex + Sam << QByteArray("<none>");
+    QTest::newRow("the log replaced by a link while the program runs")
+        << Trap::LogLinkedWhileRunning << "" << logLink << "" << link << Sam;
+    QTest::newRow("the shared folder itself a link, as a mount point may be")
+        << Trap::SharedFolderALink << ""
+        << ""
+        << "" << Alex + Sam << QByteArray("<none>");
+}
+
+void ComputerLogTest::noLinkFollowedInTheSharedFolder()
+{
+    // Any pupil account may make files in the shared folder. One that puts a
+    // link (or another name of a file) where another account's program looks
+    // for the computer's log must not make that program write into, or cut
+    // the last paragraph out of, a file of that other account's own.
+    QFETCH(Trap, trap);
+    QFETCH(QString, missedAtOpen);
+    QFETCH(QString, missedAtRecord);
+    QFETCH(QString, factsFailure);
+    QFETCH(QByteArray, sharedLog);
+    QFETCH(QByteArray, homeLog);
+    QTemporaryDir home;
+    QTemporaryDir root;
+    QTemporaryDir victim; // another account's own folder
+    const QByteArray diary = "Dear diary,\nnobody reads this";
+    const QString diaryPath = victim.filePath("diary.txt");
+    QVERIFY(Write(diaryPath, diary));
+    const QString real = root.filePath("shared");
+    QString folder = real;
+    const QString host = real + "/room4-pc1";
+    QVERIFY(QDir().mkpath(trap == Trap::FolderLinked ? real : host));
+    auto link = [](const QString& target, const QString& name) {
+        return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(name).constData())
+            == 0;
+    };
+    switch (trap) {
+    case Trap::LogLinked:
+        QVERIFY(link(diaryPath, host + "/KXB36Data.txt"));
+        break;
+    case Trap::LogLinkedToNoFile:
+        QVERIFY(link(victim.filePath("KXB36Data.txt"), host + "/KXB36Data.txt"));
+        break;
+    case Trap::LogHardLinked:
+        QCOMPARE(::link(QFile::encodeName(diaryPath).constData(),
+                     QFile::encodeName(host + "/KXB36Data.txt").constData()),
+            0);
+        break;
+    case Trap::FolderLinked:
+        QVERIFY(link(victim.path(), host));
+        break;
+    case Trap::CutShortFileLinked:
+        QVERIFY(Write(host + "/KXB36Data.txt", Alex + "38055^441^Jo"));
+        QVERIFY(link(diaryPath, host + "/KXB36Data-cut-short.txt"));
+        break;
+    case Trap::FactsFileLinked:
+        QVERIFY(link(diaryPath, host + "/KXB36Facts.txt"));
+        break;
+    case Trap::SharedFolderALink:
+        folder = root.filePath("mnt-kxb36");
+        QVERIFY(link(real, folder));
+        break;
+    case Trap::LogLinkedWhileRunning:
+        break;
+    }
+
+    ComputerLog log(home.path(), folder, "room4-pc1", locks_.path());
+    const ComputerLog::Outcome opened = log.open();
+    const ComputerLog::Outcome first = log.append(Alex);
+    if (trap == Trap::LogLinkedWhileRunning) {
+        QVERIFY(QFile::rename(host + "/KXB36Data.txt", host + "/moved.txt"));
+        QVERIFY(link(diaryPath, host + "/KXB36Data.txt"));
+    }
+    const ComputerLog::Outcome second = log.append(Sam);
+    const QString factsFailed = log.appendFacts(SamsFacts);
+    QCOMPARE(log.close(), QString());
+
+    const QString homePath = home.filePath("KXB36Data.txt");
+    auto says = [&](const QString& reason) {
+        return reason.isEmpty() ? QString()
+                                : ComputerLog::FolderMissedText(folder, reason, homePath);
+    };
+    QCOMPARE(opened.folderMissed, says(missedAtOpen));
+    QCOMPARE(first.folderMissed, QString());
+    QCOMPARE(second.folderMissed, says(missedAtRecord));
+    for (const ComputerLog::Outcome& outcome : { opened, first, second })
+        QCOMPARE(outcome.failure, QString());
+    QCOMPARE(factsFailed, factsFailure);
+    // Every record is in the one log it went to; the other account's files
+    // are as they were, and nothing was made beside them.
+    QCOMPARE(RegularContents(host + "/KXB36Data.txt"), sharedLog);
+    QCOMPARE(RegularContents(homePath), homeLog);
+    if (trap == Trap::LogLinkedWhileRunning)
+        QCOMPARE(Contents(host + "/moved.txt"), Alex);
+    QCOMPARE(Contents(diaryPath), diary);
+    QCOMPARE(QDir(victim.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList { "diary.txt" });
+}
+
+void ComputerLogTest::oneCopyOfAnAccountKeepsTheLog_data()
+{
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("the home folder's log") << false;
+    QTest::newRow("the shared results folder") << true;
+}
+
+void ComputerLogTest::oneCopyOfAnAccountKeepsTheLog()
+{
+    // A teacher collects the log while a pupil practises, and a second copy
+    // of the program starts in the same account: the first copy goes on
+    // writing, into a log made anew at its place; the second writes nothing.
+    QFETCH(bool, shared);
+    QTemporaryDir home;
+    QTemporaryDir root;
+    const QString folder = shared ? root.path() : QString();
+    ComputerLog first(home.path(), folder, "room4-pc1", locks_.path());
+    QCOMPARE(first.open().failure, QString());
+    QCOMPARE(first.append(Alex).failure, QString());
+    const QString path = first.path();
+    const QString collected = root.filePath("collected.txt");
+    QVERIFY(QFile::rename(path, collected));
+
+    ComputerLog second(home.path(), folder, "room4-pc1", locks_.path());
+    const ComputerLog::Outcome refused = second.open();
+    QCOMPARE(refused.failure, QStringLiteral("File access denied"));
+    QCOMPARE(refused.folderMissed, QString());
+    QCOMPARE(second.append(Sam).failure, QStringLiteral("I/O error 103"));
+    QCOMPARE(second.appendFacts(SamsFacts), QString());
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!QFileInfo::exists(second.factsPath()));
+    QVERIFY(!QFileInfo::exists(home.filePath("KXB36Data.txt")));
+
+    QCOMPARE(first.append(Sam).failure, QString());
+    QCOMPARE(first.appendFacts(SamsFacts), QString());
+    QCOMPARE(first.path(), path);
+    QCOMPARE(Contents(path), Sam);
+    QCOMPARE(Contents(first.factsPath()), SamsFacts);
+    QCOMPARE(Contents(collected), Alex);
+
+    // Once the first copy has quit, the second one writes.
+    QCOMPARE(first.close(), QString());
+    QCOMPARE(second.append(Alex).failure, QString());
+    QCOMPARE(second.close(), QString());
+    QCOMPARE(Contents(path), Sam + Alex);
 }
 
 QTEST_GUILESS_MAIN(ComputerLogTest)

@@ -47,6 +47,8 @@ private slots:
     void finishedBatchLeavesTwentyLinesAfterItsLogLine();
     void unfinishedBatchLeavesNone();
     void unwritableFactsFileIsToldOnceAndTheLogGoesOn();
+    void besideTheLogALinkNames_data();
+    void besideTheLogALinkNames();
 
 private:
     void start();
@@ -178,6 +180,32 @@ void FactsFileTest::unwritableFactsFileIsToldOnceAndTheLogGoesOn()
         QStringLiteral("The times of each problem could not be kept in %1: Invalid filename.")
             .arg(path("KXB36Facts.txt")));
     QCOMPARE(Contents(path("KXB36Data.txt")).count("\r\n"), 2);
+}
+
+void FactsFileTest::besideTheLogALinkNames_data()
+{
+    QTest::addColumn<bool>("logMade");
+    QTest::newRow("a link to a log in another folder") << true;
+    QTest::newRow("a link to a log not made yet") << false;
+}
+
+void FactsFileTest::besideTheLogALinkNames()
+{
+    // The pupil's log links into a class folder: the facts file is kept
+    // there too, beside the log, where the teacher collects both.
+    QFETCH(bool, logMade);
+    QVERIFY(QDir(seams->logFolder.path()).mkdir(QStringLiteral("class")));
+    if (logMade) {
+        QFile log(path("class/alex.txt"));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(path("class/alex.txt"), path("KXB36Data.txt")));
+    start();
+    finishBatch();
+
+    QCOMPARE(Contents(path("class/alex.txt")).count("\r\n"), 1);
+    QCOMPARE(Contents(path("class/KXB36Facts.txt")).count("\r\n"), 20);
+    QVERIFY(!QFile::exists(path("KXB36Facts.txt")));
 }
 
 int main(int argc, char* argv[])

@@ -22,7 +22,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <sys/resource.h>
@@ -70,25 +69,20 @@ enum class LogTrouble {
 };
 
 // Lowers the largest file the program may write for as long as it lives: a
-// disk that is full, as far as the log can tell.
+// disk that is full, as far as the log can tell. The system's signal for a
+// write past it is left as the program has it, which must not end it.
 class FileSizeLimit {
 public:
     FileSizeLimit()
-        : previous_(std::signal(SIGXFSZ, SIG_IGN))
     {
         ::getrlimit(RLIMIT_FSIZE, &saved_);
         rlimit lowered = saved_;
         lowered.rlim_cur = 0;
         ::setrlimit(RLIMIT_FSIZE, &lowered);
     }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
 
 private:
-    void (*previous_)(int);
     rlimit saved_ {};
 };
 

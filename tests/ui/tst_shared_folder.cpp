@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Two computers writing into one shared results folder at once, each killed
 // at random moments, hundreds of batches each, and a third copy of the
-// program on one of them that finds the log taken and falls back to the home
-// folder: every batch a copy said was written is in exactly one log, every
-// line but a last one is whole, and the teacher's report of the folder and
+// program on one of them, in another pupil's account, that finds the log
+// taken and falls back to that account's home folder: every batch a copy said was written is in
+// exactly one log, every line but a last one is whole, and the teacher's report of the folder and
 // the home logs counts each batch once.
 #include "records/LogRecord.h"
 
@@ -56,9 +56,11 @@ void SharedFolderTest::twoComputersKilledAtRandom()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[General]\nResultsFolder=" + QFile::encodeName(shared) + "\n");
     }
+    // The third is another pupil's account at the first computer.
     const std::vector<Computer> computers
         = { { QStringLiteral("room4-pc1"), dir.filePath("home1") },
-              { QStringLiteral("room4-pc2"), dir.filePath("home2") } };
+              { QStringLiteral("room4-pc2"), dir.filePath("home2") },
+              { QStringLiteral("room4-pc1"), dir.filePath("home3") } };
     for (const Computer& computer : computers)
         QVERIFY(QDir().mkpath(computer.home));
 
@@ -75,11 +77,12 @@ void SharedFolderTest::twoComputersKilledAtRandom()
     };
     // Many kills even where the disk is fast and the batches soon written.
     for (int round = 0; round < 20 || !enough(); ++round) {
-        // Both computers at once, and now and then a second copy on the first.
+        // Both computers at once, and now and then a second account's copy
+        // on the first.
         std::vector<std::unique_ptr<QProcess>> copies;
         std::vector<const Computer*> on = { &computers[0], &computers[1] };
         if (round == 0 || random.bounded(3) == 0)
-            on.push_back(&computers[0]);
+            on.push_back(&computers[2]);
         for (const Computer* computer : on) {
             auto process = std::make_unique<QProcess>();
             const QString name = QString::number(++run);
@@ -100,8 +103,8 @@ void SharedFolderTest::twoComputersKilledAtRandom()
             const QByteArray err = process->readAllStandardError();
             // Killed: a copy never stops by itself.
             QVERIFY2(process->exitStatus() == QProcess::CrashExit, err.constData());
-            // Only the second copy on a computer may miss the shared folder:
-            // the first holds that computer's log.
+            // Only the second account's copy on a computer may miss the
+            // shared folder: the first holds that computer's log.
             QVERIFY2(err.isEmpty() || err.contains("(File access denied)"), err.constData());
             const QList<QByteArray> lines = process->readAllStandardOutput().split('\n');
             for (const QByteArray& batch : lines) {

@@ -11,6 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 const QByteArray Line1 = QByteArrayLiteral("38055^437^Smith^Alex^9^3^6^M^47\r\n");
@@ -41,6 +46,7 @@ private slots:
     void tornLastLine();
     void failures_data();
     void failures();
+    void writePastTheFileSizeLimit();
     void windowsLogFolder();
 };
 
@@ -138,6 +144,36 @@ void LogFileTest::failures()
     QCOMPARE(log.open(), failure);
     QVERIFY(!log.isOpen());
     QCOMPARE(log.append(Line1), QStringLiteral("I/O error 103"));
+}
+
+void LogFileTest::writePastTheFileSizeLimit()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows sets no limit on the size of a file a program writes");
+#else
+    // An account's file-size limit (ulimit -f) refuses the line part-way, as
+    // a full disk does: the write fails, what went in is taken back, and the
+    // program goes on; the system's signal for it must not end the program.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("KXB36Data.txt"));
+    Write(path, Line1);
+    // As the program starts: the signal ends it unless the log sees to it.
+    std::signal(SIGXFSZ, SIG_DFL);
+    ResultsLog log(path);
+    QCOMPARE(log.open(), QString());
+    rlimit saved {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit lowered = saved;
+    lowered.rlim_cur = static_cast<rlim_t>(Line1.size() + Line2.size() - 3);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    const QString failure = log.append(Line2);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+
+    QCOMPARE(failure, QStringLiteral("I/O error 27"));
+    QCOMPARE(Contents(path), Line1);
+    QCOMPARE(log.append(Line2), QString());
+    QCOMPARE(Contents(path), Line1 + Line2);
+#endif
 }
 
 void LogFileTest::windowsLogFolder()
