@@ -142,12 +142,22 @@ qint64 WriteYear(School& school, const QString& shared, qint64 lines)
     return bytes;
 }
 
-// Milliseconds from refresh() to refreshed(), with the longest the main
-// thread waited to run a 5 ms timer meanwhile.
+// Milliseconds from refresh() to refreshed(), and of the process's processor
+// time meanwhile (the worker's, the main thread waiting), with the longest
+// the main thread waited to run a 5 ms timer meanwhile. On a busy machine
+// the first stretches, the second much less.
 struct Refresh {
     double milliseconds = 0;
+    double processor = 0;
     double longestPause = 0;
 };
+
+double ProcessCpuMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 Refresh Refreshed(PracticeHistory& history)
 {
@@ -162,6 +172,7 @@ Refresh Refreshed(PracticeHistory& history)
         beat.restart();
     });
     QElapsedTimer timer;
+    const double cpu = ProcessCpuMilliseconds();
     timer.start();
     beat.start();
     ticks.start();
@@ -169,7 +180,7 @@ Refresh Refreshed(PracticeHistory& history)
     loop.exec();
     const double milliseconds = timer.nsecsElapsed() / 1e6;
     longest = std::max(longest, beat.nsecsElapsed() / 1e6);
-    return { milliseconds, longest };
+    return { milliseconds, ProcessCpuMilliseconds() - cpu, longest };
 }
 
 } // namespace
@@ -199,15 +210,18 @@ int main(int argc, char** argv)
     const double firstPeak = PeakMiB(base);
     if (!history->ready() || history->lastBytesRead() != bytes)
         bench::Fail("the first read did not read every facts file");
-    bench::PrintRow(QString("Practice history, first read of a school year in the shared folder "
-                            "(%1 computers, %2 fact lines, %3 pupils, %4 MB, from the disk cache): "
-                            "time; peak extra memory; longest wait of the main thread meanwhile")
-                        .arg(Computers)
-                        .arg(lines)
-                        .arg(Pupils)
-                        .arg(bytes / 1000000)
-                        .toStdString(),
-        bench::Format("%.1f s", first.milliseconds / 1000) + "; "
+    bench::PrintRow(
+        QString("Practice history, first read of a school year in the shared folder "
+                "(%1 computers, %2 fact lines, %3 pupils, %4 MB, from the disk cache): "
+                "time / processor time; peak extra memory; longest wait of the main thread "
+                "meanwhile")
+            .arg(Computers)
+            .arg(lines)
+            .arg(Pupils)
+            .arg(bytes / 1000000)
+            .toStdString(),
+        bench::Format("%.1f s", first.milliseconds / 1000) + " / "
+            + bench::Format("%.1f s", first.processor / 1000) + "; "
             + bench::Format("%.0f MiB", firstPeak) + "; "
             + bench::Format("%.0f ms", first.longestPause),
         "—", "responsive; under 64 MiB");
@@ -215,6 +229,7 @@ int main(int argc, char** argv)
     // 2. A batch at a time: appended, counted at once, then the refresh.
     ResetPeak();
     std::vector<double> refreshTimes;
+    std::vector<double> refreshCpu;
     std::vector<double> lookups;
     for (int r = 0; r < refreshes; ++r) {
         const int pupil = static_cast<int>(school.engine() % Pupils);
@@ -233,17 +248,23 @@ int main(int argc, char** argv)
         }).wall);
         if (!facts)
             bench::Fail("a pupil's facts not found");
-        refreshTimes.push_back(Refreshed(*history).milliseconds);
+        const Refresh refresh = Refreshed(*history);
+        refreshTimes.push_back(refresh.milliseconds);
+        refreshCpu.push_back(refresh.processor);
         if (history->lastBytesRead() != block.size())
             bench::Fail("a refresh read more than the batch appended");
     }
     const double refreshPeak = PeakMiB(before);
-    bench::PrintRow(QString("Practice history, refresh after one more batch appended, cache warm "
-                            "(%1 refreshes): median / 99th percentile, ms; peak extra memory")
-                        .arg(refreshes)
-                        .toStdString(),
+    bench::PrintRow(
+        QString("Practice history, refresh after one more batch appended, cache warm "
+                "(%1 refreshes): median / 99th percentile, ms, and of processor time; peak "
+                "extra memory")
+            .arg(refreshes)
+            .toStdString(),
         bench::Format("%.1f", bench::Median(refreshTimes)) + " / "
-            + bench::Format("%.1f", bench::Percentile(refreshTimes, 0.99)) + "; "
+            + bench::Format("%.1f", bench::Percentile(refreshTimes, 0.99)) + ", "
+            + bench::Format("%.1f", bench::Median(refreshCpu)) + " / "
+            + bench::Format("%.1f", bench::Percentile(refreshCpu, 0.99)) + "; "
             + bench::Format("%.0f MiB", refreshPeak),
         "—", "under 100 ms at the 99th percentile");
     bench::PrintRow(
@@ -262,9 +283,10 @@ int main(int argc, char** argv)
     if (!history->ready())
         bench::Fail("the start from the cache is not ready");
     bench::PrintRow(
-        "Practice history, a new start from the cache: time until ready; bytes of facts "
-        "files read; peak extra memory",
-        bench::Format("%.0f ms", start.milliseconds) + "; "
+        "Practice history, a new start from the cache: time / processor time until ready; "
+        "bytes of facts files read; peak extra memory",
+        bench::Format("%.0f ms", start.milliseconds) + " / "
+            + bench::Format("%.0f ms", start.processor) + "; "
             + bench::Format("%.0f", static_cast<double>(history->lastBytesRead())) + "; "
             + bench::Format("%.0f MiB", startPeak),
         "—", "—");
@@ -282,10 +304,11 @@ int main(int argc, char** argv)
         bench::Fail("the history after a file replaced is not ready");
     bench::PrintRow(
         QString("Practice history, one computer's file replaced (%1 MB): the facts merged "
-                "anew, time; peak extra memory")
+                "anew, time / processor time; peak extra memory")
             .arg(QFileInfo(replaced).size() / 1000000)
             .toStdString(),
-        bench::Format("%.0f ms", rebuild.milliseconds) + "; "
+        bench::Format("%.0f ms", rebuild.milliseconds) + " / "
+            + bench::Format("%.0f ms", rebuild.processor) + "; "
             + bench::Format("%.0f MiB", rebuildPeak),
         "—", "—");
     return 0;
