@@ -12,6 +12,7 @@
 //      counted and the pupil's facts looked up, as the window does.
 //   3. A new start from the cache.
 //   4. One computer's file replaced: the facts merged anew from the cache.
+//   5. The history closed during a first read: how long it takes to go.
 //
 // Counts: BENCH_HISTORY_LINES fact lines (20,000,000), BENCH_HISTORY_REFRESHES.
 // The files go in a temporary folder under TMPDIR (about 1 GB at full size);
@@ -142,6 +143,14 @@ qint64 WriteYear(School& school, const QString& shared, qint64 lines)
     return bytes;
 }
 
+double CacheBytes(const QString& folder)
+{
+    double bytes = 0;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
+        bytes += static_cast<double>(file.size());
+    return bytes;
+}
+
 // Milliseconds from refresh() to refreshed(), and of the process's processor
 // time meanwhile (the worker's, the main thread waiting), with the longest
 // the main thread waited to run a 5 ms timer meanwhile. On a busy machine
@@ -200,6 +209,20 @@ int main(int argc, char** argv)
     QDir().mkpath(home);
     School school;
     const qint64 bytes = WriteYear(school, shared, lines);
+
+    // 0. A first read stopped part-way, as when the program is closed during
+    // it: how long the history takes to go (with a cache of its own, so that
+    // the first read below starts from nothing).
+    double destroyMilliseconds = 0;
+    {
+        auto stopped
+            = std::make_unique<PracticeHistory>(home, shared, work.filePath("stopped-cache"));
+        stopped->refresh();
+        QEventLoop loop;
+        QTimer::singleShot(std::min<qint64>(1000, 1 + lines / 20000), &loop, &QEventLoop::quit);
+        loop.exec();
+        destroyMilliseconds = bench::Microseconds([&] { stopped.reset(); }).wall / 1000;
+    }
 
     // 1. The first read. The extra memory is counted from before the
     // history was made.
@@ -284,11 +307,12 @@ int main(int argc, char** argv)
         bench::Fail("the start from the cache is not ready");
     bench::PrintRow(
         "Practice history, a new start from the cache: time / processor time until ready; "
-        "bytes of facts files read; peak extra memory",
+        "bytes of facts files read; peak extra memory; the cache's size on disk",
         bench::Format("%.0f ms", start.milliseconds) + " / "
             + bench::Format("%.0f ms", start.processor) + "; "
             + bench::Format("%.0f", static_cast<double>(history->lastBytesRead())) + "; "
-            + bench::Format("%.0f MiB", startPeak),
+            + bench::Format("%.0f MiB", startPeak) + "; "
+            + bench::Format("%.0f MB", CacheBytes(cache) / 1e6),
         "—", "—");
 
     // 4. One computer's file replaced by a copy of itself: read anew, the
@@ -311,5 +335,7 @@ int main(int argc, char** argv)
             + bench::Format("%.0f ms", rebuild.processor) + "; "
             + bench::Format("%.0f MiB", rebuildPeak),
         "—", "—");
+    bench::PrintRow("Practice history, closed during its first read: ms until it is gone",
+        bench::Format("%.0f", destroyMilliseconds), "—", "no hang");
     return 0;
 }

@@ -18,6 +18,7 @@ for row in '| What | kxb36 | floor | goal |' '| Start-up to first window drawn' 
     '| Focused batch chosen' '| Fact lines read' '| Practice history, first read' \
     '| Practice history, refresh after one more batch' '| Practice history, a batch just written' \
     '| Practice history, a new start from the cache' '| Practice history, one computer' \
+    '| Practice history, closed during' \
     '| Operation | Decay | Rule |' '| multiplication | spacing' \
     '| multiplication | plain' '| addition | spacing' '| addition | plain'; do
     echo "$out" | grep -qF -- "$row" || { echo "smoke: no row starting '$row'" >&2; exit 1; }

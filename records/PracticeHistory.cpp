@@ -37,14 +37,17 @@ constexpr qint64 IndexLagBytes = 1 << 20;
 constexpr qint64 LargestCacheFile = 1 << 30;
 
 // The cache's files: "KXBH", what the file holds and the form it has, the
-// body, and the body's hash, so that a file damaged or of another version is
-// read as no file at all.
+// body packed (to about a third: each pupil's facts repeat their answers), and
+// the hash of that, so that a file damaged or of another version is read as
+// no file at all.
 constexpr quint32 Magic = 0x4b584248;
 constexpr quint16 IndexKind = 1;
 constexpr quint16 BookKind = 2;
 constexpr quint16 Form = 1;
 constexpr auto StreamVersion = QDataStream::Qt_6_0;
 constexpr auto Hash = QCryptographicHash::Sha1;
+// zlib's fastest: the files shrink nearly as much as at its default.
+constexpr int PackLevel = 1;
 constexpr char IndexName[] = "practice-history.cache";
 
 QByteArray Sealed(const QByteArray& body) { return QCryptographicHash::hash(body, Hash); }
@@ -57,7 +60,8 @@ bool WriteCacheFile(const QString& path, quint16 kind, const QByteArray& body)
         return false;
     QDataStream out(&file);
     out.setVersion(StreamVersion);
-    out << Magic << kind << Form << body << Sealed(body);
+    const QByteArray packed = qCompress(body, PackLevel);
+    out << Magic << kind << Form << packed << Sealed(packed);
     return out.status() == QDataStream::Ok && file.commit();
 }
 
@@ -76,10 +80,13 @@ std::optional<QByteArray> ReadCacheFile(const QString& path, quint16 kind)
     in >> magic >> fileKind >> form;
     if (in.status() != QDataStream::Ok || magic != Magic || fileKind != kind || form != Form)
         return std::nullopt;
-    QByteArray body;
+    QByteArray packed;
     QByteArray hash;
-    in >> body >> hash;
-    if (in.status() != QDataStream::Ok || hash != Sealed(body))
+    in >> packed >> hash;
+    if (in.status() != QDataStream::Ok || hash != Sealed(packed))
+        return std::nullopt;
+    QByteArray body = qUncompress(packed);
+    if (body.isEmpty())
         return std::nullopt;
     return body;
 }
