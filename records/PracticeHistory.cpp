@@ -4,7 +4,6 @@
 #include "records/FactRecord.h"
 #include "records/FactsFiles.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>

@@ -61,14 +61,14 @@ public:
     // Bytes of facts files read by the last refresh finished.
     qint64 lastBytesRead() const { return m_lastBytesRead; }
 
-    // What one refresh hands back; inside, for the worker.
-    struct Outcome;
-    class Store;
-
 signals:
     void refreshed();
 
 private:
+    // What was read, kept by the worker; what one refresh hands back.
+    class Store;
+    struct Outcome;
+
     void start();
     void finish(const Outcome& outcome);
 
