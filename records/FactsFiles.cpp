@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/FactsFiles.h"
+
+#include "records/FactRecord.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace FactsFiles {
+
+Listing List(const QString& homeFolder, const QString& sharedFolder)
+{
+    Listing listing;
+    if (!homeFolder.isEmpty())
+        listing.places.append({ QDir(homeFolder).filePath(FactRecord::FileName), {}, {} });
+    if (sharedFolder.isEmpty())
+        return listing;
+    const QDir shared(sharedFolder);
+    if (!shared.exists() || !shared.isReadable()) {
+        listing.complete = false;
+        return listing;
+    }
+    const QFileInfoList entries = shared.entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymbolicLink() || entry.isJunction()) {
+            // A link to a folder where a computer's folder belongs is not
+            // followed; a link to anything else is no computer's.
+            if (entry.isDir())
+                listing.complete = false;
+            continue;
+        }
+        if (!entry.isDir())
+            continue; // the folder's kxb36-practice.ini, and the like
+        listing.places.append({ QDir(entry.filePath()).filePath(FactRecord::FileName), sharedFolder,
+            entry.fileName() });
+    }
+    return listing;
+}
+
+} // namespace FactsFiles
