@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSysInfo>
 
 Seams Seams::real()
@@ -38,6 +39,7 @@ Seams Seams::real()
     seams.settingsFile = QLatin1String(LogLocation::SystemSettingsFile);
 #endif
     seams.hostName = QSysInfo::machineHostName();
+    seams.cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     seams.screenPixelsPerInch = [] {
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? qRound(screen->logicalDotsPerInchX()) : 96;

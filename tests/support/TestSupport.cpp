@@ -28,6 +28,8 @@ Seams TestSeams::seams()
     result.settingsFile = logFolder.filePath(QStringLiteral("system-kxb36.conf"));
     result.hostName = QStringLiteral("room4-pc1");
     result.screenPixelsPerInch = [this] { return pixelsPerInch; };
+    result.practiceMode = practiceMode;
+    result.cacheFolder = logFolder.filePath(QStringLiteral("cache"));
     return result;
 }
 
