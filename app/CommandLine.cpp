@@ -9,7 +9,8 @@
 
 namespace {
 
-const char Help[] = R"(Usage: kxb36 [--lang LANGUAGE] [-h | --help] [-v | --version]
+const char Help[] = R"(Usage: kxb36 [--lang LANGUAGE] [--practice focused|random] [-h | --help]
+             [-v | --version]
 
 KXB36 gives school pupils batches of twenty single-digit addition or
 multiplication problems and tells them how many seconds each batch took.
@@ -22,6 +23,10 @@ turns results logs into a progress report for the teacher.
 
       --lang LANGUAGE  speak LANGUAGE (de, en, es, fr, nl) instead of the
                        desktop's language
+      --practice focused|random
+                       for this run, choose each pupil's batches from their
+                       own slow facts, or at random, whatever the settings
+                       files say (Practice=)
   -h, --help           show this text
   -v, --version        show the version and the licence
 
@@ -39,8 +44,10 @@ struct Parser {
     const QCommandLineOption version { { QStringLiteral("v"), QStringLiteral("version") } };
     const QCommandLineOption language { QStringLiteral("lang"), QString(),
         QStringLiteral("LANGUAGE") };
+    const QCommandLineOption practice { QStringLiteral("practice"), QString(),
+        QStringLiteral("MODE") };
 
-    Parser() { parser.addOptions({ help, version, language }); }
+    Parser() { parser.addOptions({ help, version, language, practice }); }
 };
 
 } // namespace
@@ -75,6 +82,9 @@ std::optional<int> RefuseUnknown(const QStringList& arguments)
     QString error;
     if (!p.parser.parse(arguments))
         error = p.parser.errorText();
+    else if (p.parser.isSet(p.practice) && !PracticeSettings::ModeNamed(p.parser.value(p.practice)))
+        error = QStringLiteral("--practice takes focused or random, not '%1'.")
+                    .arg(p.parser.value(p.practice));
     else if (!p.parser.positionalArguments().isEmpty())
         error = QStringLiteral("unexpected argument '%1'.")
                     .arg(p.parser.positionalArguments().constFirst());
@@ -82,6 +92,13 @@ std::optional<int> RefuseUnknown(const QStringList& arguments)
         return {};
     std::fprintf(stderr, "kxb36: %s Try kxb36 --help.\n", qUtf8Printable(error));
     return 2;
+}
+
+std::optional<PracticeSettings::Mode> Practice(const QStringList& arguments)
+{
+    Parser p;
+    p.parser.parse(arguments);
+    return PracticeSettings::ModeNamed(p.parser.value(p.practice));
 }
 
 QString Language(const QStringList& arguments)

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/PracticeSettings.h"
+
 #include <QStringList>
 
 #include <optional>
 
-// What kxb36 takes on its command line: --help and --version, answered on
-// the terminal before any window, so that they work over SSH with no
-// display; beside them only Qt's own options (-platform, -display...).
+// What kxb36 takes on its command line: --lang and --practice, and --help
+// and --version, answered on the terminal before any window, so that they
+// work over SSH with no display; beside them only Qt's own options
+// (-platform, -display...).
 namespace CommandLine {
 
 // Prints the help or the version when asked for; then the program ends with
@@ -21,5 +24,8 @@ std::optional<int> RefuseUnknown(const QStringList& arguments);
 
 // The language asked for with --lang, or an empty text for the desktop's.
 QString Language(const QStringList& arguments);
+
+// The practice asked for with --practice, or none for the settings files'.
+std::optional<PracticeSettings::Mode> Practice(const QStringList& arguments);
 
 } // namespace CommandLine

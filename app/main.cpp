@@ -47,7 +47,9 @@ int main(int argc, char* argv[])
     icon.addFile(QStringLiteral(":/kxb36-48.png"));
     icon.addFile(QStringLiteral(":/kxb36-256.png"));
     QApplication::setWindowIcon(icon);
-    Program program(Seams::real());
+    Seams seams = Seams::real();
+    seams.practiceMode = CommandLine::Practice(QCoreApplication::arguments());
+    Program program(seams);
     SessionEnd sessionEnd(*program.mainWindow);
     program.run();
     return QApplication::exec();

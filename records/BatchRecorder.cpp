@@ -46,8 +46,8 @@ BatchRecorder::Outcome BatchRecorder::recordBatch(const QDateTime& reading,
     // in the log.
     if (!outcome.logFailure.isEmpty())
         return outcome;
-    const QString failure
-        = log_.appendFacts(FactRecord::BlockLines(reading, pupil, operation, FactsOf(answers)));
+    outcome.factsBlock = FactRecord::BlockLines(reading, pupil, operation, FactsOf(answers));
+    const QString failure = log_.appendFacts(outcome.factsBlock);
     if (!failure.isEmpty() && !factsFailureTold_) {
         factsFailureTold_ = true;
         outcome.factsFailure = failure;

@@ -31,6 +31,9 @@ public:
         // run, since the batch itself is safe in the log.
         QString factsFailure;
         QString factsPath;
+        // The batch's facts block as written (empty when its line did not
+        // reach the log), for focused practice to count at once.
+        QByteArray factsBlock;
     };
 
     [[nodiscard]] Outcome recordBatch(const QDateTime& reading,

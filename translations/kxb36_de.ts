@@ -335,7 +335,15 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
     </message>
     <message>
         <source>Your own practice. No penalty for mistakes.</source>
-        <translation>Deine eigene Übung. Fehler sind nicht schlimm.</translation>
+        <translation>Dein Training. Fehler sind nicht schlimm.</translation>
+    </message>
+    <message>
+        <source>You now know %1 of the 100 multiplication facts by heart.</source>
+        <translation>Du kannst jetzt %1 der 100 Malaufgaben auswendig.</translation>
+    </message>
+    <message>
+        <source>You now know %1 of the 100 addition facts by heart.</source>
+        <translation>Du kannst jetzt %1 der 100 Plusaufgaben auswendig.</translation>
     </message>
 </context>
 <context>

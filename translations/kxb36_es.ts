@@ -337,6 +337,14 @@ haz clic en &quot;Otro alumno&quot;.</translation>
         <source>Your own practice. No penalty for mistakes.</source>
         <translation>Tu propia práctica. Equivocarse no pasa nada.</translation>
     </message>
+    <message>
+        <source>You now know %1 of the 100 multiplication facts by heart.</source>
+        <translation>Ya te sabes de memoria %1 de las 100 multiplicaciones.</translation>
+    </message>
+    <message>
+        <source>You now know %1 of the 100 addition facts by heart.</source>
+        <translation>Ya te sabes de memoria %1 de las 100 sumas.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -335,7 +335,15 @@ clique sur « Autre élève ».</translation>
     </message>
     <message>
         <source>Your own practice. No penalty for mistakes.</source>
-        <translation>Ton propre entraînement. Se tromper n&apos;est pas grave.</translation>
+        <translation>Ton entraînement. Pas grave de se tromper.</translation>
+    </message>
+    <message>
+        <source>You now know %1 of the 100 multiplication facts by heart.</source>
+        <translation>Tu connais maintenant par cœur %1 des 100 multiplications.</translation>
+    </message>
+    <message>
+        <source>You now know %1 of the 100 addition facts by heart.</source>
+        <translation>Tu connais maintenant par cœur %1 des 100 additions.</translation>
     </message>
 </context>
 <context>

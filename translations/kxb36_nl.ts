@@ -337,6 +337,14 @@ klik dan op &quot;Ander kind&quot;.</translation>
         <source>Your own practice. No penalty for mistakes.</source>
         <translation>Je eigen oefening. Fouten maken geeft niet.</translation>
     </message>
+    <message>
+        <source>You now know %1 of the 100 multiplication facts by heart.</source>
+        <translation>Je kent nu %1 van de 100 keersommen uit je hoofd.</translation>
+    </message>
+    <message>
+        <source>You now know %1 of the 100 addition facts by heart.</source>
+        <translation>Je kent nu %1 van de 100 plussommen uit je hoofd.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

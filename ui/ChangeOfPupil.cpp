@@ -43,6 +43,7 @@ void MainWindow::showPupil(const Pupil& pupil)
     monthsLabel_->setText(tr("Months since birth: %1").arg(pupil.monthsSinceBirthday));
     batch_.pupilChosen();
     pupilInitials_ = pupil.initials();
+    choosePractice(pupil);
 }
 
 void MainWindow::showNoPupil()

@@ -2,6 +2,7 @@
 #include "ui/MainWindow.h"
 
 #include "records/ComputerLog.h"
+#include "records/PracticeHistory.h"
 #include "ui/Controls.h"
 #include "ui/Faces.h"
 #include "ui/Messages.h"

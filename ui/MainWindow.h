@@ -4,6 +4,7 @@
 #include "drill/BatchModel.h"
 #include "records/BatchRecorder.h"
 #include "records/LogRecord.h"
+#include "records/PracticeSettings.h"
 #include "records/ScoreRing.h"
 #include "ui/Seams.h"
 
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <random>
 
 class QFrame;
 class QLabel;
@@ -21,6 +23,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
+class PracticeHistory;
 class PupilDialog;
 class ScoreWindow;
 struct Pupil;
@@ -35,6 +38,7 @@ struct Pupil;
 //   AnswerBoxes.cpp       the answer boxes' keys and edits
 //   ChangeOfPupil.cpp     "Change User" and the pupil the dialog reports
 //   LogSteps.cpp          the clock warning and the results log
+//   PracticeSteps.cpp     focused practice: the settings, the facts read, the next batch
 //   Quitting.cpp          the quit question and close requests
 //   HelpMessages.cpp      the help, about and nines buttons
 class MainWindow : public QWidget {
@@ -54,6 +58,9 @@ public:
     bool firstActivationPending() const { return firstActivationPending_; }
     // The initials of the last pupil who finished the dialog with Done.
     const QString& pupilInitials() const { return pupilInitials_; }
+    // The facts focused practice has read; null until a pupil of focused
+    // practice pressed Done.
+    const PracticeHistory* practiceHistory() const { return practiceHistory_.get(); }
     // The last row of the score grids that entries use.
     int lastScoreRow() const { return scoreRing_.lastRow(); }
 
@@ -110,6 +117,17 @@ private:
     // Tells the pupil what a batch's end or the quit record reported.
     void showRecordsOutcome(const BatchRecorder::Outcome& outcome);
 
+    // PracticeSteps.cpp
+    // At each Done: the practice for this pupil, and the facts read anew.
+    void choosePractice(const Pupil& pupil);
+    // The problems of the next batch in focused practice; none where the
+    // random rules hold.
+    QList<Problem> focusedProblems();
+    // After a batch of focused practice: its facts count at once, and the
+    // sentence the time message adds ("You now know 57 of the 100..."), or
+    // an empty text.
+    QString practiceAfterBatch(const QByteArray& factsBlock);
+
     // Quitting.cpp: true when the pupil confirmed and the program ends.
     bool askToQuit();
 
@@ -123,6 +141,10 @@ private:
     ScoreRing scoreRing_;
     std::unique_ptr<ComputerLog> resultsLog_;
     std::unique_ptr<BatchRecorder> batchRecorder_;
+    PracticeSettings practice_;
+    std::unique_ptr<PracticeHistory> practiceHistory_;
+    QString pupilKey_;
+    std::mt19937 practiceEngine_;
     QString pupilInitials_;
     bool firstActivationPending_ = true;
     bool firstActivationRunning_ = false;

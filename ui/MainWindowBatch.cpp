@@ -131,7 +131,10 @@ void MainWindow::showLook(bool batchLook)
 void MainWindow::go()
 {
     changeUserPanel_->hide();
-    batch_.go();
+    if (const QList<Problem> problems = focusedProblems(); !problems.isEmpty())
+        batch_.go(problems);
+    else
+        batch_.go();
 }
 
 void MainWindow::chooseOperation(Operation operation)
@@ -151,8 +154,10 @@ void MainWindow::finishBatch(int seconds)
     // any failure after the time and the score.
     const BatchRecorder::Outcome recorded = batchRecorder().recordBatch(
         seams_.now(), currentPupil(), batch_.operation(), seconds, batch_.answers());
-    Messages::showMessageAt(
-        tr("It took %n seconds to answer the questions.", nullptr, seconds), x() + 60, y() + 120);
+    QString message = tr("It took %n seconds to answer the questions.", nullptr, seconds);
+    if (const QString known = practiceAfterBatch(recorded.factsBlock); !known.isEmpty())
+        message += QLatin1Char('\n') + known;
+    Messages::showMessageAt(message, x() + 60, y() + 120);
     recordScore(batch_.operation(), pupilInitials_, pupilDialog_->currentPupil().group, seconds);
     changeUserPanel_->show();
     showRecordsOutcome(recorded);

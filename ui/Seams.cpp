@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSysInfo>
 
 Seams Seams::real()
@@ -39,6 +40,7 @@ Seams Seams::real()
 #endif
     seams.hostName = QSysInfo::machineHostName();
     seams.lockFolder = LogLocation::LockFolder();
+    seams.cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     seams.screenPixelsPerInch = [] {
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? qRound(screen->logicalDotsPerInchX()) : 96;

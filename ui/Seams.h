@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/PracticeSettings.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -10,8 +12,9 @@
 
 // What the program takes from the world outside it: the clocks, the random
 // seed, where the results log lives (the home folder, the system-wide
-// settings and the host name), where the account's lock on it lives, and the
-// screen's pixels per inch.
+// settings and the host name), where the account's lock on it lives, the
+// screen's pixels per inch, the practice asked for on the command line and
+// the cache folder.
 // Production uses real() ; tests fix each of them.
 struct Seams {
     // Monotonic millisecond counter; elapsed times are unsigned 32-bit differences.
@@ -32,6 +35,12 @@ struct Seams {
     QString lockFolder;
     // Logical pixels per inch along the screen's width.
     std::function<int()> screenPixelsPerInch;
+    // Focused or random practice for this run, from the command line;
+    // none leaves it to the settings files.
+    std::optional<PracticeSettings::Mode> practiceMode;
+    // Where focused practice keeps what it read of the facts files: the
+    // user's cache folder.
+    QString cacheFolder;
 
     static Seams real();
 };

@@ -29,6 +29,8 @@ Seams TestSeams::seams()
     result.hostName = QStringLiteral("room4-pc1");
     result.lockFolder = lockFolder.path();
     result.screenPixelsPerInch = [this] { return pixelsPerInch; };
+    result.practiceMode = practiceMode;
+    result.cacheFolder = logFolder.filePath(QStringLiteral("cache"));
     return result;
 }
 

@@ -38,6 +38,7 @@ struct TestSeams {
     FakeClock clock;
     std::uint32_t seed = 12345;
     int pixelsPerInch = 96;
+    std::optional<PracticeSettings::Mode> practiceMode;
     QTemporaryDir logFolder;
     QTemporaryDir lockFolder;
 };

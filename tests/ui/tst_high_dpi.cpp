@@ -7,6 +7,7 @@
 
 #include "app/ScreenFit.h"
 #include "records/Language.h"
+#include "records/PracticeHistory.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
@@ -14,6 +15,8 @@
 #include "ui/ScoreWindow.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -208,11 +211,22 @@ QStringList layoutFaults(QWidget* parent)
 // The whole program started as a pupil meets it, with the time message at the
 // end of each batch answered, in whatever language it speaks.
 struct RunningProgram {
-    RunningProgram()
+    // focused: in focused practice, with a multiplication batch of the test
+    // pupil's today already, so that the next is the pupil's own.
+    explicit RunningProgram(bool focused = false)
     {
+        if (focused) {
+            seams.practiceMode = PracticeSettings::Mode::Focused;
+            QFile facts(QDir(seams.logFolder.path()).filePath(QStringLiteral("KXB36Facts.txt")));
+            if (facts.open(QIODevice::WriteOnly))
+                facts.write("38055^400^Testing^jyw^TST^M^1^7^8^4200^0^R\r\n");
+        }
         modals.always(isMessageBox, [](QWidget* box) { press(box, QMessageBox::Ok); });
         program = startProgram(seams, modals);
         window = program->mainWindow.get();
+        if (focused)
+            (void)QTest::qWaitFor(
+                [this] { return window->practiceHistory() && window->practiceHistory()->ready(); });
     }
     void chooseOperation(bool addition)
     {
@@ -321,10 +335,13 @@ void HighDpiTest::mainWindowAtEveryStage_data()
     QTest::addColumn<bool>("addition");
     QTest::addColumn<bool>("go");
     QTest::addColumn<bool>("finish");
-    QTest::newRow("idle") << false << false << false;
-    QTest::newRow("multiplication, twenty rows") << false << true << false;
-    QTest::newRow("addition, twenty rows") << true << true << false;
-    QTest::newRow("after a finished batch") << false << true << true;
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("idle") << false << false << false << false;
+    QTest::newRow("multiplication, twenty rows") << false << true << false << false;
+    QTest::newRow("addition, twenty rows") << true << true << false << false;
+    QTest::newRow("after a finished batch") << false << true << true << false;
+    QTest::newRow("the pupil's own batch, a row showing its answer")
+        << false << true << false << true;
 }
 
 void HighDpiTest::mainWindowAtEveryStage()
@@ -332,13 +349,20 @@ void HighDpiTest::mainWindowAtEveryStage()
     QFETCH(bool, addition);
     QFETCH(bool, go);
     QFETCH(bool, finish);
-    RunningProgram running;
+    QFETCH(bool, focused);
+    RunningProgram running(focused);
     MainWindow* window = running.window;
     if (addition)
         running.chooseOperation(true);
     if (go) {
         QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton);
         QVERIFY(answerBox(window, 20)->isVisible());
+    }
+    if (focused) {
+        QVERIFY(window->batch().focusedBatch());
+        answerRowsUpTo(window, 1);
+        tickHintTimer(window);
+        QVERIFY(window->batch().row(2).answerShown);
     }
     if (finish) {
         answerRowsUpTo(window, 20);

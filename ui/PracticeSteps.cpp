@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Focused practice: the settings read at each Done, the pupil's facts read
+// from the facts files, the choice of the next batch and the count of the
+// facts the pupil knows.
+#include "ui/MainWindow.h"
+
+#include "records/LogLocation.h"
+#include "records/LogRecord.h"
+#include "records/NextBatch.h"
+#include "records/PracticeHistory.h"
+#include "records/Pupil.h"
+#include "records/PupilKey.h"
+
+#include <QDir>
+
+namespace {
+
+// The key of the pupil as the log's fields will hold them, so that it
+// matches the lines their batches leave in the facts files.
+QString KeyAsLogged(const Pupil& pupil)
+{
+    const auto field
+        = [](const QString& text) { return LogRecord::ToWindows1252(LogRecord::FieldText(text)); };
+    return PupilKey::KeyOfFields(field(pupil.surname), field(pupil.firstName), field(pupil.group));
+}
+
+} // namespace
+
+void MainWindow::choosePractice(const Pupil& pupil)
+{
+    const QString sharedFolder = LogLocation::SharedFolder(seams_.settingsFile);
+    const QString folderFile = sharedFolder.isEmpty()
+        ? QString()
+        : QDir(sharedFolder).filePath(QLatin1String(PracticeSettings::FolderFileName));
+    practice_
+        = PracticeSettings::Read(seams_.settingsFile, folderFile, seams_.practiceMode, pupil.group);
+    pupilKey_ = KeyAsLogged(pupil);
+    if (practice_.mode != PracticeSettings::Mode::Focused)
+        return;
+    if (!practiceHistory_) {
+        practiceHistory_
+            = std::make_unique<PracticeHistory>(seams_.logFolder, sharedFolder, seams_.cacheFolder);
+        practiceEngine_.seed(seams_.randomSeed.value_or(
+            static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch())));
+    }
+    // Off this thread: "Go!" is ready at once, and until the facts are read
+    // the batches follow the random rules.
+    practiceHistory_->refresh();
+}
+
+QList<Problem> MainWindow::focusedProblems()
+{
+    if (practice_.mode != PracticeSettings::Mode::Focused || !practiceHistory_)
+        return {};
+    const std::optional<Fluency::PupilFacts> facts = practiceHistory_->pupil(pupilKey_);
+    return NextBatch::Choose(practice_, facts ? &*facts : nullptr, batch_.operation(),
+        LogRecord::DayCount(seams_.now().date()), practiceEngine_);
+}
+
+QString MainWindow::practiceAfterBatch(const QByteArray& factsBlock)
+{
+    if (practice_.mode != PracticeSettings::Mode::Focused || !practiceHistory_
+        || factsBlock.isEmpty())
+        return {};
+    practiceHistory_->addBlock(factsBlock);
+    const std::optional<Fluency::PupilFacts> facts = practiceHistory_->pupil(pupilKey_);
+    if (!facts)
+        return {};
+    const int known = facts->of(batch_.operation()).fluentCount(practice_.thresholdMilliseconds);
+    return batch_.operation() == Operation::Multiplication
+        ? tr("You now know %1 of the 100 multiplication facts by heart.").arg(known)
+        : tr("You now know %1 of the 100 addition facts by heart.").arg(known);
+}
