@@ -10,7 +10,7 @@
 void SessionEnd::closeLog()
 {
     // Nobody is left to read a message box; every record is on disk already.
-    const QString failure = mainWindow_.closeLogQuietly();
+    const QString failure = mainWindow_.endSession();
     if (!failure.isEmpty())
         std::fprintf(stderr, "kxb36: closing the results log: %s.\n", qPrintable(failure));
 }

@@ -39,9 +39,8 @@ ComputerLog& MainWindow::resultsLog()
     // The shared results folder named in the system-wide settings, or the
     // home folder.
     if (!resultsLog_)
-        resultsLog_ = std::make_unique<ComputerLog>(
-            seams_.logFolder, LogLocation::SharedFolder(seams_.settingsFile), seams_.hostName,
-            seams_.lockFolder);
+        resultsLog_ = std::make_unique<ComputerLog>(seams_.logFolder,
+            LogLocation::SharedFolder(seams_.settingsFile), seams_.hostName, seams_.lockFolder);
     return *resultsLog_;
 }
 
@@ -88,6 +87,12 @@ void MainWindow::closeLog()
     const QString failure = closeLogQuietly();
     if (!failure.isEmpty())
         ShowFailure(failure);
+}
+
+QString MainWindow::endSession()
+{
+    sessionEnded_ = true;
+    return closeLogQuietly();
 }
 
 QString MainWindow::closeLogQuietly()

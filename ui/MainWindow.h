@@ -73,6 +73,10 @@ public:
     // Closes the log without a message box; returns the failure's text, or
     // an empty text.
     [[nodiscard]] QString closeLogQuietly();
+    // The session ends: the log is closed as closeLogQuietly() does, and from
+    // now on a request to close the window (as Windows' log-off turns into)
+    // is granted without the quit question, since nobody is there to answer.
+    [[nodiscard]] QString endSession();
 
 protected:
     bool event(QEvent* event) override;
@@ -148,6 +152,7 @@ private:
     QString pupilInitials_;
     bool firstActivationPending_ = true;
     bool firstActivationRunning_ = false;
+    bool sessionEnded_ = false;
 
     PupilDialog* pupilDialog_ = nullptr;
     ScoreWindow* multiplicationScores_ = nullptr;

@@ -29,7 +29,9 @@ bool MainWindow::askToQuit()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (askToQuit())
+    // Windows ends a session by asking every window to close once the log
+    // is closed: the program ends without a question.
+    if (sessionEnded_ || askToQuit())
         event->accept();
     else
         event->ignore();

@@ -3,6 +3,8 @@
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +43,7 @@ class QuittingTest : public QObject {
 private slots:
     void onlyYesEndsTheProgram_data();
     void onlyYesEndsTheProgram();
+    void closeAtTheSessionsEndAsksNothing();
 };
 
 void QuittingTest::onlyYesEndsTheProgram_data()
@@ -98,6 +101,25 @@ void QuittingTest::onlyYesEndsTheProgram()
              : QStringLiteral("If you want to give someone else a turn,\nor if you "
                               "are leaving computer,\nclick on Change User.|KXB36"));
     QVERIFY(modals.unexpected().isEmpty());
+}
+
+// Windows ends a session by asking every window to close after the log was
+// closed: nobody is there to answer a question, and none is put.
+void QuittingTest::closeAtTheSessionsEndAsksNothing()
+{
+    TestSeams seams;
+    ModalDriver modals;
+    auto program = startProgram(seams, modals);
+    MainWindow* window = program->mainWindow.get();
+    QCOMPARE(window->endSession(), QString());
+
+    QVERIFY(window->close());
+
+    QVERIFY(!window->isVisible());
+    QVERIFY(modals.seen().filter(QStringLiteral("Close program?")).isEmpty());
+    QFile log(QDir(seams.logFolder.path()).filePath(QStringLiteral("KXB36Data.txt")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), QByteArray()); // no quit record
 }
 
 QTEST_MAIN(QuittingTest)
