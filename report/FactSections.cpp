@@ -150,22 +150,12 @@ namespace {
         return reasons;
     }
 
-    QString AttentionHtml(
-        const Progress& progress, const std::vector<const Pupil*>& group, const FactsInput& facts)
+    QString AttentionHtml(const Progress& progress, const std::vector<const Pupil*>& group,
+        const FactsInput& facts, const QuietRule& quiet)
     {
-        const qint64 lastDay = LastDayOfData(progress, facts);
-        const qint64 quietFrom = facts.notPractisedSince.isValid()
-            ? LogRecord::DayCount(facts.notPractisedSince)
-            : lastDay - (QuietDays - 1);
-        const QString quiet = facts.notPractisedSince.isValid()
-            ? QCoreApplication::translate("Report", "no practice on or after %1")
-                  .arg(DateText(quietFrom))
-            : QCoreApplication::translate(
-                "Report", "no practice in the last %1 days of the files, %2 to %3")
-                  .arg(QString::number(QuietDays), DateText(quietFrom), DateText(lastDay));
         QString rows;
         for (const Pupil* pupil : group) {
-            const QStringList reasons = Reasons(progress, *pupil, facts, quietFrom);
+            const QStringList reasons = Reasons(progress, *pupil, facts, quiet.from);
             if (!reasons.isEmpty())
                 rows += QStringLiteral("<tr><td>") % Name(*pupil) % QStringLiteral("</td><td>")
                     % reasons.join(QStringLiteral("; ")).toHtmlEscaped()
@@ -176,7 +166,7 @@ namespace {
                 "A pupil is listed whose latest %1 batches of an operation all took over %2 "
                 "seconds, who has facts with a recent time over %3 seconds, or with %4.")
                   .arg(QString::number(LatestBatches), QString::number(GuideSeconds),
-                      QString::number(SlowMilliseconds / 1000), quiet);
+                      QString::number(SlowMilliseconds / 1000), quiet.text);
         const QString heading = QStringLiteral("<h3>")
             % QCoreApplication::translate("Report", "Needs attention") % QStringLiteral("</h3>\n");
         if (rows.isEmpty())
@@ -203,6 +193,23 @@ namespace {
     }
 
 } // namespace
+
+QuietRule QuietRuleOf(const Progress& progress, const FactsInput& facts)
+{
+    if (facts.notPractisedSince.isValid()) {
+        const qint64 from = LogRecord::DayCount(facts.notPractisedSince);
+        return {
+            from,
+            QCoreApplication::translate("Report", "no practice on or after %1").arg(DateText(from))
+        };
+    }
+    const qint64 lastDay = LastDayOfData(progress, facts);
+    const qint64 from = lastDay - (QuietDays - 1);
+    return { from,
+        QCoreApplication::translate(
+            "Report", "no practice in the last %1 days of the files, %2 to %3")
+            .arg(QString::number(QuietDays), DateText(from), DateText(lastDay)) };
+}
 
 qint64 LastDayOfData(const Progress& progress, const FactsInput& facts)
 {
@@ -253,10 +260,10 @@ QString FactsSummaryHtml(const FactsInput& facts)
     return html;
 }
 
-QString GroupFactsHtml(
-    const Progress& progress, const std::vector<const Pupil*>& group, const FactsInput& facts)
+QString GroupFactsHtml(const Progress& progress, const std::vector<const Pupil*>& group,
+    const FactsInput& facts, const QuietRule& quiet)
 {
-    QString html = AttentionHtml(progress, group, facts);
+    QString html = AttentionHtml(progress, group, facts, quiet);
     if (!facts.figures)
         return html;
     for (int operation = 0; operation < OperationCount; ++operation) {

@@ -37,10 +37,20 @@ extern const char FactsStyle[];
 // What the facts files hold, and from when: for the summary at the top.
 QString FactsSummaryHtml(const FactsInput& facts);
 
+// Who has not practised lately: the first day a pupil should have practised
+// on, and the rule as the page words it. The same for every group, so it is
+// worked out once a page: over all pupils, it would cost groups times pupils.
+struct QuietRule {
+    qint64 from = 0;
+    QString text;
+};
+
+QuietRule QuietRuleOf(const Progress& progress, const FactsInput& facts);
+
 // A group's "needs attention" list and, with facts, its grids and hardest
 // facts. group holds the pupils in the order the page shows them.
-QString GroupFactsHtml(
-    const Progress& progress, const std::vector<const Pupil*>& group, const FactsInput& facts);
+QString GroupFactsHtml(const Progress& progress, const std::vector<const Pupil*>& group,
+    const FactsInput& facts, const QuietRule& quiet);
 
 // A pupil's grids, each with the slowest facts and the facts passed over
 // lately beside it; empty when the pupil has no facts.

@@ -249,6 +249,7 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
     Put(out, FactsSummaryHtml(facts));
 
     const std::vector<const Pupil*> ordered = progress.pupilsInOrder();
+    const QuietRule quiet = QuietRuleOf(progress, facts);
     for (auto begin = ordered.begin(); begin != ordered.end();) {
         const auto end = std::find_if(begin, ordered.end(),
             [&](const Pupil* pupil) { return pupil->group != (*begin)->group; });
@@ -257,7 +258,7 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
             QStringLiteral("<section class=\"group\">\n<h2>") % GroupHeading((*begin)->group)
                 % QStringLiteral("</h2>\n"));
         WriteGroupTable(out, group);
-        Put(out, GroupFactsHtml(progress, group, facts));
+        Put(out, GroupFactsHtml(progress, group, facts, quiet));
         for (const Pupil* pupil : group) {
             const QString name = Text(pupil->firstName) % QLatin1Char(' ') % Text(pupil->surname);
             Put(out,
