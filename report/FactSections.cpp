@@ -194,7 +194,7 @@ namespace {
 
 } // namespace
 
-QuietRule QuietRuleOf(const Progress& progress, const FactsInput& facts)
+QuietRule QuietRuleOf(const FactsInput& facts)
 {
     if (facts.notPractisedSince.isValid()) {
         const qint64 from = LogRecord::DayCount(facts.notPractisedSince);
@@ -203,24 +203,12 @@ QuietRule QuietRuleOf(const Progress& progress, const FactsInput& facts)
             QCoreApplication::translate("Report", "no practice on or after %1").arg(DateText(from))
         };
     }
-    const qint64 lastDay = LastDayOfData(progress, facts);
+    const qint64 lastDay = facts.lastDayOfPractice;
     const qint64 from = lastDay - (QuietDays - 1);
     return { from,
         QCoreApplication::translate(
             "Report", "no practice in the last %1 days of the files, %2 to %3")
             .arg(QString::number(QuietDays), DateText(from), DateText(lastDay)) };
-}
-
-qint64 LastDayOfData(const Progress& progress, const FactsInput& facts)
-{
-    qint64 last = facts.figures ? facts.figures->lastDay() : -1;
-    for (const Pupil& pupil : progress.pupils()) {
-        for (const auto& batches : pupil.batches) {
-            if (!batches.empty())
-                last = std::max<qint64>(last, batches.back().day);
-        }
-    }
-    return last;
 }
 
 QString FactsSummaryHtml(const FactsInput& facts)

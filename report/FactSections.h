@@ -17,7 +17,7 @@
 namespace Report {
 
 // How many days without practice put a pupil on the list, counted back from
-// the last day in the files.
+// the last day of practice in the files.
 inline constexpr int QuietDays = 7;
 // How many of a pupil's latest batches of an operation must all be slower
 // than the guide.
@@ -29,6 +29,9 @@ struct FactsInput {
     // Pupils who have not practised on this day or since need attention;
     // null for the last QuietDays days of the data.
     QDate notPractisedSince;
+    // The last day of practice in the files that is not after today (see
+    // LogReader::lastDayOfPractice), -1 when none.
+    qint64 lastDayOfPractice = -1;
 };
 
 // The page's style for these parts.
@@ -45,7 +48,7 @@ struct QuietRule {
     QString text;
 };
 
-QuietRule QuietRuleOf(const Progress& progress, const FactsInput& facts);
+QuietRule QuietRuleOf(const FactsInput& facts);
 
 // A group's "needs attention" list and, with facts, its grids and hardest
 // facts. group holds the pupils in the order the page shows them.
@@ -55,8 +58,5 @@ QString GroupFactsHtml(const Progress& progress, const std::vector<const Pupil*>
 // A pupil's grids, each with the slowest facts and the facts passed over
 // lately beside it; empty when the pupil has no facts.
 QString PupilFactsHtml(const Progress& progress, const Pupil& pupil, const FactsInput& facts);
-
-// The last day of practice in all files read, -1 when none.
-qint64 LastDayOfData(const Progress& progress, const FactsInput& facts);
 
 } // namespace Report

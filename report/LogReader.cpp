@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #ifndef Q_OS_WIN
 #include <cerrno>
 #include <cstring>
@@ -37,10 +39,27 @@ FileKind KindOf(const QString& name, QIODevice& device)
     return FileKind::Log;
 }
 
-LogReader::LogReader(Progress& progress, FactSink* facts)
+LogReader::LogReader(Progress& progress, FactSink* facts, QDate today)
     : m_progress(progress)
     , m_facts(facts)
+    , m_today(LogRecord::DayCount(today))
 {
+}
+
+void LogReader::dated(const QString& path, qint64 day, bool practice)
+{
+    if (day <= m_today) {
+        if (practice)
+            m_lastDay = std::max(m_lastDay, day);
+        return;
+    }
+    if (practice)
+        m_lastDayAhead = std::max(m_lastDayAhead, day);
+    if (m_datedAhead.empty() || m_datedAhead.back().file != path)
+        m_datedAhead.push_back(DatedAhead { path, 0, day });
+    DatedAhead& ahead = m_datedAhead.back();
+    ++ahead.lines;
+    ahead.lastDay = std::max(ahead.lastDay, day);
 }
 
 #ifndef Q_OS_WIN
@@ -130,18 +149,23 @@ void LogReader::readLine(const QString& path, qint64 number, QByteArrayView line
     if (m_kind == FileKind::Facts)
         return readFact(path, number, line);
     const LogRecord::ReadLine read = LogRecord::ReadRecord(line);
-    if (read.fault != LogRecord::LineFault::None)
+    if (read.fault != LogRecord::LineFault::None) {
         passOver(path, number, int(read.fault), LogRecord::FaultText(read));
-    else
-        m_progress.add(read);
+        return;
+    }
+    dated(path, read.day, !read.isQuit());
+    m_progress.add(read);
 }
 
 void LogReader::readFact(const QString& path, qint64 number, QByteArrayView line)
 {
     const FactRecord::ReadLine read = FactRecord::ReadFact(line);
-    if (read.fault != FactRecord::LineFault::None)
+    if (read.fault != FactRecord::LineFault::None) {
         passOver(path, number, FactFaults + int(read.fault), FactRecord::FaultText(read));
-    else if (m_facts)
+        return;
+    }
+    dated(path, read.day, true);
+    if (m_facts)
         m_facts->add(
             m_progress.pupilNumber(read.surname, read.firstName, read.group), read, m_file);
 }

@@ -9,6 +9,7 @@
 #include "report/FactFigures.h"
 #include "report/Progress.h"
 
+#include <QDate>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,14 @@ struct PassedOver {
     qint64 unlisted = 0;
 };
 
+// The lines of one file dated after today: the clock of the computer that
+// wrote them was wrong, and it should be checked.
+struct DatedAhead {
+    QString file;
+    qint64 lines = 0;
+    qint64 lastDay = 0; // the latest of them
+};
+
 // A results log (nine fields a line) or a facts file (twelve).
 enum class FileKind { Log, Facts };
 
@@ -42,8 +51,10 @@ FileKind KindOf(const QString& name, QIODevice& device);
 
 class LogReader {
 public:
-    // Fact lines go to facts; without it they are only checked.
-    explicit LogReader(Progress& progress, FactSink* facts = nullptr);
+    // Fact lines go to facts; without it they are only checked. A line dated
+    // after today comes from a computer with a wrong clock.
+    explicit LogReader(
+        Progress& progress, FactSink* facts = nullptr, QDate today = QDate::currentDate());
 
     // Reads the log at path (named as the teacher gave it). False, with the
     // reason in error, when the file cannot be opened or read, or is not a
@@ -56,6 +67,13 @@ public:
     const std::vector<PassedOver>& passedOver() const { return m_passedOver; }
     // The files read so far that were facts files.
     const QStringList& factsFiles() const { return m_factsFiles; }
+    // Per file, in the order read, the lines dated after today.
+    const std::vector<DatedAhead>& datedAhead() const { return m_datedAhead; }
+    // The last day of a batch or a fact on or before today, so that one
+    // wrong clock cannot make every pupil look as if they had stopped
+    // practising; when every line is dated after today, the last of them.
+    // -1 when there is none.
+    qint64 lastDayOfPractice() const { return m_lastDay >= 0 ? m_lastDay : m_lastDayAhead; }
 
     // Longer than any line the program writes; the rest of such a line is
     // skipped rather than kept.
@@ -78,6 +96,8 @@ private:
     void passOver(const QString& path, qint64 number, int reason, const QString& why);
     static QString ReasonText(int reason);
     void readFact(const QString& path, qint64 number, QByteArrayView line);
+    // Notes the day of a line that was read; practice is false for a quit.
+    void dated(const QString& path, qint64 day, bool practice);
 
     Progress& m_progress;
     FactSink* m_facts;
@@ -85,6 +105,10 @@ private:
     int m_file = -1; // the file being read, counted from 0
     QStringList m_factsFiles;
     std::vector<PassedOver> m_passedOver;
+    qint64 m_today;
+    std::vector<DatedAhead> m_datedAhead;
+    qint64 m_lastDay = -1;
+    qint64 m_lastDayAhead = -1;
     // For the log being read: the entries listed, and the lines only counted, per reason.
     std::array<int, ReasonCount> m_listed {};
     std::array<qint64, ReasonCount> m_unlisted {};

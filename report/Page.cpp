@@ -10,6 +10,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <climits>
 
 namespace Report {
 
@@ -173,6 +174,33 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
         Put(out, html);
     }
 
+    void WriteClocks(QIODevice& out, const ToCheck& check)
+    {
+        if (check.clocks.empty())
+            return;
+        QString html = QStringLiteral("<section class=\"clocks\"><h2>")
+            % QCoreApplication::translate("Report", "Clocks to check")
+            % QStringLiteral("</h2>\n<p>")
+            % QCoreApplication::translate("Report",
+                "Some lines are dated after today, %1: the computer that wrote them had a wrong "
+                "date. They count with the date they have, but they do not decide who has "
+                "practised lately. Set the clock of the computer each file comes from.")
+                  .arg(check.today.toString(Qt::ISODate))
+            % QStringLiteral("</p>\n<table>\n<thead><tr><th>")
+            % QCoreApplication::translate("Report", "File") % QStringLiteral("</th><th>")
+            % QCoreApplication::translate("Report", "Lines dated after today")
+            % QStringLiteral("</th><th>") % QCoreApplication::translate("Report", "Latest date")
+            % QStringLiteral("</th></tr></thead>\n<tbody>\n");
+        for (const DatedAhead& clock : check.clocks) {
+            html += QStringLiteral("<tr><td><code>") % Escaped(clock.file)
+                % QStringLiteral("</code></td><td class=\"n\">") % Count(clock.lines)
+                % QStringLiteral("</td><td>")
+                % LogRecord::DateOfDayCount(clock.lastDay).toString(Qt::ISODate)
+                % QStringLiteral("</td></tr>\n");
+        }
+        Put(out, html % QStringLiteral("</tbody></table></section>\n"));
+    }
+
     void WritePassedOver(QIODevice& out, const std::vector<PassedOver>& passedOver)
     {
         if (passedOver.empty()) {
@@ -235,8 +263,19 @@ QString CsvField(const QString& text)
     return QLatin1Char('"') % quoted % QLatin1Char('"');
 }
 
+QString ClockText(const DatedAhead& clock, QDate today)
+{
+    const int lines = static_cast<int>(std::min<qint64>(clock.lines, INT_MAX));
+    return QCoreApplication::translate("Report",
+        "check the clock of the computer that wrote %1: %n lines dated after today (%2), the "
+        "latest %3",
+        nullptr, lines)
+        .arg(clock.file, today.toString(Qt::ISODate),
+            LogRecord::DateOfDayCount(clock.lastDay).toString(Qt::ISODate));
+}
+
 void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs,
-    const std::vector<PassedOver>& passedOver, const FactsInput& facts)
+    const std::vector<PassedOver>& passedOver, const FactsInput& facts, const ToCheck& check)
 {
     Put(out,
         QStringLiteral("<!DOCTYPE html>\n<html lang=\"") % Language::current()
@@ -247,9 +286,10 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
             % QCoreApplication::translate("Report", "Practice report") % QStringLiteral("</h1>\n"));
     WriteSummary(out, progress, logs);
     Put(out, FactsSummaryHtml(facts));
+    WriteClocks(out, check);
 
     const std::vector<const Pupil*> ordered = progress.pupilsInOrder();
-    const QuietRule quiet = QuietRuleOf(progress, facts);
+    const QuietRule quiet = QuietRuleOf(facts);
     for (auto begin = ordered.begin(); begin != ordered.end();) {
         const auto end = std::find_if(begin, ordered.end(),
             [&](const Pupil* pupil) { return pupil->group != (*begin)->group; });

@@ -10,6 +10,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -71,6 +72,10 @@ const char* const Help = QT_TRANSLATE_NOOP("Report",
     "passed over counting as slower than any answer), with the slowest facts\n"
     "and the facts passed over in the last two weeks beside it.\n"
     "\n"
+    "A line dated after today was written by a computer whose clock was wrong: it\n"
+    "counts, but \"lately\" is counted back from the last day of practice on or\n"
+    "before today, and the page lists its file under \"Clocks to check\".\n"
+    "\n"
     "The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time\n"
     "(HH:MM, the first whole minute of the log's thousandth of a day), surname,\n"
     "first name, age, months since birthday, group, operation (addition or\n"
@@ -100,6 +105,15 @@ const char* const Help = QT_TRANSLATE_NOOP("Report",
     "Examples:\n"
     "  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html\n"
     "  kxb36-report /mnt/kxb36 -o report.html\n");
+
+// Today, which a line dated after it shows a wrong clock by. Tests fix it
+// with KXB36_TEST_TODAY=YYYY-MM-DD, so that their dates stay in the past
+// whatever the machine's clock says; never set on a teacher's computer.
+QDate Today()
+{
+    const QDate fixed = QDate::fromString(qEnvironmentVariable("KXB36_TEST_TODAY"), Qt::ISODate);
+    return fixed.isValid() ? fixed : QDate::currentDate();
+}
 
 int Fail(const QString& message, int status)
 {
@@ -204,7 +218,8 @@ int main(int argc, char* argv[])
     Report::FactSink* sink = !parser.isSet(csv) ? &figures
         : parser.isSet(facts)                   ? static_cast<Report::FactSink*>(&rows)
                                                 : nullptr;
-    Report::LogReader reader(progress, sink);
+    const QDate today = Today();
+    Report::LogReader reader(progress, sink, today);
     for (const QString& log : logs) {
         QString error;
         if (!reader.read(log, error))
@@ -237,6 +252,9 @@ int main(int argc, char* argv[])
         } else {
             Report::WriteCsv(*out, progress);
         }
+        for (const Report::DatedAhead& clock : reader.datedAhead())
+            std::fprintf(
+                stderr, "kxb36-report: %s\n", qUtf8Printable(Report::ClockText(clock, today)));
         for (const Report::PassedOver& entry : reader.passedOver())
             std::fprintf(stderr, "kxb36-report: %s\n",
                 qUtf8Printable(QCoreApplication::translate("Report", "passed over %1")
@@ -246,8 +264,9 @@ int main(int argc, char* argv[])
         for (const QString& file : reader.factsFiles())
             batchLogs.removeOne(file);
         const Report::FactsInput factsInput { reader.factsFiles().isEmpty() ? nullptr : &figures,
-            reader.factsFiles(), since };
-        Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput);
+            reader.factsFiles(), since, reader.lastDayOfPractice() };
+        Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput,
+            Report::ToCheck { today, reader.datedAhead() });
     }
     if (parser.isSet(output) && !file.commit())
         return Fail(QCoreApplication::translate("Report", "cannot write %1: %2")

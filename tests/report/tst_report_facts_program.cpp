@@ -49,6 +49,7 @@ class ReportFactsProgramTest : public QObject {
 private slots:
     void pageShowsPupilAndGroupGrids();
     void needsAttention();
+    void wrongClockIsListedAndMovesNoOne();
     void logsWithoutFactsFiles();
     void csvHasOneRowPerAnsweredProblem();
     void badFactLinesAreListed();
@@ -148,6 +149,58 @@ void ReportFactsProgramTest::needsAttention()
     page = Page(run);
     QVERIFY(page.contains(QStringLiteral("no practice on or after 2026-10-31")));
     QVERIFY(row("Back, Bob", "no practice since 2026-10-29"));
+}
+
+void ReportFactsProgramTest::wrongClockIsListedAndMovesNoOne()
+{
+    // Two computers up to 2026-11-04; a third believed it was June 2031, and
+    // wrote two batches, a quit and one batch's facts then.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("room4") && QDir(dir.path()).mkpath("lib"));
+    QVERIFY(QDir(dir.path()).mkpath("pc9"));
+    QVERIFY(!Write(dir, "room4/KXB36Data.txt",
+        "46323^500^Away^Ann^9^3^6^M^40\r\n46330^500^Here^Hal^9^3^6^M^40\r\n")
+                 .isEmpty());
+    QVERIFY(!Write(dir, "lib/KXB36Data.txt", "46329^500^Back^Bob^9^3^6^M^40\r\n").isEmpty());
+    QVERIFY(!Write(dir, "pc9/KXB36Data.txt",
+        "48000^500^Here^Hal^9^3^6^M^40\r\n48001^500^Here^Hal^9^3^6^M^42\r\n"
+        "48001^501^Here^Hal^9^3^6^M^999\r\n")
+                 .isEmpty());
+    QVERIFY(!Write(dir, "pc9/KXB36Facts.txt", Batch("Here^Hal^6^M", 48000, 78, 2000)).isEmpty());
+
+    // The last day of practice on or before today counts back the seven days.
+    const Run run = Report({ dir.path() }, "2026-12-14");
+    QCOMPARE(run.exitCode, 0);
+    const QString page = Page(run);
+    QVERIFY2(page.contains(QStringLiteral("no practice in the last 7 days of the files, "
+                                          "2026-10-29 to 2026-11-04")),
+        run.out.constData());
+    QVERIFY(page.contains(QStringLiteral("<tr><td>Away, Ann</td><td>no practice since "
+                                         "2026-10-28</td></tr>")));
+    for (const char* name : { "Back, Bob", "Here, Hal" })
+        QVERIFY2(!page.contains(QStringLiteral("<tr><td>%1</td>").arg(QLatin1String(name))), name);
+    // The computer is named by its files, before the groups: the quit counts
+    // there too.
+    const qsizetype clocks = page.indexOf(QStringLiteral("<h2>Clocks to check</h2>"));
+    QVERIFY(clocks > 0 && clocks < page.indexOf(QStringLiteral("<section class=\"group\">")));
+    QVERIFY(page.contains(QStringLiteral("Some lines are dated after today, 2026-12-14")));
+    const auto row = [&](const char* file, int lines, const char* latest) {
+        return QStringLiteral("<tr><td><code>%1</code></td><td class=\"n\">%2</td><td>%3</td></tr>")
+            .arg(dir.filePath(QLatin1String(file)))
+            .arg(lines)
+            .arg(QLatin1String(latest));
+    };
+    QVERIFY(page.contains(row("pc9/KXB36Data.txt", 3, "2031-06-02")));
+    QVERIFY(page.contains(row("pc9/KXB36Facts.txt", 20, "2031-06-01")));
+    QCOMPARE(page.count(QStringLiteral("<tr><td><code>")), 2);
+
+    // A line dated today is no wrong clock; one of the next day is.
+    const Run onTheDay = Report({ dir.path(), "--csv" }, "2031-06-01");
+    QCOMPARE(onTheDay.exitCode, 0);
+    QCOMPARE(onTheDay.err,
+        "kxb36-report: check the clock of the computer that wrote "
+            + QFile::encodeName(dir.filePath("pc9/KXB36Data.txt"))
+            + ": 2 lines dated after today (2031-06-01), the latest 2031-06-02\n");
 }
 
 void ReportFactsProgramTest::logsWithoutFactsFiles()
