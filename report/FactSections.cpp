@@ -5,7 +5,6 @@
 #include "report/HeatMap.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -34,8 +33,6 @@ h4.grid-title { font-size: 0.95em; font-weight: normal; margin: 0.8em 0 0; }
 )";
 
 namespace {
-
-    QString Count(qint64 n) { return QLocale(QLocale::English).toString(n); }
 
     QString DateText(qint64 day) { return LogRecord::DateOfDayCount(day).toString(Qt::ISODate); }
 
@@ -138,7 +135,7 @@ namespace {
             const qsizetype more = slow.size() - Shown;
             if (more > 0)
                 slow = slow.mid(0, Shown)
-                    << QCoreApplication::translate("Report", "and %1 more").arg(more);
+                    << QCoreApplication::translate("Report", "and %n more", nullptr, Plural(more));
             reasons << QCoreApplication::translate("Report", "%1 facts over %2 s: %3")
                            .arg(OperationWord(kind), QString::number(SlowMilliseconds / 1000),
                                slow.join(QStringLiteral(", ")));
@@ -225,18 +222,19 @@ QString FactsSummaryHtml(const FactsInput& facts)
     for (const QString& file : facts.files)
         names << QStringLiteral("<code>") % file.toHtmlEscaped() % QStringLiteral("</code>");
     const QString files = names.join(QStringLiteral(", "));
-    const QString lines = Count(facts.figures->lines());
-    // %1 the files, %2 the lines, %3 and %4 the first and last day.
+    const int lines = Plural(facts.figures->lines());
+    // %1 the files, %2 and %3 the first and last day.
     QString html = QStringLiteral("<p class=\"facts-note\">")
         % (facts.figures->firstDay() >= 0
                 ? QCoreApplication::translate("Report",
-                    "Times per fact from %1: %2 fact lines read, %3 to %4. Per-fact times start "
-                    "with the first facts file, on %3; batches before it have none.")
-                      .arg(files, lines, DateText(facts.figures->firstDay()),
+                    "Times per fact from %1: %n fact lines read, %2 to %3. Per-fact times start "
+                    "with the first facts file, on %2; batches before it have none.",
+                    nullptr, lines)
+                      .arg(files, DateText(facts.figures->firstDay()),
                           DateText(facts.figures->lastDay()))
                 : QCoreApplication::translate(
-                    "Report", "Times per fact from %1: %2 fact lines read.")
-                      .arg(files, lines));
+                    "Report", "Times per fact from %1: %n fact lines read.", nullptr, lines)
+                      .arg(files));
     html += QLatin1Char(' ')
         % QCoreApplication::translate("Report",
             "A fact's time is the median of its last %1 answers, where a fact passed over counts "
@@ -277,26 +275,29 @@ QString GroupFactsHtml(const Progress& progress, const std::vector<const Pupil*>
             % QCoreApplication::translate("Report", "Hardest facts")
             % QStringLiteral("</h4>\n<ol>\n");
         for (int fact : Slowest(median, 5)) {
+            const int pupils = median[fact].answers;
             lists += QStringLiteral("<li>")
-                % QCoreApplication::translate("Report", "%1: %2, %3 of %4 pupils over %5 s")
+                % QCoreApplication::translate(
+                    "Report", "%1: %2, %3 of %n pupils over %4 s", nullptr, pupils)
                       .arg(FactText(kind, fact), TimeText(median[fact]),
-                          QString::number(overGuide[fact]), QString::number(median[fact].answers),
+                          QString::number(overGuide[fact]),
                           QString::number(GuideMilliseconds / 1000))
                 % QStringLiteral("</li>\n");
         }
         lists += QStringLiteral("</ol>\n");
         const QString name = OperationWord(kind);
-        const QString pupils = QString::number(grids.size());
+        const int pupils = Plural(static_cast<qint64>(grids.size()));
         const QString title = QCoreApplication::translate(
-            "Report", "The group's %1 facts: median seconds of %2 pupils")
-                                  .arg(name, pupils);
+            "Report", "The group's %1 facts: median seconds of %n pupils", nullptr, pupils)
+                                  .arg(name);
         html += QStringLiteral("<h3>")
             % QCoreApplication::translate("Report", "The group's %1 facts").arg(name)
             % QStringLiteral("</h3>\n")
             % FactsBlock(kind, median,
                 QCoreApplication::translate("Report",
-                    "Each cell: the median of the recent seconds of the %1 pupils with %2 facts")
-                    .arg(pupils, name),
+                    "Each cell: the median of the recent seconds of the %n pupils with %1 facts",
+                    nullptr, pupils)
+                    .arg(name),
                 title, lists);
     }
     return html;

@@ -292,10 +292,9 @@ bool LogReader::read(const QString& path, QIODevice& file, QString& error)
 QString PassedOverText(const PassedOver& entry)
 {
     if (entry.unlisted > 0)
-        return QCoreApplication::translate("Report", "%1: %2 more lines not listed: %3")
-            .arg(entry.file)
-            .arg(entry.unlisted)
-            .arg(entry.why);
+        return QCoreApplication::translate(
+            "Report", "%1: %n more lines not listed: %2", nullptr, Plural(entry.unlisted))
+            .arg(entry.file, entry.why);
     if (entry.firstLine == entry.lastLine)
         return QCoreApplication::translate("Report", "%1 line %2: %3")
             .arg(entry.file)

@@ -10,7 +10,6 @@
 #include <QStringBuilder>
 
 #include <algorithm>
-#include <climits>
 
 namespace Report {
 
@@ -144,23 +143,24 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
         const QString from = names.isEmpty()
             ? QCoreApplication::translate("Report", "no results log")
             : names.join(QStringLiteral(", "));
-        const QString pupils = Count(static_cast<qint64>(progress.pupils().size()));
-        // %1 the logs, %2 the batches, %3 the pupils, %4 and %5 the first and
+        const QString finished = QCoreApplication::translate(
+            "Report", "%n finished batches", nullptr, Plural(batches));
+        const int pupils = Plural(static_cast<qint64>(progress.pupils().size()));
+        const QString by = QCoreApplication::translate("Report", "by %n pupils", nullptr, pupils);
+        // %1 the logs, %2 the batches, %3 by whom, %4 and %5 the first and
         // last day.
         QString html = QStringLiteral("<p class=\"summary\">")
-            % (batches > 0 ? QCoreApplication::translate(
-                   "Report", "From %1: %2 finished batches by %3 pupils, %4 to %5.")
-                                 .arg(from, Count(batches), pupils,
+            % (batches > 0 ? QCoreApplication::translate("Report", "From %1: %2 %3, %4 to %5.")
+                                 .arg(from, finished, by,
                                      LogRecord::DateOfDayCount(firstDay).toString(Qt::ISODate),
                                      LogRecord::DateOfDayCount(lastDay).toString(Qt::ISODate))
-                           : QCoreApplication::translate(
-                               "Report", "From %1: %2 finished batches by %3 pupils.")
-                                 .arg(from, Count(batches), pupils));
+                           : QCoreApplication::translate("Report", "From %1: %2 %3.")
+                                 .arg(from, finished, by));
         if (progress.repeatedLines() > 0) {
             html += QLatin1Char(' ')
-                % QCoreApplication::translate(
-                    "Report", "%1 lines that another log holds as often are not counted again.")
-                      .arg(Count(progress.repeatedLines()));
+                % QCoreApplication::translate("Report",
+                    "%n lines that another log holds as often are not counted again.", nullptr,
+                    Plural(progress.repeatedLines()));
         }
         html += QLatin1Char(' ')
             % QCoreApplication::translate(
@@ -219,9 +219,9 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
             QStringLiteral("<section class=\"passed\"><h2>")
                 % QCoreApplication::translate("Report", "Lines passed over")
                 % QStringLiteral("</h2>\n<p>")
-                % QCoreApplication::translate(
-                    "Report", "%1 lines could not be read as results and count nowhere.")
-                      .arg(Count(lines))
+                % QCoreApplication::translate("Report",
+                    "%n lines could not be read as results and count nowhere.", nullptr,
+                    Plural(lines))
                 % QStringLiteral("</p>\n<table>\n<thead><tr><th>")
                 % QCoreApplication::translate("Report", "File") % QStringLiteral("</th><th>")
                 % QCoreApplication::translate("Report", "Line") % QStringLiteral("</th><th>")
@@ -230,7 +230,7 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
         QString html;
         for (const PassedOver& entry : passedOver) {
             const QString where = entry.unlisted > 0
-                ? QCoreApplication::translate("Report", "%1 more").arg(Count(entry.unlisted))
+                ? QCoreApplication::translate("Report", "%n more", nullptr, Plural(entry.unlisted))
                 : entry.firstLine == entry.lastLine
                 ? QString::number(entry.firstLine)
                 : QStringLiteral("%1\u2013%2").arg(entry.firstLine).arg(entry.lastLine);
@@ -265,11 +265,10 @@ QString CsvField(const QString& text)
 
 QString ClockText(const DatedAhead& clock, QDate today)
 {
-    const int lines = static_cast<int>(std::min<qint64>(clock.lines, INT_MAX));
     return QCoreApplication::translate("Report",
         "check the clock of the computer that wrote %1: %n lines dated after today (%2), the "
         "latest %3",
-        nullptr, lines)
+        nullptr, Plural(clock.lines))
         .arg(clock.file, today.toString(Qt::ISODate),
             LogRecord::DateOfDayCount(clock.lastDay).toString(Qt::ISODate));
 }

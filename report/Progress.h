@@ -10,7 +10,9 @@
 #include <QDate>
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -46,6 +48,10 @@ struct Pupil {
 
 // A pupil's fields as text.
 QString Text(QByteArrayView field);
+
+// A count for a text's plural form ("1 pupil", "2 pupils"), which Qt takes as
+// an int.
+inline int Plural(qint64 n) { return static_cast<int>(std::min<qint64>(n, INT_MAX)); }
 
 // The figures a teacher reads for one pupil and operation.
 struct Figures {

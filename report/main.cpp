@@ -140,12 +140,16 @@ int main(int argc, char* argv[])
         QStringList { QStringLiteral("v"), QStringLiteral("version") });
     parser.addOptions({ output, csv, facts, notPractisedSince, language, help, version });
     const bool parsed = parser.parse(QCoreApplication::arguments());
-    // The computer's language, or the one asked for, before anything is said.
-    Language::install(parser.value(language));
+    // The computer's language, or the one asked for, before anything is said;
+    // a language the report does not speak is said in the computer's.
+    const QString asked = parser.value(language);
+    Language::install(Language::match(asked));
     const QString tryHelp = QCoreApplication::translate("Report", "Try --help.");
     // Read again, so that Qt words its fault in that language too.
     if (!parsed && !parser.parse(QCoreApplication::arguments()))
         return Fail(parser.errorText() + QLatin1Char(' ') + tryHelp, 2);
+    if (parser.isSet(language) && Language::match(asked).isEmpty())
+        return Fail(Language::unknownText(asked) + QLatin1Char(' ') + tryHelp, 2);
     if (parser.isSet(help)) {
         std::fputs(qUtf8Printable(QCoreApplication::translate("Report", Help)), stdout);
         return 0;

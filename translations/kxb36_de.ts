@@ -21,10 +21,6 @@ Die Ergebnisse werden vorerst auf diesem Computer gespeichert, in %3. Bitte sag 
         <translation>Byte 0x%1 ist kein Text</translation>
     </message>
     <message>
-        <source>%1 fields instead of 12</source>
-        <translation>%1 Felder statt 12</translation>
-    </message>
-    <message>
         <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
         <translation>%1 Felder statt 12 (ein „^“ in einem Namen?)</translation>
     </message>
@@ -64,12 +60,26 @@ Die Ergebnisse werden vorerst auf diesem Computer gespeichert, in %3. Bitte sag 
         <source>field 12, how the row was passed, is neither R nor P</source>
         <translation>Feld 12, wie die Zeile erledigt wurde, ist weder R noch P</translation>
     </message>
+    <message numerus="yes">
+        <source>%n fields instead of 12</source>
+        <translation>
+            <numerusform>%n Feld statt 12</numerusform>
+            <numerusform>%n Felder statt 12</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>KXB36 Help</source>
         <translation>KXB36 Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>unknown language &quot;%1&quot;; the languages are %2.</source>
+        <translation>unbekannte Sprache „%1“; die Sprachen sind %2.</translation>
     </message>
 </context>
 <context>
@@ -143,10 +153,6 @@ Wenn das um mehr als eine Stunde falsch ist, beende bitte das Programm und stell
         <translation>Byte 0x%1 ist kein Text</translation>
     </message>
     <message>
-        <source>%1 fields instead of 9</source>
-        <translation>%1 Felder statt 9</translation>
-    </message>
-    <message>
         <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
         <translation>%1 Felder statt 9 (ein „^“ in einem Namen?)</translation>
     </message>
@@ -165,6 +171,13 @@ Wenn das um mehr als eine Stunde falsch ist, beende bitte das Programm und stell
     <message>
         <source>field 9, the seconds, is not a number from 0 to %1</source>
         <translation>Feld 9, die Sekunden, ist keine Zahl von 0 bis %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields instead of 9</source>
+        <translation>
+            <numerusform>%n Feld statt 9</numerusform>
+            <numerusform>%n Felder statt 9</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -462,10 +475,6 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
         <translation>letzte %1 Runden (%2) über %3 s: %4 s</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>und %1 weitere</translation>
-    </message>
-    <message>
         <source>%1 facts over %2 s: %3</source>
         <translation>Aufgaben (%1) über %2 s: %3</translation>
     </message>
@@ -506,14 +515,6 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
         <translation>Es wurde keine Aufgabendatei angegeben, daher gibt es keine Zeiten pro Aufgabe. Das Programm schreibt eine, %1, neben jede Ergebnisdatei: Die Zeiten pro Aufgabe beginnen mit der ersten Aufgabendatei.</translation>
     </message>
     <message>
-        <source>Times per fact from %1: %2 fact lines read, %3 to %4. Per-fact times start with the first facts file, on %3; batches before it have none.</source>
-        <translation>Zeiten pro Aufgabe aus %1: %2 Aufgabenzeilen gelesen, %3 bis %4. Die Zeiten pro Aufgabe beginnen mit der ersten Aufgabendatei, am %3; Runden davor haben keine.</translation>
-    </message>
-    <message>
-        <source>Times per fact from %1: %2 fact lines read.</source>
-        <translation>Zeiten pro Aufgabe aus %1: %2 Aufgabenzeilen gelesen.</translation>
-    </message>
-    <message>
         <source>A fact&apos;s time is the median of its last %1 answers, where a fact passed over counts as slower than any answer; a line found more than once counts once. The fluency guide is about %2 seconds a fact.</source>
         <translation>Die Zeit einer Aufgabe ist der Median ihrer letzten %1 Antworten; eine ausgelassene Aufgabe zählt als langsamer als jede Antwort, eine mehrfach gefundene Zeile zählt einmal. Der Richtwert ist etwa %2 Sekunden pro Aufgabe.</translation>
     </message>
@@ -522,20 +523,8 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
         <translation>Schwierigste Aufgaben</translation>
     </message>
     <message>
-        <source>%1: %2, %3 of %4 pupils over %5 s</source>
-        <translation>%1: %2, %3 von %4 Kindern über %5 s</translation>
-    </message>
-    <message>
-        <source>The group&apos;s %1 facts: median seconds of %2 pupils</source>
-        <translation>Aufgaben der Klasse (%1): Median der Sekunden von %2 Kindern</translation>
-    </message>
-    <message>
         <source>The group&apos;s %1 facts</source>
         <translation>Aufgaben der Klasse (%1)</translation>
-    </message>
-    <message>
-        <source>Each cell: the median of the recent seconds of the %1 pupils with %2 facts</source>
-        <translation>Jedes Feld: der Median der neueren Sekunden der %1 Kinder mit Aufgaben (%2)</translation>
     </message>
     <message>
         <source>Slowest facts</source>
@@ -624,10 +613,6 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
     <message>
         <source>cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2 more lines not listed: %3</source>
-        <translation>%1: %2 weitere Zeilen nicht aufgeführt: %3</translation>
     </message>
     <message>
         <source>%1 line %2: %3</source>
@@ -734,18 +719,6 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
         <translation>keiner Ergebnisdatei</translation>
     </message>
     <message>
-        <source>From %1: %2 finished batches by %3 pupils, %4 to %5.</source>
-        <translation>Aus %1: %2 fertige Runden von %3 Kindern, %4 bis %5.</translation>
-    </message>
-    <message>
-        <source>From %1: %2 finished batches by %3 pupils.</source>
-        <translation>Aus %1: %2 fertige Runden von %3 Kindern.</translation>
-    </message>
-    <message>
-        <source>%1 lines that another log holds as often are not counted again.</source>
-        <translation>%1 Zeilen, die eine andere Ergebnisdatei genauso oft enthält, werden nicht noch einmal gezählt.</translation>
-    </message>
-    <message>
         <source>Quit records (999 seconds) are not batches and are not counted.</source>
         <translation>Beenden-Zeilen (999 Sekunden) sind keine Runden und werden nicht gezählt.</translation>
     </message>
@@ -762,20 +735,12 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
         <translation>Keine: Jede Zeile wurde gelesen.</translation>
     </message>
     <message>
-        <source>%1 lines could not be read as results and count nowhere.</source>
-        <translation>%1 Zeilen konnten nicht als Ergebnisse gelesen werden und zählen nirgends.</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Datei</translation>
     </message>
     <message>
         <source>Line</source>
         <translation>Zeile</translation>
-    </message>
-    <message>
-        <source>%1 more</source>
-        <translation>%1 weitere</translation>
     </message>
     <message>
         <source>KXB36 practice report</source>
@@ -816,7 +781,7 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
     <message numerus="yes">
         <source>check the clock of the computer that wrote %1: %n lines dated after today (%2), the latest %3</source>
         <translation>
-            <numerusform>die Uhr des Computers prüfen, der %1 geschrieben hat: %n Zeile mit späterem Datum als heute (%2), die späteste vom %3</numerusform>
+            <numerusform>die Uhr des Computers prüfen, der %1 geschrieben hat: %n Zeile mit späterem Datum als heute (%2), vom %3</numerusform>
             <numerusform>die Uhr des Computers prüfen, der %1 geschrieben hat: %n Zeilen mit späterem Datum als heute (%2), die späteste vom %3</numerusform>
         </translation>
     </message>
@@ -987,6 +952,98 @@ Beispiele:
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
   kxb36-report /mnt/kxb36 -o report.html
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Times per fact from %1: %n fact lines read, %2 to %3. Per-fact times start with the first facts file, on %2; batches before it have none.</source>
+        <translation>
+            <numerusform>Zeiten pro Aufgabe aus %1: %n Aufgabenzeile gelesen, %2 bis %3. Die Zeiten pro Aufgabe beginnen mit der ersten Aufgabendatei, am %2; Runden davor haben keine.</numerusform>
+            <numerusform>Zeiten pro Aufgabe aus %1: %n Aufgabenzeilen gelesen, %2 bis %3. Die Zeiten pro Aufgabe beginnen mit der ersten Aufgabendatei, am %2; Runden davor haben keine.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Times per fact from %1: %n fact lines read.</source>
+        <translation>
+            <numerusform>Zeiten pro Aufgabe aus %1: %n Aufgabenzeile gelesen.</numerusform>
+            <numerusform>Zeiten pro Aufgabe aus %1: %n Aufgabenzeilen gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %3 of %n pupils over %4 s</source>
+        <translation>
+            <numerusform>%1: %2, %3 von %n Kind über %4 s</numerusform>
+            <numerusform>%1: %2, %3 von %n Kindern über %4 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The group&apos;s %1 facts: median seconds of %n pupils</source>
+        <translation>
+            <numerusform>Aufgaben der Klasse (%1): Median der Sekunden von %n Kind</numerusform>
+            <numerusform>Aufgaben der Klasse (%1): Median der Sekunden von %n Kindern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Each cell: the median of the recent seconds of the %n pupils with %1 facts</source>
+        <translation>
+            <numerusform>Jedes Feld: die neueren Sekunden des einen Kindes mit Aufgaben (%1)</numerusform>
+            <numerusform>Jedes Feld: der Median der neueren Sekunden der %n Kinder mit Aufgaben (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more lines not listed: %2</source>
+        <translation>
+            <numerusform>%1: %n weitere Zeile nicht aufgeführt: %2</numerusform>
+            <numerusform>%1: %n weitere Zeilen nicht aufgeführt: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished batches</source>
+        <translation>
+            <numerusform>%n fertige Runde</numerusform>
+            <numerusform>%n fertige Runden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>by %n pupils</source>
+        <translation>
+            <numerusform>von %n Kind</numerusform>
+            <numerusform>von %n Kindern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>From %1: %2 %3, %4 to %5.</source>
+        <translation>Aus %1: %2 %3, %4 bis %5.</translation>
+    </message>
+    <message>
+        <source>From %1: %2 %3.</source>
+        <translation>Aus %1: %2 %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines that another log holds as often are not counted again.</source>
+        <translation>
+            <numerusform>%n Zeile, die eine andere Ergebnisdatei genauso oft enthält, wird nicht noch einmal gezählt.</numerusform>
+            <numerusform>%n Zeilen, die eine andere Ergebnisdatei genauso oft enthält, werden nicht noch einmal gezählt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be read as results and count nowhere.</source>
+        <translation>
+            <numerusform>%n Zeile konnte nicht als Ergebnis gelesen werden und zählt nirgends.</numerusform>
+            <numerusform>%n Zeilen konnten nicht als Ergebnisse gelesen werden und zählen nirgends.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n weitere</numerusform>
+            <numerusform>%n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>

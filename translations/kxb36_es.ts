@@ -21,10 +21,6 @@ Por ahora, los resultados se guardan en este ordenador, en %3. Por favor, dísel
         <translation>el byte 0x%1 no es texto</translation>
     </message>
     <message>
-        <source>%1 fields instead of 12</source>
-        <translation>%1 campos en lugar de 12</translation>
-    </message>
-    <message>
         <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
         <translation>%1 campos en lugar de 12 (¿un «^» escrito en un nombre?)</translation>
     </message>
@@ -64,12 +60,26 @@ Por ahora, los resultados se guardan en este ordenador, en %3. Por favor, dísel
         <source>field 12, how the row was passed, is neither R nor P</source>
         <translation>el campo 12, cómo se pasó la fila, no es ni R ni P</translation>
     </message>
+    <message numerus="yes">
+        <source>%n fields instead of 12</source>
+        <translation>
+            <numerusform>%n campo en lugar de 12</numerusform>
+            <numerusform>%n campos en lugar de 12</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>KXB36 Help</source>
         <translation>Ayuda de KXB36</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>unknown language &quot;%1&quot;; the languages are %2.</source>
+        <translation>idioma desconocido «%1»; los idiomas son %2.</translation>
     </message>
 </context>
 <context>
@@ -143,10 +153,6 @@ Si esto está mal por más de una hora, cierra el programa y pon bien el reloj d
         <translation>el byte 0x%1 no es texto</translation>
     </message>
     <message>
-        <source>%1 fields instead of 9</source>
-        <translation>%1 campos en lugar de 9</translation>
-    </message>
-    <message>
         <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
         <translation>%1 campos en lugar de 9 (¿un «^» escrito en un nombre?)</translation>
     </message>
@@ -165,6 +171,13 @@ Si esto está mal por más de una hora, cierra el programa y pon bien el reloj d
     <message>
         <source>field 9, the seconds, is not a number from 0 to %1</source>
         <translation>el campo 9, los segundos, no es un número de 0 a %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields instead of 9</source>
+        <translation>
+            <numerusform>%n campo en lugar de 9</numerusform>
+            <numerusform>%n campos en lugar de 9</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -462,10 +475,6 @@ haz clic en &quot;Otro alumno&quot;.</translation>
         <translation>últimas %1 series (%2) de más de %3 s: %4 s</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>y %1 más</translation>
-    </message>
-    <message>
         <source>%1 facts over %2 s: %3</source>
         <translation>operaciones (%1) de más de %2 s: %3</translation>
     </message>
@@ -506,14 +515,6 @@ haz clic en &quot;Otro alumno&quot;.</translation>
         <translation>No se ha dado ningún archivo de operaciones, así que no hay tiempos por operación. El programa escribe uno, %1, junto a cada registro: los tiempos por operación empiezan con el primer archivo de operaciones.</translation>
     </message>
     <message>
-        <source>Times per fact from %1: %2 fact lines read, %3 to %4. Per-fact times start with the first facts file, on %3; batches before it have none.</source>
-        <translation>Tiempos por operación de %1: %2 líneas de operaciones leídas, del %3 al %4. Los tiempos por operación empiezan con el primer archivo de operaciones, el %3; las series anteriores no tienen.</translation>
-    </message>
-    <message>
-        <source>Times per fact from %1: %2 fact lines read.</source>
-        <translation>Tiempos por operación de %1: %2 líneas de operaciones leídas.</translation>
-    </message>
-    <message>
         <source>A fact&apos;s time is the median of its last %1 answers, where a fact passed over counts as slower than any answer; a line found more than once counts once. The fluency guide is about %2 seconds a fact.</source>
         <translation>El tiempo de una operación es la mediana de sus últimas %1 respuestas; una operación saltada cuenta como más lenta que cualquier respuesta, y una línea encontrada más de una vez cuenta una vez. La guía es de unos %2 segundos por operación.</translation>
     </message>
@@ -522,20 +523,8 @@ haz clic en &quot;Otro alumno&quot;.</translation>
         <translation>Operaciones más difíciles</translation>
     </message>
     <message>
-        <source>%1: %2, %3 of %4 pupils over %5 s</source>
-        <translation>%1: %2, %3 de %4 alumnos de más de %5 s</translation>
-    </message>
-    <message>
-        <source>The group&apos;s %1 facts: median seconds of %2 pupils</source>
-        <translation>Operaciones del curso (%1): mediana de segundos de %2 alumnos</translation>
-    </message>
-    <message>
         <source>The group&apos;s %1 facts</source>
         <translation>Operaciones del curso (%1)</translation>
-    </message>
-    <message>
-        <source>Each cell: the median of the recent seconds of the %1 pupils with %2 facts</source>
-        <translation>Cada casilla: la mediana de los segundos recientes de los %1 alumnos con operaciones (%2)</translation>
     </message>
     <message>
         <source>Slowest facts</source>
@@ -624,10 +613,6 @@ haz clic en &quot;Otro alumno&quot;.</translation>
     <message>
         <source>cannot read %1: %2</source>
         <translation>no se puede leer %1: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2 more lines not listed: %3</source>
-        <translation>%1: %2 líneas más sin listar: %3</translation>
     </message>
     <message>
         <source>%1 line %2: %3</source>
@@ -734,18 +719,6 @@ haz clic en &quot;Otro alumno&quot;.</translation>
         <translation>ningún registro de resultados</translation>
     </message>
     <message>
-        <source>From %1: %2 finished batches by %3 pupils, %4 to %5.</source>
-        <translation>De %1: %2 series terminadas de %3 alumnos, del %4 al %5.</translation>
-    </message>
-    <message>
-        <source>From %1: %2 finished batches by %3 pupils.</source>
-        <translation>De %1: %2 series terminadas de %3 alumnos.</translation>
-    </message>
-    <message>
-        <source>%1 lines that another log holds as often are not counted again.</source>
-        <translation>%1 líneas que otro registro contiene las mismas veces no se cuentan de nuevo.</translation>
-    </message>
-    <message>
         <source>Quit records (999 seconds) are not batches and are not counted.</source>
         <translation>Las líneas de salida (999 segundos) no son series y no se cuentan.</translation>
     </message>
@@ -762,20 +735,12 @@ haz clic en &quot;Otro alumno&quot;.</translation>
         <translation>Ninguna: se leyeron todas las líneas.</translation>
     </message>
     <message>
-        <source>%1 lines could not be read as results and count nowhere.</source>
-        <translation>%1 líneas no se pudieron leer como resultados y no cuentan en ningún sitio.</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
     <message>
         <source>Line</source>
         <translation>Línea</translation>
-    </message>
-    <message>
-        <source>%1 more</source>
-        <translation>%1 más</translation>
     </message>
     <message>
         <source>KXB36 practice report</source>
@@ -816,7 +781,7 @@ haz clic en &quot;Otro alumno&quot;.</translation>
     <message numerus="yes">
         <source>check the clock of the computer that wrote %1: %n lines dated after today (%2), the latest %3</source>
         <translation>
-            <numerusform>revisa el reloj del ordenador que escribió %1: %n línea con fecha posterior a hoy (%2), la más reciente del %3</numerusform>
+            <numerusform>revisa el reloj del ordenador que escribió %1: %n línea con fecha posterior a hoy (%2), del %3</numerusform>
             <numerusform>revisa el reloj del ordenador que escribió %1: %n líneas con fecha posterior a hoy (%2), la más reciente del %3</numerusform>
         </translation>
     </message>
@@ -986,6 +951,98 @@ Ejemplos:
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
   kxb36-report /mnt/kxb36 -o report.html
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Times per fact from %1: %n fact lines read, %2 to %3. Per-fact times start with the first facts file, on %2; batches before it have none.</source>
+        <translation>
+            <numerusform>Tiempos por operación de %1: %n línea de operaciones leída, del %2 al %3. Los tiempos por operación empiezan con el primer archivo de operaciones, el %2; las series anteriores no tienen.</numerusform>
+            <numerusform>Tiempos por operación de %1: %n líneas de operaciones leídas, del %2 al %3. Los tiempos por operación empiezan con el primer archivo de operaciones, el %2; las series anteriores no tienen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Times per fact from %1: %n fact lines read.</source>
+        <translation>
+            <numerusform>Tiempos por operación de %1: %n línea de operaciones leída.</numerusform>
+            <numerusform>Tiempos por operación de %1: %n líneas de operaciones leídas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %3 of %n pupils over %4 s</source>
+        <translation>
+            <numerusform>%1: %2, %3 de %n alumno de más de %4 s</numerusform>
+            <numerusform>%1: %2, %3 de %n alumnos de más de %4 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The group&apos;s %1 facts: median seconds of %n pupils</source>
+        <translation>
+            <numerusform>Operaciones del curso (%1): mediana de segundos de %n alumno</numerusform>
+            <numerusform>Operaciones del curso (%1): mediana de segundos de %n alumnos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Each cell: the median of the recent seconds of the %n pupils with %1 facts</source>
+        <translation>
+            <numerusform>Cada casilla: los segundos recientes del único alumno con operaciones (%1)</numerusform>
+            <numerusform>Cada casilla: la mediana de los segundos recientes de los %n alumnos con operaciones (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more lines not listed: %2</source>
+        <translation>
+            <numerusform>%1: %n línea más sin listar: %2</numerusform>
+            <numerusform>%1: %n líneas más sin listar: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished batches</source>
+        <translation>
+            <numerusform>%n serie terminada</numerusform>
+            <numerusform>%n series terminadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>by %n pupils</source>
+        <translation>
+            <numerusform>de %n alumno</numerusform>
+            <numerusform>de %n alumnos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>From %1: %2 %3, %4 to %5.</source>
+        <translation>De %1: %2 %3, del %4 al %5.</translation>
+    </message>
+    <message>
+        <source>From %1: %2 %3.</source>
+        <translation>De %1: %2 %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines that another log holds as often are not counted again.</source>
+        <translation>
+            <numerusform>%n línea que otro registro contiene las mismas veces no se cuenta de nuevo.</numerusform>
+            <numerusform>%n líneas que otro registro contiene las mismas veces no se cuentan de nuevo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be read as results and count nowhere.</source>
+        <translation>
+            <numerusform>%n línea no se pudo leer como resultado y no cuenta en ningún sitio.</numerusform>
+            <numerusform>%n líneas no se pudieron leer como resultados y no cuentan en ningún sitio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n más</numerusform>
+            <numerusform>%n más</numerusform>
+        </translation>
     </message>
 </context>
 <context>

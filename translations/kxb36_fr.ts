@@ -21,10 +21,6 @@ Pour l&apos;instant, les résultats sont gardés sur cet ordinateur, dans %3. Pr
         <translation>l&apos;octet 0x%1 n&apos;est pas du texte</translation>
     </message>
     <message>
-        <source>%1 fields instead of 12</source>
-        <translation>%1 champs au lieu de 12</translation>
-    </message>
-    <message>
         <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
         <translation>%1 champs au lieu de 12 (un « ^ » tapé dans un nom ?)</translation>
     </message>
@@ -64,12 +60,26 @@ Pour l&apos;instant, les résultats sont gardés sur cet ordinateur, dans %3. Pr
         <source>field 12, how the row was passed, is neither R nor P</source>
         <translation>le champ 12, comment la ligne a été passée, n&apos;est ni R ni P</translation>
     </message>
+    <message numerus="yes">
+        <source>%n fields instead of 12</source>
+        <translation>
+            <numerusform>%n champ au lieu de 12</numerusform>
+            <numerusform>%n champs au lieu de 12</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>KXB36 Help</source>
         <translation>Aide de KXB36</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>unknown language &quot;%1&quot;; the languages are %2.</source>
+        <translation>langue inconnue « %1 » ; les langues sont %2.</translation>
     </message>
 </context>
 <context>
@@ -143,10 +153,6 @@ Si c&apos;est faux de plus d&apos;une heure, arrête le programme et remets l&ap
         <translation>l&apos;octet 0x%1 n&apos;est pas du texte</translation>
     </message>
     <message>
-        <source>%1 fields instead of 9</source>
-        <translation>%1 champs au lieu de 9</translation>
-    </message>
-    <message>
         <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
         <translation>%1 champs au lieu de 9 (un « ^ » tapé dans un nom ?)</translation>
     </message>
@@ -165,6 +171,13 @@ Si c&apos;est faux de plus d&apos;une heure, arrête le programme et remets l&ap
     <message>
         <source>field 9, the seconds, is not a number from 0 to %1</source>
         <translation>le champ 9, les secondes, n&apos;est pas un nombre de 0 à %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields instead of 9</source>
+        <translation>
+            <numerusform>%n champ au lieu de 9</numerusform>
+            <numerusform>%n champs au lieu de 9</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -462,10 +475,6 @@ clique sur « Autre élève ».</translation>
         <translation>%1 dernières séries (%2) au-delà de %3 s : %4 s</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>et %1 autres</translation>
-    </message>
-    <message>
         <source>%1 facts over %2 s: %3</source>
         <translation>calculs (%1) au-delà de %2 s : %3</translation>
     </message>
@@ -506,14 +515,6 @@ clique sur « Autre élève ».</translation>
         <translation>Aucun fichier des calculs n&apos;a été donné : il n&apos;y a donc pas de temps par calcul. Le programme en écrit un, %1, à côté de chaque fichier des résultats : les temps par calcul commencent avec le premier fichier des calculs.</translation>
     </message>
     <message>
-        <source>Times per fact from %1: %2 fact lines read, %3 to %4. Per-fact times start with the first facts file, on %3; batches before it have none.</source>
-        <translation>Temps par calcul tirés de %1 : %2 lignes de calculs lues, du %3 au %4. Les temps par calcul commencent avec le premier fichier des calculs, le %3 ; les séries d&apos;avant n&apos;en ont pas.</translation>
-    </message>
-    <message>
-        <source>Times per fact from %1: %2 fact lines read.</source>
-        <translation>Temps par calcul tirés de %1 : %2 lignes de calculs lues.</translation>
-    </message>
-    <message>
         <source>A fact&apos;s time is the median of its last %1 answers, where a fact passed over counts as slower than any answer; a line found more than once counts once. The fluency guide is about %2 seconds a fact.</source>
         <translation>Le temps d&apos;un calcul est la médiane de ses %1 dernières réponses ; un calcul sauté compte comme plus lent que toute réponse, et une ligne trouvée plusieurs fois compte une fois. Le repère est d&apos;environ %2 secondes par calcul.</translation>
     </message>
@@ -522,20 +523,8 @@ clique sur « Autre élève ».</translation>
         <translation>Calculs les plus difficiles</translation>
     </message>
     <message>
-        <source>%1: %2, %3 of %4 pupils over %5 s</source>
-        <translation>%1 : %2, %3 élèves sur %4 au-delà de %5 s</translation>
-    </message>
-    <message>
-        <source>The group&apos;s %1 facts: median seconds of %2 pupils</source>
-        <translation>Calculs de la classe (%1) : médiane des secondes de %2 élèves</translation>
-    </message>
-    <message>
         <source>The group&apos;s %1 facts</source>
         <translation>Calculs de la classe (%1)</translation>
-    </message>
-    <message>
-        <source>Each cell: the median of the recent seconds of the %1 pupils with %2 facts</source>
-        <translation>Chaque case : la médiane des secondes récentes des %1 élèves ayant des calculs (%2)</translation>
     </message>
     <message>
         <source>Slowest facts</source>
@@ -624,10 +613,6 @@ clique sur « Autre élève ».</translation>
     <message>
         <source>cannot read %1: %2</source>
         <translation>impossible de lire %1 : %2</translation>
-    </message>
-    <message>
-        <source>%1: %2 more lines not listed: %3</source>
-        <translation>%1 : %2 autres lignes non listées : %3</translation>
     </message>
     <message>
         <source>%1 line %2: %3</source>
@@ -734,18 +719,6 @@ clique sur « Autre élève ».</translation>
         <translation>aucun fichier des résultats</translation>
     </message>
     <message>
-        <source>From %1: %2 finished batches by %3 pupils, %4 to %5.</source>
-        <translation>Tiré de %1 : %2 séries terminées par %3 élèves, du %4 au %5.</translation>
-    </message>
-    <message>
-        <source>From %1: %2 finished batches by %3 pupils.</source>
-        <translation>Tiré de %1 : %2 séries terminées par %3 élèves.</translation>
-    </message>
-    <message>
-        <source>%1 lines that another log holds as often are not counted again.</source>
-        <translation>%1 lignes qu&apos;un autre fichier des résultats contient aussi souvent ne sont pas comptées une deuxième fois.</translation>
-    </message>
-    <message>
         <source>Quit records (999 seconds) are not batches and are not counted.</source>
         <translation>Les lignes de sortie du programme (999 secondes) ne sont pas des séries et ne sont pas comptées.</translation>
     </message>
@@ -762,20 +735,12 @@ clique sur « Autre élève ».</translation>
         <translation>Aucune : chaque ligne a été lue.</translation>
     </message>
     <message>
-        <source>%1 lines could not be read as results and count nowhere.</source>
-        <translation>%1 lignes n&apos;ont pas pu être lues comme des résultats et ne comptent nulle part.</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
     <message>
         <source>Line</source>
         <translation>Ligne</translation>
-    </message>
-    <message>
-        <source>%1 more</source>
-        <translation>%1 autres</translation>
     </message>
     <message>
         <source>KXB36 practice report</source>
@@ -816,7 +781,7 @@ clique sur « Autre élève ».</translation>
     <message numerus="yes">
         <source>check the clock of the computer that wrote %1: %n lines dated after today (%2), the latest %3</source>
         <translation>
-            <numerusform>vérifiez l&apos;horloge de l&apos;ordinateur qui a écrit %1 : %n ligne datée après aujourd&apos;hui (%2), la plus récente du %3</numerusform>
+            <numerusform>vérifiez l&apos;horloge de l&apos;ordinateur qui a écrit %1 : %n ligne datée après aujourd&apos;hui (%2), du %3</numerusform>
             <numerusform>vérifiez l&apos;horloge de l&apos;ordinateur qui a écrit %1 : %n lignes datées après aujourd&apos;hui (%2), la plus récente du %3</numerusform>
         </translation>
     </message>
@@ -987,6 +952,98 @@ Exemples :
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
   kxb36-report /mnt/kxb36 -o report.html
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Times per fact from %1: %n fact lines read, %2 to %3. Per-fact times start with the first facts file, on %2; batches before it have none.</source>
+        <translation>
+            <numerusform>Temps par calcul tirés de %1 : %n ligne de calculs lue, du %2 au %3. Les temps par calcul commencent avec le premier fichier des calculs, le %2 ; les séries d&apos;avant n&apos;en ont pas.</numerusform>
+            <numerusform>Temps par calcul tirés de %1 : %n lignes de calculs lues, du %2 au %3. Les temps par calcul commencent avec le premier fichier des calculs, le %2 ; les séries d&apos;avant n&apos;en ont pas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Times per fact from %1: %n fact lines read.</source>
+        <translation>
+            <numerusform>Temps par calcul tirés de %1 : %n ligne de calculs lue.</numerusform>
+            <numerusform>Temps par calcul tirés de %1 : %n lignes de calculs lues.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %3 of %n pupils over %4 s</source>
+        <translation>
+            <numerusform>%1 : %2, sur %n élève, %3 au-delà de %4 s</numerusform>
+            <numerusform>%1 : %2, sur %n élèves, %3 au-delà de %4 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The group&apos;s %1 facts: median seconds of %n pupils</source>
+        <translation>
+            <numerusform>Calculs de la classe (%1) : médiane des secondes de %n élève</numerusform>
+            <numerusform>Calculs de la classe (%1) : médiane des secondes de %n élèves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Each cell: the median of the recent seconds of the %n pupils with %1 facts</source>
+        <translation>
+            <numerusform>Chaque case : les secondes récentes du seul élève ayant des calculs (%1)</numerusform>
+            <numerusform>Chaque case : la médiane des secondes récentes des %n élèves ayant des calculs (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more lines not listed: %2</source>
+        <translation>
+            <numerusform>%1 : %n autre ligne non listée : %2</numerusform>
+            <numerusform>%1 : %n autres lignes non listées : %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished batches</source>
+        <translation>
+            <numerusform>%n série terminée</numerusform>
+            <numerusform>%n séries terminées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>by %n pupils</source>
+        <translation>
+            <numerusform>par %n élève</numerusform>
+            <numerusform>par %n élèves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>From %1: %2 %3, %4 to %5.</source>
+        <translation>Tiré de %1 : %2 %3, du %4 au %5.</translation>
+    </message>
+    <message>
+        <source>From %1: %2 %3.</source>
+        <translation>Tiré de %1 : %2 %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines that another log holds as often are not counted again.</source>
+        <translation>
+            <numerusform>%n ligne qu&apos;un autre fichier des résultats contient aussi souvent n&apos;est pas comptée une deuxième fois.</numerusform>
+            <numerusform>%n lignes qu&apos;un autre fichier des résultats contient aussi souvent ne sont pas comptées une deuxième fois.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be read as results and count nowhere.</source>
+        <translation>
+            <numerusform>%n ligne n&apos;a pas pu être lue comme un résultat et ne compte nulle part.</numerusform>
+            <numerusform>%n lignes n&apos;ont pas pu être lues comme des résultats et ne comptent nulle part.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n autre</numerusform>
+            <numerusform>%n autres</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -21,10 +21,6 @@ De resultaten worden voorlopig op deze computer bewaard, in %3. Vertel het aan j
         <translation>byte 0x%1 is geen tekst</translation>
     </message>
     <message>
-        <source>%1 fields instead of 12</source>
-        <translation>%1 velden in plaats van 12</translation>
-    </message>
-    <message>
         <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
         <translation>%1 velden in plaats van 12 (een &quot;^&quot; in een naam getypt?)</translation>
     </message>
@@ -64,12 +60,26 @@ De resultaten worden voorlopig op deze computer bewaard, in %3. Vertel het aan j
         <source>field 12, how the row was passed, is neither R nor P</source>
         <translation>veld 12, hoe de rij is afgerond, is geen R en geen P</translation>
     </message>
+    <message numerus="yes">
+        <source>%n fields instead of 12</source>
+        <translation>
+            <numerusform>%n veld in plaats van 12</numerusform>
+            <numerusform>%n velden in plaats van 12</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>KXB36 Help</source>
         <translation>KXB36-help</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>unknown language &quot;%1&quot;; the languages are %2.</source>
+        <translation>onbekende taal &quot;%1&quot;; de talen zijn %2.</translation>
     </message>
 </context>
 <context>
@@ -143,10 +153,6 @@ Als dat meer dan een uur verkeerd is, stop dan het programma en zet de klok van 
         <translation>byte 0x%1 is geen tekst</translation>
     </message>
     <message>
-        <source>%1 fields instead of 9</source>
-        <translation>%1 velden in plaats van 9</translation>
-    </message>
-    <message>
         <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
         <translation>%1 velden in plaats van 9 (een &quot;^&quot; in een naam getypt?)</translation>
     </message>
@@ -165,6 +171,13 @@ Als dat meer dan een uur verkeerd is, stop dan het programma en zet de klok van 
     <message>
         <source>field 9, the seconds, is not a number from 0 to %1</source>
         <translation>veld 9, de seconden, is geen getal van 0 tot %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields instead of 9</source>
+        <translation>
+            <numerusform>%n veld in plaats van 9</numerusform>
+            <numerusform>%n velden in plaats van 9</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -462,10 +475,6 @@ klik dan op &quot;Ander kind&quot;.</translation>
         <translation>laatste %1 reeksen (%2) boven %3 s: %4 s</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>en nog %1</translation>
-    </message>
-    <message>
         <source>%1 facts over %2 s: %3</source>
         <translation>sommen (%1) boven %2 s: %3</translation>
     </message>
@@ -506,14 +515,6 @@ klik dan op &quot;Ander kind&quot;.</translation>
         <translation>Er is geen sommenbestand opgegeven, dus er zijn geen tijden per som. Het programma schrijft er een, %1, naast elk resultatenbestand: de tijden per som beginnen bij het eerste sommenbestand.</translation>
     </message>
     <message>
-        <source>Times per fact from %1: %2 fact lines read, %3 to %4. Per-fact times start with the first facts file, on %3; batches before it have none.</source>
-        <translation>Tijden per som uit %1: %2 somregels gelezen, %3 tot en met %4. De tijden per som beginnen bij het eerste sommenbestand, op %3; reeksen daarvoor hebben er geen.</translation>
-    </message>
-    <message>
-        <source>Times per fact from %1: %2 fact lines read.</source>
-        <translation>Tijden per som uit %1: %2 somregels gelezen.</translation>
-    </message>
-    <message>
         <source>A fact&apos;s time is the median of its last %1 answers, where a fact passed over counts as slower than any answer; a line found more than once counts once. The fluency guide is about %2 seconds a fact.</source>
         <translation>De tijd van een som is de mediaan van de laatste %1 antwoorden; een overgeslagen som telt als langzamer dan elk antwoord, en een regel die vaker voorkomt telt één keer. De richtlijn is ongeveer %2 seconden per som.</translation>
     </message>
@@ -522,20 +523,8 @@ klik dan op &quot;Ander kind&quot;.</translation>
         <translation>Moeilijkste sommen</translation>
     </message>
     <message>
-        <source>%1: %2, %3 of %4 pupils over %5 s</source>
-        <translation>%1: %2, %3 van %4 kinderen boven %5 s</translation>
-    </message>
-    <message>
-        <source>The group&apos;s %1 facts: median seconds of %2 pupils</source>
-        <translation>Sommen van de groep (%1): mediaan van de seconden van %2 kinderen</translation>
-    </message>
-    <message>
         <source>The group&apos;s %1 facts</source>
         <translation>Sommen van de groep (%1)</translation>
-    </message>
-    <message>
-        <source>Each cell: the median of the recent seconds of the %1 pupils with %2 facts</source>
-        <translation>Elk vak: de mediaan van de recente seconden van de %1 kinderen met sommen (%2)</translation>
     </message>
     <message>
         <source>Slowest facts</source>
@@ -624,10 +613,6 @@ klik dan op &quot;Ander kind&quot;.</translation>
     <message>
         <source>cannot read %1: %2</source>
         <translation>kan %1 niet lezen: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2 more lines not listed: %3</source>
-        <translation>%1: nog %2 regels niet vermeld: %3</translation>
     </message>
     <message>
         <source>%1 line %2: %3</source>
@@ -734,18 +719,6 @@ klik dan op &quot;Ander kind&quot;.</translation>
         <translation>geen resultatenbestand</translation>
     </message>
     <message>
-        <source>From %1: %2 finished batches by %3 pupils, %4 to %5.</source>
-        <translation>Uit %1: %2 afgemaakte reeksen van %3 kinderen, %4 tot en met %5.</translation>
-    </message>
-    <message>
-        <source>From %1: %2 finished batches by %3 pupils.</source>
-        <translation>Uit %1: %2 afgemaakte reeksen van %3 kinderen.</translation>
-    </message>
-    <message>
-        <source>%1 lines that another log holds as often are not counted again.</source>
-        <translation>%1 regels die een ander resultatenbestand even vaak bevat, worden niet nog eens geteld.</translation>
-    </message>
-    <message>
         <source>Quit records (999 seconds) are not batches and are not counted.</source>
         <translation>Stopregels (999 seconden) zijn geen reeksen en tellen niet mee.</translation>
     </message>
@@ -762,20 +735,12 @@ klik dan op &quot;Ander kind&quot;.</translation>
         <translation>Geen: elke regel is gelezen.</translation>
     </message>
     <message>
-        <source>%1 lines could not be read as results and count nowhere.</source>
-        <translation>%1 regels konden niet als resultaten gelezen worden en tellen nergens mee.</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Bestand</translation>
     </message>
     <message>
         <source>Line</source>
         <translation>Regel</translation>
-    </message>
-    <message>
-        <source>%1 more</source>
-        <translation>nog %1</translation>
     </message>
     <message>
         <source>KXB36 practice report</source>
@@ -816,7 +781,7 @@ klik dan op &quot;Ander kind&quot;.</translation>
     <message numerus="yes">
         <source>check the clock of the computer that wrote %1: %n lines dated after today (%2), the latest %3</source>
         <translation>
-            <numerusform>kijk de klok na van de computer die %1 schreef: %n regel met een datum na vandaag (%2), de laatste van %3</numerusform>
+            <numerusform>kijk de klok na van de computer die %1 schreef: %n regel met een datum na vandaag (%2), van %3</numerusform>
             <numerusform>kijk de klok na van de computer die %1 schreef: %n regels met een datum na vandaag (%2), de laatste van %3</numerusform>
         </translation>
     </message>
@@ -988,6 +953,98 @@ Voorbeelden:
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
   kxb36-report /mnt/kxb36 -o report.html
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Times per fact from %1: %n fact lines read, %2 to %3. Per-fact times start with the first facts file, on %2; batches before it have none.</source>
+        <translation>
+            <numerusform>Tijden per som uit %1: %n somregel gelezen, %2 tot en met %3. De tijden per som beginnen bij het eerste sommenbestand, op %2; reeksen daarvoor hebben er geen.</numerusform>
+            <numerusform>Tijden per som uit %1: %n somregels gelezen, %2 tot en met %3. De tijden per som beginnen bij het eerste sommenbestand, op %2; reeksen daarvoor hebben er geen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Times per fact from %1: %n fact lines read.</source>
+        <translation>
+            <numerusform>Tijden per som uit %1: %n somregel gelezen.</numerusform>
+            <numerusform>Tijden per som uit %1: %n somregels gelezen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %3 of %n pupils over %4 s</source>
+        <translation>
+            <numerusform>%1: %2, %3 van %n kind boven %4 s</numerusform>
+            <numerusform>%1: %2, %3 van %n kinderen boven %4 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The group&apos;s %1 facts: median seconds of %n pupils</source>
+        <translation>
+            <numerusform>Sommen van de groep (%1): mediaan van de seconden van %n kind</numerusform>
+            <numerusform>Sommen van de groep (%1): mediaan van de seconden van %n kinderen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Each cell: the median of the recent seconds of the %n pupils with %1 facts</source>
+        <translation>
+            <numerusform>Elk vak: de recente seconden van het enige kind met sommen (%1)</numerusform>
+            <numerusform>Elk vak: de mediaan van de recente seconden van de %n kinderen met sommen (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more lines not listed: %2</source>
+        <translation>
+            <numerusform>%1: nog %n regel niet vermeld: %2</numerusform>
+            <numerusform>%1: nog %n regels niet vermeld: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished batches</source>
+        <translation>
+            <numerusform>%n afgemaakte reeks</numerusform>
+            <numerusform>%n afgemaakte reeksen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>by %n pupils</source>
+        <translation>
+            <numerusform>van %n kind</numerusform>
+            <numerusform>van %n kinderen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>From %1: %2 %3, %4 to %5.</source>
+        <translation>Uit %1: %2 %3, %4 tot en met %5.</translation>
+    </message>
+    <message>
+        <source>From %1: %2 %3.</source>
+        <translation>Uit %1: %2 %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines that another log holds as often are not counted again.</source>
+        <translation>
+            <numerusform>%n regel die een ander resultatenbestand even vaak bevat, wordt niet nog eens geteld.</numerusform>
+            <numerusform>%n regels die een ander resultatenbestand even vaak bevat, worden niet nog eens geteld.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be read as results and count nowhere.</source>
+        <translation>
+            <numerusform>%n regel kon niet als resultaat gelezen worden en telt nergens mee.</numerusform>
+            <numerusform>%n regels konden niet als resultaten gelezen worden en tellen nergens mee.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>nog %n</numerusform>
+            <numerusform>nog %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,8 @@ private slots:
     void pageIsSelfContainedAndShowsTheFigures();
     void pageShowsNamesAsText();
     void pageListsPassedOverLinesAtTheEnd();
+    void countsReadRightInEveryLanguage_data();
+    void countsReadRightInEveryLanguage();
     void refusesToWriteOverALog_data();
     void refusesToWriteOverALog();
     void readsOnlyRegularFiles_data();
@@ -79,6 +81,10 @@ void ReportProgramTest::wrongUse_data()
            ".*report$";
     QTest::newRow("output folder missing") << QStringList { room4, "-o",
         "/nonexistent/report.html" } << 1 << "cannot write /nonexistent/report.html";
+    QTest::newRow("a language it does not speak")
+        << QStringList { room4, "--lang", "xx" } << 2
+        << "^kxb36-report: unknown language \"xx\"; the languages are de, en, es, fr, nl\\. "
+           "Try --help\\.\n$";
 }
 
 void ReportProgramTest::wrongUse()
@@ -162,7 +168,7 @@ void ReportProgramTest::folderStandsForEveryLogUnderIt()
     QVERIFY(run.out.contains(",Smith,Alex,") && run.out.contains(",Jones,Sam,"));
     QCOMPARE(run.err,
         "kxb36-report: passed over " + QFile::encodeName(shared)
-            + "/room4-pc1/KXB36Data.txt line 2: 1 fields instead of 9\n");
+            + "/room4-pc1/KXB36Data.txt line 2: 1 field instead of 9\n");
 
     // The facts file beside a computer's log is found as well.
     QVERIFY(
@@ -249,6 +255,74 @@ void ReportProgramTest::pageListsPassedOverLinesAtTheEnd()
     QVERIFY(page.indexOf(
                 file + QStringLiteral("<td class=\"n\">15</td><td>last line has no line end"), list)
         > 0);
+}
+
+void ReportProgramTest::countsReadRightInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // as given to --lang
+    QTest::addColumn<QString>("code"); // the page's
+    QTest::addColumn<QStringList>("one"); // the summary's counts, and the lines passed over
+    QTest::addColumn<QStringList>("two");
+
+    QTest::newRow("English") << "en"
+                             << "en"
+                             << QStringList { "1 finished batch by 1 pupil",
+                                    "1 line could not be read as a result and counts nowhere." }
+                             << QStringList { "2 finished batches by 2 pupils",
+                                    "2 lines could not be read as results and count nowhere." };
+    const QStringList germanOne { "1 fertige Runde von 1 Kind",
+        "1 Zeile konnte nicht als Ergebnis gelesen werden und zählt nirgends." };
+    const QStringList germanTwo { "2 fertige Runden von 2 Kindern",
+        "2 Zeilen konnten nicht als Ergebnisse gelesen werden und zählen nirgends." };
+    QTest::newRow("German") << "de"
+                            << "de" << germanOne << germanTwo;
+    QTest::newRow("German, in capitals") << "DE"
+                                         << "de" << germanOne << germanTwo;
+    QTest::newRow("German of Austria") << "de_AT"
+                                       << "de" << germanOne << germanTwo;
+    QTest::newRow("French")
+        << "fr"
+        << "fr"
+        << QStringList { "1 série terminée par 1 élève",
+               "1 ligne n'a pas pu être lue comme un résultat et ne compte nulle part." }
+        << QStringList { "2 séries terminées par 2 élèves",
+               "2 lignes n'ont pas pu être lues comme des résultats et ne comptent nulle part." };
+    QTest::newRow("Spanish")
+        << "es"
+        << "es"
+        << QStringList { "1 serie terminada de 1 alumno",
+               "1 línea no se pudo leer como resultado y no cuenta en ningún sitio." }
+        << QStringList { "2 series terminadas de 2 alumnos",
+               "2 líneas no se pudieron leer como resultados y no cuentan en ningún sitio." };
+    QTest::newRow("Dutch") << "nl"
+                           << "nl"
+                           << QStringList { "1 afgemaakte reeks van 1 kind",
+                                  "1 regel kon niet als resultaat gelezen worden en telt nergens "
+                                  "mee." }
+                           << QStringList { "2 afgemaakte reeksen van 2 kinderen",
+                                  "2 regels konden niet als resultaten gelezen worden en tellen "
+                                  "nergens mee." };
+}
+
+void ReportProgramTest::countsReadRightInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, code);
+    QFETCH(QStringList, one);
+    QFETCH(QStringList, two);
+    QTemporaryDir dir;
+    const QByteArray alex = "38055^437^Smith^Alex^9^3^6^M^47\r\n";
+    const QByteArray sam = "38055^440^Jones^Sam^10^99^6^A^52\r\n";
+    const QString oneLog = WriteLog(dir, "one.txt", alex + "not a record\r\n");
+    const QString twoLogs = WriteLog(dir, "two.txt", alex + sam + "not\r\nrecords\r\n");
+    for (const auto& [log, counts] : { std::pair { oneLog, one }, std::pair { twoLogs, two } }) {
+        const Run run = Report({ log, "--lang", language });
+        QCOMPARE(run.exitCode, 0);
+        const QString page = QString::fromUtf8(run.out);
+        QVERIFY(page.startsWith(QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">").arg(code)));
+        for (const QString& count : counts)
+            QVERIFY2(page.contains(count), qPrintable(count));
+    }
 }
 
 void ReportProgramTest::refusesToWriteOverALog_data()
