@@ -2,10 +2,12 @@
 #include "report/LogReader.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 #ifndef Q_OS_WIN
 #include <cerrno>
@@ -17,13 +19,24 @@
 
 namespace Report {
 
+namespace {
+
+    std::optional<FileKind> KindByName(const QString& name)
+    {
+        const QString fileName = QFileInfo(name).fileName();
+        if (fileName.compare(QLatin1String(FactRecord::FileName), Qt::CaseInsensitive) == 0)
+            return FileKind::Facts;
+        if (fileName.compare(QLatin1String(LogRecord::FileName), Qt::CaseInsensitive) == 0)
+            return FileKind::Log;
+        return {};
+    }
+
+} // namespace
+
 FileKind KindOf(const QString& name, QIODevice& device)
 {
-    const QString fileName = QFileInfo(name).fileName();
-    if (fileName.compare(QLatin1String(FactRecord::FileName), Qt::CaseInsensitive) == 0)
-        return FileKind::Facts;
-    if (fileName.compare(QLatin1String(LogRecord::FileName), Qt::CaseInsensitive) == 0)
-        return FileKind::Log;
+    if (const auto kind = KindByName(name))
+        return *kind;
     const QByteArray start = device.peek(64 * 1024);
     for (QByteArrayView rest(start); !rest.isEmpty();) {
         const qsizetype end = rest.indexOf('\n');
@@ -133,6 +146,9 @@ QString LogReader::ReasonText(int reason)
     case NoLineEnd:
         return QCoreApplication::translate(
             "Report", "last line has no line end and may be cut short");
+    case NoBatch:
+        return QCoreApplication::translate(
+            "Report", "facts of a batch that none of the logs read holds");
     default: {
         LogRecord::ReadLine read;
         read.fault = static_cast<LineFault>(reason);
@@ -164,65 +180,92 @@ void LogReader::readFact(const QString& path, qint64 number, QByteArrayView line
         passOver(path, number, FactFaults + int(read.fault), FactRecord::FaultText(read));
         return;
     }
+    if (m_checkBatches) {
+        const auto pupil = m_progress.findPupil(read.surname, read.firstName, read.group);
+        if (!pupil
+            || !m_progress.hasBatch(*pupil, read.operation == 'A' ? Addition : Multiplication,
+                read.day, read.thousandths)) {
+            passOver(path, number, NoBatch, ReasonText(NoBatch));
+            return;
+        }
+    }
     dated(path, read.day, true);
     if (m_facts)
         m_facts->add(
             m_progress.pupilNumber(read.surname, read.firstName, read.group), read, m_file);
 }
 
+namespace {
+
+    // Opens a file to read, false with why not when it cannot be read or is
+    // not a regular file: a device or a pipe may never end.
+    bool OpenFile(const QString& path, QFile& file, QString& why)
+    {
+#ifdef Q_OS_WIN
+        // Windows has no pipes or devices at ordinary paths; a folder is the
+        // one thing that is there and is no file.
+        if (QFileInfo(path).isDir()) {
+            why = QCoreApplication::translate("Report", "it is a folder, not a file");
+            return false;
+        }
+        file.setFileName(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            why = file.errorString();
+            return false;
+        }
+        return true;
+#else
+        // Looked at before it is opened, since opening a device can do things
+        // of its own, and again once open, in case it was put there in between.
+        const QByteArray name = QFile::encodeName(path);
+        struct stat status { };
+        if (::stat(name.constData(), &status) != 0) {
+            why = SystemError(errno);
+            return false;
+        }
+        if (!S_ISREG(status.st_mode)) {
+            why = NotAFile(status.st_mode);
+            return false;
+        }
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) {
+            why = SystemError(errno);
+            return false;
+        }
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0
+            || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+            why = NotAFile(status.st_mode);
+            ::close(fd);
+            return false;
+        }
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            why = file.errorString();
+            return false;
+        }
+        return true;
+#endif
+    }
+
+} // namespace
+
+FileKind KindOfFile(const QString& path)
+{
+    if (const auto kind = KindByName(path))
+        return *kind;
+    // A file that cannot be read is said to be so when it is read.
+    QFile file;
+    QString why;
+    return OpenFile(path, file, why) ? KindOf(path, file) : FileKind::Log;
+}
+
 bool LogReader::read(const QString& path, QString& error)
 {
-#ifdef Q_OS_WIN
-    // Windows has no pipes or devices at ordinary paths; a folder is the one
-    // thing that is there and is no file.
-    const QFileInfo info(path);
-    if (info.isDir()) {
-        error = QCoreApplication::translate("Report", "cannot read %1: %2")
-                    .arg(path, QCoreApplication::translate("Report", "it is a folder, not a file"));
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QCoreApplication::translate("Report", "cannot read %1: %2")
-                    .arg(path, file.errorString());
-        return false;
-    }
-#else
-    // Looked at before it is opened, since opening a device can do things of
-    // its own, and again once open, in case it was put there in between.
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status { };
-    if (::stat(name.constData(), &status) != 0) {
-        error = QCoreApplication::translate("Report", "cannot read %1: %2")
-                    .arg(path, SystemError(errno));
-        return false;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        error = QCoreApplication::translate("Report", "cannot read %1: %2")
-                    .arg(path, NotAFile(status.st_mode));
-        return false;
-    }
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        error = QCoreApplication::translate("Report", "cannot read %1: %2")
-                    .arg(path, SystemError(errno));
-        return false;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0
-        || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        error = QCoreApplication::translate("Report", "cannot read %1: %2")
-                    .arg(path, NotAFile(status.st_mode));
-        ::close(fd);
-        return false;
-    }
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        error = QCoreApplication::translate("Report", "cannot read %1: %2")
-                    .arg(path, file.errorString());
+    if (QString why; !OpenFile(path, file, why)) {
+        error = QCoreApplication::translate("Report", "cannot read %1: %2").arg(path, why);
         return false;
     }
-#endif
     return read(path, file, error);
 }
 
@@ -232,8 +275,12 @@ bool LogReader::read(const QString& path, QIODevice& file, QString& error)
     m_unlisted.fill(0);
     ++m_file;
     m_kind = KindOf(path, file);
+    const QString folder = QDir::cleanPath(QFileInfo(path).absolutePath());
+    m_checkBatches = m_kind == FileKind::Facts && m_logFolders.contains(folder);
     if (m_kind == FileKind::Facts)
         m_factsFiles << path;
+    else
+        m_logFolders.insert(folder);
     constexpr qsizetype ChunkSize = 1 << 20;
     QByteArray chunk(ChunkSize, Qt::Uninitialized);
     QByteArray partial; // a line that runs over the end of a chunk

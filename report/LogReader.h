@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QIODevice>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +49,9 @@ enum class FileKind { Log, Facts };
 // first line near the start that reads as either decides. Reads nothing from
 // device that a later read would miss.
 FileKind KindOf(const QString& name, QIODevice& device);
+// The same for a file on disk, opened only when its name does not tell; a
+// file that cannot be read is taken for a log, and reading it says why.
+FileKind KindOfFile(const QString& path);
 
 class LogReader {
 public:
@@ -58,7 +62,11 @@ public:
 
     // Reads the log at path (named as the teacher gave it). False, with the
     // reason in error, when the file cannot be opened or read, or is not a
-    // regular file: a device or a pipe may never end.
+    // regular file: a device or a pipe may never end. A facts file in the
+    // folder of a log read before it is checked against the logs read: a
+    // block whose batch is in none of them is passed over, for a made-up
+    // block would give a pupil a whole grid of facts; so the logs are read
+    // first.
     bool read(const QString& path, QString& error);
     // The same from an open device; name is what the list of lines passed
     // over calls it.
@@ -83,11 +91,12 @@ public:
     static constexpr int ListedPerReason = 20;
 
 private:
-    // The reasons a line is passed over: those of a log's LineFault, two
+    // The reasons a line is passed over: those of a log's LineFault, three
     // more, and those of a facts file's LineFault from FactFaults on.
     enum Reason {
         Overlong = int(LogRecord::LineFault::SecondsNotANumber) + 1,
         NoLineEnd,
+        NoBatch,
         FactFaults,
         ReasonCount = FactFaults + int(FactRecord::LineFault::HowPassedUnknown) + 1
     };
@@ -105,6 +114,10 @@ private:
     int m_file = -1; // the file being read, counted from 0
     QStringList m_factsFiles;
     std::vector<PassedOver> m_passedOver;
+    // The folders of the logs read, and whether the facts file being read
+    // is in one of them.
+    QSet<QString> m_logFolders;
+    bool m_checkBatches = false;
     qint64 m_today;
     std::vector<DatedAhead> m_datedAhead;
     qint64 m_lastDay = -1;

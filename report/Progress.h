@@ -14,6 +14,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -71,6 +72,12 @@ public:
     // The pupil's place in pupils(), the pupil added if new.
     std::uint32_t pupilNumber(
         QByteArrayView surname, QByteArrayView firstName, QByteArrayView group);
+    // The same, or nothing for a pupil no line has named.
+    std::optional<std::uint32_t> findPupil(
+        QByteArrayView surname, QByteArrayView firstName, QByteArrayView group);
+    // Whether the logs ended so far hold a batch of the pupil's operation
+    // made at that day and thousandth: the batch of a facts block.
+    bool hasBatch(std::uint32_t pupil, Operation operation, qint64 day, int thousandths) const;
     // Ends the lines of one log. A line counts as many times as it occurs in
     // the log that holds it most often: a log copied twice counts once, while
     // two batches that made the same line (the same seconds, within one

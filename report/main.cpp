@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstdio>
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -93,7 +94,9 @@ const char* const Help = QT_TRANSLATE_NOOP("Report",
     "twelve in a facts file, a field that should be a number and is not, a last\n"
     "line cut short) is passed over and listed, with its file and line number and\n"
     "why, at the end of the page, or on standard error with --csv; after the first\n"
-    "20 lines of one reason in a file, the rest are counted.\n"
+    "20 lines of one reason in a file, the rest are counted. Where the log of a\n"
+    "facts file's folder is read, the logs are read first, and a block of fact lines\n"
+    "whose batch none of the logs read holds is passed over and listed the same way.\n"
     "\n"
     "Only regular files are read as logs, never a device or a pipe. The report is\n"
     "never written over one of the logs it reads.\n"
@@ -224,7 +227,11 @@ int main(int argc, char* argv[])
                                                 : nullptr;
     const QDate today = Today();
     Report::LogReader reader(progress, sink, today);
-    for (const QString& log : logs) {
+    // The logs first: a facts file is checked against them.
+    QStringList inOrder = logs;
+    std::stable_partition(inOrder.begin(), inOrder.end(),
+        [](const QString& file) { return Report::KindOfFile(file) == Report::FileKind::Log; });
+    for (const QString& log : inOrder) {
         QString error;
         if (!reader.read(log, error))
             return Fail(error, 1);

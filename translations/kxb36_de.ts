@@ -785,174 +785,6 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
             <numerusform>die Uhr des Computers prüfen, der %1 geschrieben hat: %n Zeilen mit späterem Datum als heute (%2), die späteste vom %3</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
-                    [--not-practised-since DATE] [--lang LANGUAGE]
-
-Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
-computer the pupils practise on), and the facts files beside them
-(KXB36Facts.txt), and writes a progress report. A folder stands for every
-KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
-that holds one log per computer, each in a subfolder named after the
-computer.
-
-  -o, --output FILE  write the report to FILE (standard output without it)
-      --csv          write one row per batch for a spreadsheet, not a page
-      --facts        with --csv: one row per answered problem instead
-      --not-practised-since DATE
-                     list pupils with no practice on or after DATE
-                     (YYYY-MM-DD) as needing attention, rather than those
-                     with none in the last 7 days of the files
-      --lang LANGUAGE
-                     write the page and the messages in LANGUAGE (de, en,
-                     es, fr, nl) instead of the computer&apos;s language
-  -h, --help         show this text
-  -v, --version      show the version and the licence
-
-A file named KXB36Facts.txt is read as a facts file, and one named
-KXB36Data.txt as a log. A file under another name is a facts file when the
-first line near its start that can be read has the twelve fields of a fact
-line, and a log otherwise.
-
-The page (HTML, one self-contained file: it needs no network and no script,
-opens in any web browser and prints) has, for each group, a table of its
-pupils (a pupil is surname, first name and group as typed) with, for addition
-and for multiplication, the number of finished batches, the best, median and
-latest seconds, and the date of the last batch; then a chart per pupil of the
-seconds of each batch over the dates. The fluency guide, twenty problems at
-about 3 seconds each, is a batch of about 60 seconds.
-
-Each group also has a list of pupils who need attention: whose latest three
-batches of an operation all took over 60 seconds, who have facts with a
-recent time over 6 seconds, or who have not practised lately. With facts
-files, each pupil and each group has a 10 x 10 grid per operation of the
-recent time of every fact (the median of its last five answers, a fact
-passed over counting as slower than any answer), with the slowest facts
-and the facts passed over in the last two weeks beside it.
-
-A line dated after today was written by a computer whose clock was wrong: it
-counts, but &quot;lately&quot; is counted back from the last day of practice on or
-before today, and the page lists its file under &quot;Clocks to check&quot;.
-
-The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
-(HH:MM, the first whole minute of the log&apos;s thousandth of a day), surname,
-first name, age, months since birthday, group, operation (addition or
-multiplication) and seconds. With --facts its columns are date, time,
-surname, first name, group, operation, row (1 to 20), left, right,
-milliseconds, wrong tries and passed (right answer or passed over).
-The column names, the dates and the words in the operation and passed
-columns are the same in every language.
-
-Quit records (999 seconds) are not batches and count nowhere. A line counts
-as often as it occurs in the log that holds it most often: a log copied twice
-counts once, while two batches that made the same line (the same seconds
-within 86.4 seconds) count twice; fact lines count the same way, file by file.
-A line that cannot be read as a result (empty, not text, not nine fields, or
-twelve in a facts file, a field that should be a number and is not, a last
-line cut short) is passed over and listed, with its file and line number and
-why, at the end of the page, or on standard error with --csv; after the first
-20 lines of one reason in a file, the rest are counted.
-
-Only regular files are read as logs, never a device or a pipe. The report is
-never written over one of the logs it reads.
-
-Exit status: 0 when the report is written, 1 when a log cannot be read or the
-report cannot be written (or would be written over a log), 2 for a wrong
-option.
-
-Examples:
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-</source>
-        <translation>Aufruf: kxb36-report DATEI|ORDNER... [-o DATEI] [--csv [--facts]]
-                    [--not-practised-since DATUM] [--lang SPRACHE]
-
-Liest eine oder mehrere Ergebnisdateien von KXB36 (KXB36Data.txt, von jedem
-Computer kopiert, an dem die Kinder üben) und die Aufgabendateien daneben
-(KXB36Facts.txt) und schreibt einen Übungsbericht. Ein Ordner steht für jede
-KXB36Data.txt und KXB36Facts.txt darin, etwa der gemeinsame Ergebnisordner
-mit einer Ergebnisdatei pro Computer, jede in einem Unterordner mit dem Namen
-des Computers.
-
-  -o, --output DATEI den Bericht in DATEI schreiben (ohne: auf die
-                     Standardausgabe)
-      --csv          eine Zeile pro Runde für eine Tabellenkalkulation
-                     schreiben statt einer Seite
-      --facts        mit --csv: stattdessen eine Zeile pro beantworteter
-                     Aufgabe
-      --not-practised-since DATUM
-                     Kinder, die am DATUM (JJJJ-MM-TT) oder danach nicht
-                     geübt haben, als aufmerksamkeitsbedürftig aufführen,
-                     statt derer ohne Übung in den letzten 7 Tagen der
-                     Dateien
-      --lang SPRACHE
-                     die Seite und die Meldungen in SPRACHE (de, en, es, fr,
-                     nl) schreiben statt in der Sprache des Computers
-  -h, --help         diesen Text zeigen
-  -v, --version      die Version und die Lizenz zeigen
-
-Eine Datei namens KXB36Facts.txt wird als Aufgabendatei gelesen, eine namens
-KXB36Data.txt als Ergebnisdatei. Eine Datei mit anderem Namen ist eine
-Aufgabendatei, wenn die erste lesbare Zeile nahe ihrem Anfang die zwölf Felder
-einer Aufgabenzeile hat, sonst eine Ergebnisdatei.
-
-Die Seite (HTML, eine eigenständige Datei: Sie braucht kein Netz und kein
-Skript, öffnet sich in jedem Webbrowser und lässt sich drucken) hat für jede
-Klasse eine Tabelle ihrer Kinder (ein Kind ist Nachname, Vorname und Klasse,
-wie eingetippt) mit, für Plus und für Mal, der Zahl der fertigen Runden, der
-besten, mittleren (Median) und letzten Sekundenzahl und dem Datum der letzten
-Runde; dann pro Kind ein Diagramm der Sekunden jeder Runde über die Tage. Der
-Richtwert, zwanzig Aufgaben zu je etwa 3 Sekunden, ist eine Runde von etwa
-60 Sekunden.
-
-Jede Klasse hat außerdem eine Liste der Kinder, die Aufmerksamkeit brauchen:
-deren letzte drei Runden einer Rechenart alle über 60 Sekunden dauerten, die
-Aufgaben mit einer neueren Zeit über 6 Sekunden haben oder die in letzter
-Zeit nicht geübt haben. Mit Aufgabendateien hat jedes Kind und jede Klasse
-pro Rechenart ein Raster von 10 x 10 mit der neueren Zeit jeder Aufgabe (dem
-Median ihrer letzten fünf Antworten; eine ausgelassene Aufgabe zählt als
-langsamer als jede Antwort), daneben die langsamsten Aufgaben und die in den
-letzten zwei Wochen ausgelassenen.
-
-Eine Zeile mit einem Datum nach dem heutigen hat ein Computer geschrieben,
-dessen Uhr falsch ging: Sie zählt, aber „in letzter Zeit“ wird vom letzten
-Übungstag an oder vor dem heutigen Tag zurückgerechnet, und die Seite nennt
-ihre Datei unter „Uhren prüfen“.
-
-Die CSV-Datei (UTF-8, durch Kommas getrennt) hat die Spalten date
-(JJJJ-MM-TT), time (HH:MM, die erste volle Minute des Tausendstel-Tags der
-Ergebnisdatei), surname, first name, age, months since birthday, group,
-operation (addition oder multiplication) und seconds. Mit --facts sind ihre
-Spalten date, time, surname, first name, group, operation, row (1 bis 20),
-left, right, milliseconds, wrong tries und passed (right answer oder passed
-over). Die Spaltennamen, die Daten und die Wörter in den Spalten operation und
-passed sind in jeder Sprache gleich.
-
-Beenden-Zeilen (999 Sekunden) sind keine Runden und zählen nirgends. Eine
-Zeile zählt so oft, wie sie in der Ergebnisdatei vorkommt, die sie am
-häufigsten enthält: Eine zweimal kopierte Ergebnisdatei zählt einmal, zwei
-Runden mit derselben Zeile (dieselben Sekunden innerhalb von 86,4 Sekunden)
-zählen zweimal; Aufgabenzeilen zählen genauso, Datei für Datei. Eine Zeile,
-die sich nicht als Ergebnis lesen lässt (leer, kein Text, nicht neun Felder
-oder zwölf in einer Aufgabendatei, ein Feld, das eine Zahl sein sollte und
-keine ist, eine abgeschnittene letzte Zeile), wird übergangen und mit Datei,
-Zeilennummer und Grund am Ende der Seite aufgeführt, mit --csv auf der
-Standardfehlerausgabe; nach den ersten 20 Zeilen eines Grundes in einer Datei
-wird der Rest gezählt.
-
-Nur normale Dateien werden als Ergebnisdateien gelesen, nie ein Gerät oder
-eine Pipe. Der Bericht wird nie über eine der gelesenen Ergebnisdateien
-geschrieben.
-
-Rückgabewert: 0, wenn der Bericht geschrieben ist, 1, wenn eine
-Ergebnisdatei nicht gelesen oder der Bericht nicht geschrieben werden kann
-(oder über eine Ergebnisdatei geschrieben würde), 2 bei einer falschen Option.
-
-Beispiele:
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-</translation>
-    </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
@@ -1044,6 +876,183 @@ Beispiele:
             <numerusform>%n weitere</numerusform>
             <numerusform>%n weitere</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>facts of a batch that none of the logs read holds</source>
+        <translation>Aufgaben einer Runde, die in keiner der gelesenen Ergebnisdateien steht</translation>
+    </message>
+    <message>
+        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
+                    [--not-practised-since DATE] [--lang LANGUAGE]
+
+Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
+computer the pupils practise on), and the facts files beside them
+(KXB36Facts.txt), and writes a progress report. A folder stands for every
+KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
+that holds one log per computer, each in a subfolder named after the
+computer.
+
+  -o, --output FILE  write the report to FILE (standard output without it)
+      --csv          write one row per batch for a spreadsheet, not a page
+      --facts        with --csv: one row per answered problem instead
+      --not-practised-since DATE
+                     list pupils with no practice on or after DATE
+                     (YYYY-MM-DD) as needing attention, rather than those
+                     with none in the last 7 days of the files
+      --lang LANGUAGE
+                     write the page and the messages in LANGUAGE (de, en,
+                     es, fr, nl) instead of the computer&apos;s language
+  -h, --help         show this text
+  -v, --version      show the version and the licence
+
+A file named KXB36Facts.txt is read as a facts file, and one named
+KXB36Data.txt as a log. A file under another name is a facts file when the
+first line near its start that can be read has the twelve fields of a fact
+line, and a log otherwise.
+
+The page (HTML, one self-contained file: it needs no network and no script,
+opens in any web browser and prints) has, for each group, a table of its
+pupils (a pupil is surname, first name and group as typed) with, for addition
+and for multiplication, the number of finished batches, the best, median and
+latest seconds, and the date of the last batch; then a chart per pupil of the
+seconds of each batch over the dates. The fluency guide, twenty problems at
+about 3 seconds each, is a batch of about 60 seconds.
+
+Each group also has a list of pupils who need attention: whose latest three
+batches of an operation all took over 60 seconds, who have facts with a
+recent time over 6 seconds, or who have not practised lately. With facts
+files, each pupil and each group has a 10 x 10 grid per operation of the
+recent time of every fact (the median of its last five answers, a fact
+passed over counting as slower than any answer), with the slowest facts
+and the facts passed over in the last two weeks beside it.
+
+A line dated after today was written by a computer whose clock was wrong: it
+counts, but &quot;lately&quot; is counted back from the last day of practice on or
+before today, and the page lists its file under &quot;Clocks to check&quot;.
+
+The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
+(HH:MM, the first whole minute of the log&apos;s thousandth of a day), surname,
+first name, age, months since birthday, group, operation (addition or
+multiplication) and seconds. With --facts its columns are date, time,
+surname, first name, group, operation, row (1 to 20), left, right,
+milliseconds, wrong tries and passed (right answer or passed over).
+The column names, the dates and the words in the operation and passed
+columns are the same in every language.
+
+Quit records (999 seconds) are not batches and count nowhere. A line counts
+as often as it occurs in the log that holds it most often: a log copied twice
+counts once, while two batches that made the same line (the same seconds
+within 86.4 seconds) count twice; fact lines count the same way, file by file.
+A line that cannot be read as a result (empty, not text, not nine fields, or
+twelve in a facts file, a field that should be a number and is not, a last
+line cut short) is passed over and listed, with its file and line number and
+why, at the end of the page, or on standard error with --csv; after the first
+20 lines of one reason in a file, the rest are counted. Where the log of a
+facts file&apos;s folder is read, the logs are read first, and a block of fact lines
+whose batch none of the logs read holds is passed over and listed the same way.
+
+Only regular files are read as logs, never a device or a pipe. The report is
+never written over one of the logs it reads.
+
+Exit status: 0 when the report is written, 1 when a log cannot be read or the
+report cannot be written (or would be written over a log), 2 for a wrong
+option.
+
+Examples:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
+</source>
+        <translation>Aufruf: kxb36-report DATEI|ORDNER... [-o DATEI] [--csv [--facts]]
+                    [--not-practised-since DATUM] [--lang SPRACHE]
+
+Liest eine oder mehrere Ergebnisdateien von KXB36 (KXB36Data.txt, von jedem
+Computer kopiert, an dem die Kinder üben) und die Aufgabendateien daneben
+(KXB36Facts.txt) und schreibt einen Übungsbericht. Ein Ordner steht für jede
+KXB36Data.txt und KXB36Facts.txt darin, etwa der gemeinsame Ergebnisordner
+mit einer Ergebnisdatei pro Computer, jede in einem Unterordner mit dem Namen
+des Computers.
+
+  -o, --output DATEI den Bericht in DATEI schreiben (ohne: auf die
+                     Standardausgabe)
+      --csv          eine Zeile pro Runde für eine Tabellenkalkulation
+                     schreiben statt einer Seite
+      --facts        mit --csv: stattdessen eine Zeile pro beantworteter
+                     Aufgabe
+      --not-practised-since DATUM
+                     Kinder, die am DATUM (JJJJ-MM-TT) oder danach nicht
+                     geübt haben, als aufmerksamkeitsbedürftig aufführen,
+                     statt derer ohne Übung in den letzten 7 Tagen der
+                     Dateien
+      --lang SPRACHE
+                     die Seite und die Meldungen in SPRACHE (de, en, es, fr,
+                     nl) schreiben statt in der Sprache des Computers
+  -h, --help         diesen Text zeigen
+  -v, --version      die Version und die Lizenz zeigen
+
+Eine Datei namens KXB36Facts.txt wird als Aufgabendatei gelesen, eine namens
+KXB36Data.txt als Ergebnisdatei. Eine Datei mit anderem Namen ist eine
+Aufgabendatei, wenn die erste lesbare Zeile nahe ihrem Anfang die zwölf Felder
+einer Aufgabenzeile hat, sonst eine Ergebnisdatei.
+
+Die Seite (HTML, eine eigenständige Datei: Sie braucht kein Netz und kein
+Skript, öffnet sich in jedem Webbrowser und lässt sich drucken) hat für jede
+Klasse eine Tabelle ihrer Kinder (ein Kind ist Nachname, Vorname und Klasse,
+wie eingetippt) mit, für Plus und für Mal, der Zahl der fertigen Runden, der
+besten, mittleren (Median) und letzten Sekundenzahl und dem Datum der letzten
+Runde; dann pro Kind ein Diagramm der Sekunden jeder Runde über die Tage. Der
+Richtwert, zwanzig Aufgaben zu je etwa 3 Sekunden, ist eine Runde von etwa
+60 Sekunden.
+
+Jede Klasse hat außerdem eine Liste der Kinder, die Aufmerksamkeit brauchen:
+deren letzte drei Runden einer Rechenart alle über 60 Sekunden dauerten, die
+Aufgaben mit einer neueren Zeit über 6 Sekunden haben oder die in letzter
+Zeit nicht geübt haben. Mit Aufgabendateien hat jedes Kind und jede Klasse
+pro Rechenart ein Raster von 10 x 10 mit der neueren Zeit jeder Aufgabe (dem
+Median ihrer letzten fünf Antworten; eine ausgelassene Aufgabe zählt als
+langsamer als jede Antwort), daneben die langsamsten Aufgaben und die in den
+letzten zwei Wochen ausgelassenen.
+
+Eine Zeile mit einem Datum nach dem heutigen hat ein Computer geschrieben,
+dessen Uhr falsch ging: Sie zählt, aber „in letzter Zeit“ wird vom letzten
+Übungstag an oder vor dem heutigen Tag zurückgerechnet, und die Seite nennt
+ihre Datei unter „Uhren prüfen“.
+
+Die CSV-Datei (UTF-8, durch Kommas getrennt) hat die Spalten date
+(JJJJ-MM-TT), time (HH:MM, die erste volle Minute des Tausendstel-Tags der
+Ergebnisdatei), surname, first name, age, months since birthday, group,
+operation (addition oder multiplication) und seconds. Mit --facts sind ihre
+Spalten date, time, surname, first name, group, operation, row (1 bis 20),
+left, right, milliseconds, wrong tries und passed (right answer oder passed
+over). Die Spaltennamen, die Daten und die Wörter in den Spalten operation und
+passed sind in jeder Sprache gleich.
+
+Beenden-Zeilen (999 Sekunden) sind keine Runden und zählen nirgends. Eine
+Zeile zählt so oft, wie sie in der Ergebnisdatei vorkommt, die sie am
+häufigsten enthält: Eine zweimal kopierte Ergebnisdatei zählt einmal, zwei
+Runden mit derselben Zeile (dieselben Sekunden innerhalb von 86,4 Sekunden)
+zählen zweimal; Aufgabenzeilen zählen genauso, Datei für Datei. Eine Zeile,
+die sich nicht als Ergebnis lesen lässt (leer, kein Text, nicht neun Felder
+oder zwölf in einer Aufgabendatei, ein Feld, das eine Zahl sein sollte und
+keine ist, eine abgeschnittene letzte Zeile), wird übergangen und mit Datei,
+Zeilennummer und Grund am Ende der Seite aufgeführt, mit --csv auf der
+Standardfehlerausgabe; nach den ersten 20 Zeilen eines Grundes in einer Datei
+wird der Rest gezählt. Wird die Ergebnisdatei aus dem Ordner einer
+Aufgabendatei gelesen, dann werden die Ergebnisdateien zuerst gelesen, und ein
+Block von Aufgabenzeilen, dessen Runde in keiner der gelesenen Ergebnisdateien
+steht, wird ebenso übergangen und aufgeführt.
+
+Nur normale Dateien werden als Ergebnisdateien gelesen, nie ein Gerät oder
+eine Pipe. Der Bericht wird nie über eine der gelesenen Ergebnisdateien
+geschrieben.
+
+Rückgabewert: 0, wenn der Bericht geschrieben ist, 1, wenn eine
+Ergebnisdatei nicht gelesen oder der Bericht nicht geschrieben werden kann
+(oder über eine Ergebnisdatei geschrieben würde), 2 bei einer falschen Option.
+
+Beispiele:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
+</translation>
     </message>
 </context>
 <context>
