@@ -99,7 +99,9 @@ const char* const Help = QT_TRANSLATE_NOOP("Report",
     "whose batch none of the logs read holds is passed over and listed the same way.\n"
     "\n"
     "Only regular files are read as logs, never a device or a pipe. The report is\n"
-    "never written over one of the logs it reads.\n"
+    "never written over one of the logs it reads. A file it is written to is\n"
+    "replaced once the report is whole; a device or a named pipe (-o /dev/null) is\n"
+    "written into as it is, never replaced.\n"
     "\n"
     "Exit status: 0 when the report is written, 1 when a log cannot be read or the\n"
     "report cannot be written (or would be written over a log), 2 for a wrong\n"
@@ -191,6 +193,10 @@ int main(int argc, char* argv[])
         ? parser.value(output)
         : QCoreApplication::translate("Report", "standard output");
     QString targetLog;
+    // A device or a named pipe (-o /dev/null, or a pipe another program
+    // reads) is written into as it is: a new file put in its place would
+    // take the place of the system's /dev/null.
+    bool intoDevice = false;
 #ifdef Q_OS_WIN
     // Windows gives no inode numbers; the file's one real path tells.
     const QString written
@@ -211,6 +217,8 @@ int main(int argc, char* argv[])
             && in.st_dev == written.st_dev && in.st_ino == written.st_ino)
             targetLog = log;
     }
+    intoDevice = parser.isSet(output) && existing && !S_ISREG(written.st_mode)
+        && !S_ISDIR(written.st_mode);
 #endif
     if (!targetLog.isEmpty())
         return Fail(QCoreApplication::translate("Report", "cannot write %1: it is the log %2")
@@ -242,11 +250,19 @@ int main(int argc, char* argv[])
     QSaveFile file(parser.value(output));
     QFile standardOutput;
     QIODevice* out = &file;
-    if (parser.isSet(output)) {
+    const bool whole = parser.isSet(output) && !intoDevice;
+    if (whole) {
         if (!file.open(QIODevice::WriteOnly))
             return Fail(QCoreApplication::translate("Report", "cannot write %1: %2")
                             .arg(file.fileName(), file.errorString()),
                 1);
+    } else if (intoDevice) {
+        standardOutput.setFileName(target);
+        if (!standardOutput.open(QIODevice::WriteOnly))
+            return Fail(QCoreApplication::translate("Report", "cannot write %1: %2")
+                            .arg(target, standardOutput.errorString()),
+                1);
+        out = &standardOutput;
     } else {
 #ifdef Q_OS_WIN
         // The page's and the rows' bytes go out as they are, each LF not made
@@ -279,14 +295,16 @@ int main(int argc, char* argv[])
         Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput,
             Report::ToCheck { today, reader.datedAhead() });
     }
-    if (parser.isSet(output) && !file.commit())
+    if (whole && !file.commit())
         return Fail(QCoreApplication::translate("Report", "cannot write %1: %2")
                         .arg(file.fileName(), file.errorString()),
             1);
-    if (!parser.isSet(output)
-        && (!standardOutput.flush() || standardOutput.error() != QFileDevice::NoError))
-        return Fail(QCoreApplication::translate("Report", "cannot write the report: %1")
-                        .arg(standardOutput.errorString()),
+    if (!whole && (!standardOutput.flush() || standardOutput.error() != QFileDevice::NoError))
+        return Fail(intoDevice
+                ? QCoreApplication::translate("Report", "cannot write %1: %2")
+                      .arg(target, standardOutput.errorString())
+                : QCoreApplication::translate("Report", "cannot write the report: %1")
+                      .arg(standardOutput.errorString()),
             1);
     return 0;
 }

@@ -952,7 +952,9 @@ facts file&apos;s folder is read, the logs are read first, and a block of fact l
 whose batch none of the logs read holds is passed over and listed the same way.
 
 Only regular files are read as logs, never a device or a pipe. The report is
-never written over one of the logs it reads.
+never written over one of the logs it reads. A file it is written to is
+replaced once the report is whole; a device or a named pipe (-o /dev/null) is
+written into as it is, never replaced.
 
 Exit status: 0 when the report is written, 1 when a log cannot be read or the
 report cannot be written (or would be written over a log), 2 for a wrong
@@ -1043,7 +1045,9 @@ steht, wird ebenso übergangen und aufgeführt.
 
 Nur normale Dateien werden als Ergebnisdateien gelesen, nie ein Gerät oder
 eine Pipe. Der Bericht wird nie über eine der gelesenen Ergebnisdateien
-geschrieben.
+geschrieben. Eine Datei, in die er geschrieben wird, wird ersetzt, sobald der
+Bericht vollständig ist; ein Gerät oder eine benannte Pipe (-o /dev/null)
+wird nie ersetzt, der Bericht wird hineingeschrieben.
 
 Rückgabewert: 0, wenn der Bericht geschrieben ist, 1, wenn eine
 Ergebnisdatei nicht gelesen oder der Bericht nicht geschrieben werden kann

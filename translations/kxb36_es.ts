@@ -952,7 +952,9 @@ facts file&apos;s folder is read, the logs are read first, and a block of fact l
 whose batch none of the logs read holds is passed over and listed the same way.
 
 Only regular files are read as logs, never a device or a pipe. The report is
-never written over one of the logs it reads.
+never written over one of the logs it reads. A file it is written to is
+replaced once the report is whole; a device or a named pipe (-o /dev/null) is
+written into as it is, never replaced.
 
 Exit status: 0 when the report is written, 1 when a log cannot be read or the
 report cannot be written (or would be written over a log), 2 for a wrong
@@ -1042,7 +1044,10 @@ primero, y un bloque de líneas de operaciones cuya serie no está en ninguno
 de los registros leídos se pasa por alto y aparece de la misma manera.
 
 Solo se leen archivos normales, nunca un dispositivo o una tubería. El
-informe nunca se escribe encima de uno de los registros que lee.
+informe nunca se escribe encima de uno de los registros que lee. Un archivo
+en el que se escribe se sustituye cuando el informe está completo; en un
+dispositivo o una tubería con nombre (-o /dev/null) se escribe tal cual,
+sin sustituirlo nunca.
 
 Estado de salida: 0 cuando el informe se ha escrito, 1 cuando no se puede
 leer un registro o no se puede escribir el informe (o se escribiría encima

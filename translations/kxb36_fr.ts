@@ -952,7 +952,9 @@ facts file&apos;s folder is read, the logs are read first, and a block of fact l
 whose batch none of the logs read holds is passed over and listed the same way.
 
 Only regular files are read as logs, never a device or a pipe. The report is
-never written over one of the logs it reads.
+never written over one of the logs it reads. A file it is written to is
+replaced once the report is whole; a device or a named pipe (-o /dev/null) is
+written into as it is, never replaced.
 
 Exit status: 0 when the report is written, 1 when a log cannot be read or the
 report cannot be written (or would be written over a log), 2 for a wrong
@@ -1043,7 +1045,10 @@ et un bloc de lignes de calculs dont la série n&apos;est dans aucun des fichier
 des résultats lus est ignoré et listé de la même façon.
 
 Seuls les fichiers ordinaires sont lus, jamais un périphérique ou un tube.
-Le rapport n&apos;est jamais écrit par-dessus l&apos;un des fichiers qu&apos;il lit.
+Le rapport n&apos;est jamais écrit par-dessus l&apos;un des fichiers qu&apos;il lit. Un
+fichier où il est écrit est remplacé une fois le rapport complet ; un
+périphérique ou un tube nommé (-o /dev/null) reçoit le rapport tel quel,
+sans jamais être remplacé.
 
 Code de sortie : 0 quand le rapport est écrit, 1 quand un fichier ne peut
 pas être lu ou que le rapport ne peut pas être écrit (ou serait écrit

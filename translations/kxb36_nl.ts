@@ -952,7 +952,9 @@ facts file&apos;s folder is read, the logs are read first, and a block of fact l
 whose batch none of the logs read holds is passed over and listed the same way.
 
 Only regular files are read as logs, never a device or a pipe. The report is
-never written over one of the logs it reads.
+never written over one of the logs it reads. A file it is written to is
+replaced once the report is whole; a device or a named pipe (-o /dev/null) is
+written into as it is, never replaced.
 
 Exit status: 0 when the report is written, 1 when a log cannot be read or the
 report cannot be written (or would be written over a log), 2 for a wrong
@@ -1044,7 +1046,10 @@ een blok somregels waarvan de reeks in geen van de gelezen
 resultatenbestanden staat, wordt op dezelfde manier overgeslagen en vermeld.
 
 Alleen gewone bestanden worden gelezen, nooit een apparaat of een pipe. Het
-verslag wordt nooit over een van de gelezen bestanden heen geschreven.
+verslag wordt nooit over een van de gelezen bestanden heen geschreven. Een
+bestand waarnaar het geschreven wordt, wordt vervangen zodra het verslag
+compleet is; naar een apparaat of een named pipe (-o /dev/null) wordt het
+geschreven zoals het is, zonder het ooit te vervangen.
 
 Afsluitcode: 0 als het verslag geschreven is, 1 als een bestand niet
 gelezen of het verslag niet geschreven kan worden (of over een

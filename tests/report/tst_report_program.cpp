@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -55,6 +57,8 @@ private slots:
     void countsReadRightInEveryLanguage();
     void refusesToWriteOverALog_data();
     void refusesToWriteOverALog();
+    void writesIntoADeviceOrPipeAsItIs_data();
+    void writesIntoADeviceOrPipeAsItIs();
     void readsOnlyRegularFiles_data();
     void readsOnlyRegularFiles();
 };
@@ -375,6 +379,60 @@ void ReportProgramTest::refusesToWriteOverALog()
     QCOMPARE(err.count(QLatin1Char('\n')), 1);
     QVERIFY2(err.startsWith(QStringLiteral("kxb36-report: cannot write ")), qPrintable(err));
     QVERIFY2(err.contains(QStringLiteral("is the log ") + log), qPrintable(err));
+}
+
+void ReportProgramTest::writesIntoADeviceOrPipeAsItIs_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a named pipe another program reads") << "pipe";
+    QTest::newRow("a null device, as -o /dev/null") << "device";
+    QTest::newRow("a link to a null device") << "link";
+}
+
+void ReportProgramTest::writesIntoADeviceOrPipeAsItIs()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("out"));
+    const QByteArray name = QFile::encodeName(target);
+    int reader = -1;
+    if (kind == QLatin1String("pipe")) {
+        QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+        // Opened first, so that the report's opening it to write does not wait.
+        reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+    } else {
+        const QString device = kind == QLatin1String("link") ? dir.filePath("null") : target;
+        if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("making a device needs root");
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(device, target));
+    }
+
+    const Run run = Report({ Fixture("room4.log"), "--csv", "-o", target });
+
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    struct stat status { };
+    QCOMPARE(::stat(name.constData(), &status), 0);
+    QVERIFY(kind == QLatin1String("pipe") ? S_ISFIFO(status.st_mode) : S_ISCHR(status.st_mode));
+    QCOMPARE(QFileInfo(target).isSymLink(), kind == QLatin1String("link"));
+    // Nothing was left beside it either.
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                 .size(),
+        kind == QLatin1String("link") ? 2 : 1);
+    if (reader >= 0) {
+        QByteArray got(1 << 16, Qt::Uninitialized);
+        const ssize_t size = ::read(reader, got.data(), got.size());
+        ::close(reader);
+        QVERIFY(size > 0);
+        got.truncate(size);
+        QVERIFY2(got.startsWith("\xEF\xBB\xBF"
+                                "date,time,surname,")
+                && got.count("\r\n") == 6,
+            got.constData());
+    }
 }
 
 void ReportProgramTest::readsOnlyRegularFiles_data()
