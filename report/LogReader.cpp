@@ -259,17 +259,13 @@ FileKind KindOfFile(const QString& path)
     return OpenFile(path, file, why) ? KindOf(path, file) : FileKind::Log;
 }
 
-bool LogReader::read(const QString& path, QString& error)
+bool LogReader::read(const QString& path, QString& why)
 {
     QFile file;
-    if (QString why; !OpenFile(path, file, why)) {
-        error = QCoreApplication::translate("Report", "cannot read %1: %2").arg(path, why);
-        return false;
-    }
-    return read(path, file, error);
+    return OpenFile(path, file, why) && read(path, file, why);
 }
 
-bool LogReader::read(const QString& path, QIODevice& file, QString& error)
+bool LogReader::read(const QString& path, QIODevice& file, QString& why)
 {
     m_listed.fill(0);
     m_unlisted.fill(0);
@@ -289,8 +285,7 @@ bool LogReader::read(const QString& path, QIODevice& file, QString& error)
     for (;;) {
         const qint64 got = file.read(chunk.data(), ChunkSize);
         if (got < 0) {
-            error = QCoreApplication::translate("Report", "cannot read %1: %2")
-                        .arg(path, file.errorString());
+            why = file.errorString();
             return false;
         }
         if (got == 0)

@@ -40,6 +40,7 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
 .chart .guide { stroke: #2b8a3e; stroke-width: 1.5; stroke-dasharray: 2 3; }
 .chart .guide-label { fill: #2b8a3e; }
 .passed td { font-size: 0.9em; }
+.unread h2 { color: #a61e1e; border-bottom-color: #a61e1e; }
 @media print {
   body { margin: 0; max-width: none; font-size: 10pt; }
   table { font-size: 8.5pt; }
@@ -174,6 +175,29 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
         Put(out, html);
     }
 
+    void WriteUnread(QIODevice& out, const std::vector<Unread>& unread)
+    {
+        if (unread.empty())
+            return;
+        const int count = Plural(static_cast<qint64>(unread.size()));
+        QString html = QStringLiteral("<section class=\"unread\"><h2>")
+            % QCoreApplication::translate("Report", "Files and folders not read")
+            % QStringLiteral("</h2>\n<p>")
+            % QCoreApplication::translate("Report",
+                "%n files or folders could not be read: what they hold is missing from this "
+                "report.",
+                nullptr, count)
+            % QStringLiteral("</p>\n<table>\n<thead><tr><th>")
+            % QCoreApplication::translate("Report", "File or folder") % QStringLiteral("</th><th>")
+            % QCoreApplication::translate("Report", "Why")
+            % QStringLiteral("</th></tr></thead>\n<tbody>\n");
+        for (const Unread& entry : unread)
+            html += QStringLiteral("<tr><td><code>") % Escaped(entry.path)
+                % QStringLiteral("</code></td><td>") % Escaped(entry.why)
+                % QStringLiteral("</td></tr>\n");
+        Put(out, html % QStringLiteral("</tbody></table></section>\n"));
+    }
+
     void WriteClocks(QIODevice& out, const ToCheck& check)
     {
         if (check.clocks.empty())
@@ -285,6 +309,7 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
             % QCoreApplication::translate("Report", "Practice report") % QStringLiteral("</h1>\n"));
     WriteSummary(out, progress, logs);
     Put(out, FactsSummaryHtml(facts));
+    WriteUnread(out, check.unread);
     WriteClocks(out, check);
 
     const std::vector<const Pupil*> ordered = progress.pupilsInOrder();

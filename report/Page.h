@@ -5,6 +5,7 @@
 // and printing, and CSV rows for a spreadsheet.
 
 #include "report/FactSections.h"
+#include "report/LogFiles.h"
 #include "report/LogReader.h"
 #include "report/Progress.h"
 
@@ -17,13 +18,16 @@
 namespace Report {
 
 // What a teacher should look into before trusting the figures: the files
-// with lines dated after today, whose computers' clocks were wrong.
+// and folders that could not be read, whose results are missing, and the
+// files with lines dated after today, whose computers' clocks were wrong.
 struct ToCheck {
     QDate today = QDate::currentDate();
     std::vector<DatedAhead> clocks;
+    std::vector<Unread> unread;
 };
 
-// The page, UTF-8: the files' computers whose clocks to check; per group a
+// The page, UTF-8: the files and folders not read, and the files' computers
+// whose clocks to check; per group a
 // table of its pupils, who needs attention, the group's facts, and a chart
 // and the facts per pupil; then the lines passed over. logs are the files as
 // the teacher named them.

@@ -98,14 +98,17 @@ const char* const Help = QT_TRANSLATE_NOOP("Report",
     "facts file's folder is read, the logs are read first, and a block of fact lines\n"
     "whose batch none of the logs read holds is passed over and listed the same way.\n"
     "\n"
-    "Only regular files are read as logs, never a device or a pipe. The report is\n"
-    "never written over one of the logs it reads. A file it is written to is\n"
-    "replaced once the report is whole; a device or a named pipe (-o /dev/null) is\n"
-    "written into as it is, never replaced.\n"
+    "Only regular files are read as logs, never a device or a pipe. A file or\n"
+    "folder that cannot be read, named or found in a folder (no right to read it,\n"
+    "not a regular file), is named with why at the top of the page and on standard\n"
+    "error, and everything else is reported. The report is never written over one\n"
+    "of the logs it reads. A file it is written to is replaced once the report is\n"
+    "whole; a device or a named pipe (-o /dev/null) is written into as it is,\n"
+    "never replaced.\n"
     "\n"
-    "Exit status: 0 when the report is written, 1 when a log cannot be read or the\n"
-    "report cannot be written (or would be written over a log), 2 for a wrong\n"
-    "option.\n"
+    "Exit status: 0 when the report is written, 3 when it is written but a file or\n"
+    "folder could not be read, 1 when nothing could be read or the report cannot be\n"
+    "written (or would be written over a log), 2 for a wrong option.\n"
     "\n"
     "Examples:\n"
     "  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html\n"
@@ -183,8 +186,12 @@ int main(int argc, char* argv[])
                 + QLatin1Char(' ') + tryHelp,
             2);
 
+    // A file or folder that cannot be read is named, and the rest reported,
+    // whether it was named or found in a folder: a teacher's account may not
+    // read every pupil's home folder.
     QStringList logs;
-    if (QString error; !Report::FindLogs(named, logs, error))
+    std::vector<Report::Unread> unread;
+    if (QString error; !Report::FindLogs(named, logs, unread, error))
         return Fail(error, 1);
 
     // The report never takes the place of a log it reads (-o naming the log,
@@ -239,12 +246,23 @@ int main(int argc, char* argv[])
     QStringList inOrder = logs;
     std::stable_partition(inOrder.begin(), inOrder.end(),
         [](const QString& file) { return Report::KindOfFile(file) == Report::FileKind::Log; });
+    qsizetype read = 0;
     for (const QString& log : inOrder) {
-        QString error;
-        if (!reader.read(log, error))
-            return Fail(error, 1);
+        if (QString why; reader.read(log, why))
+            ++read;
+        else
+            unread.push_back(Report::Unread { log, why });
     }
     progress.finish();
+    std::sort(unread.begin(), unread.end(),
+        [](const Report::Unread& a, const Report::Unread& b) { return a.path < b.path; });
+    for (const Report::Unread& entry : unread)
+        std::fprintf(stderr, "kxb36-report: %s\n",
+            qUtf8Printable(QCoreApplication::translate("Report", "cannot read %1: %2")
+                               .arg(entry.path, entry.why)));
+    // With nothing read there is no report to give.
+    if (read == 0)
+        return 1;
 
     // Written whole or not at all: a half-written report would look complete.
     QSaveFile file(parser.value(output));
@@ -290,10 +308,12 @@ int main(int argc, char* argv[])
         QStringList batchLogs = logs;
         for (const QString& file : reader.factsFiles())
             batchLogs.removeOne(file);
+        for (const Report::Unread& entry : unread)
+            batchLogs.removeOne(entry.path);
         const Report::FactsInput factsInput { reader.factsFiles().isEmpty() ? nullptr : &figures,
             reader.factsFiles(), since, reader.lastDayOfPractice() };
         Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput,
-            Report::ToCheck { today, reader.datedAhead() });
+            Report::ToCheck { today, reader.datedAhead(), unread });
     }
     if (whole && !file.commit())
         return Fail(QCoreApplication::translate("Report", "cannot write %1: %2")
@@ -306,5 +326,6 @@ int main(int argc, char* argv[])
                 : QCoreApplication::translate("Report", "cannot write the report: %1")
                       .arg(standardOutput.errorString()),
             1);
-    return 0;
+    // Written, but without what the files and folders not read hold.
+    return unread.empty() ? 0 : 3;
 }

@@ -882,6 +882,21 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
         <translation>Aufgaben einer Runde, die in keiner der gelesenen Ergebnisdateien steht</translation>
     </message>
     <message>
+        <source>Files and folders not read</source>
+        <translation>Nicht gelesene Dateien und Ordner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files or folders could not be read: what they hold is missing from this report.</source>
+        <translation>
+            <numerusform>%n Datei oder Ordner ließ sich nicht lesen: Was darin steht, fehlt in diesem Bericht.</numerusform>
+            <numerusform>%n Dateien oder Ordner ließen sich nicht lesen: Was darin steht, fehlt in diesem Bericht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File or folder</source>
+        <translation>Datei oder Ordner</translation>
+    </message>
+    <message>
         <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
                     [--not-practised-since DATE] [--lang LANGUAGE]
 
@@ -951,14 +966,17 @@ why, at the end of the page, or on standard error with --csv; after the first
 facts file&apos;s folder is read, the logs are read first, and a block of fact lines
 whose batch none of the logs read holds is passed over and listed the same way.
 
-Only regular files are read as logs, never a device or a pipe. The report is
-never written over one of the logs it reads. A file it is written to is
-replaced once the report is whole; a device or a named pipe (-o /dev/null) is
-written into as it is, never replaced.
+Only regular files are read as logs, never a device or a pipe. A file or
+folder that cannot be read, named or found in a folder (no right to read it,
+not a regular file), is named with why at the top of the page and on standard
+error, and everything else is reported. The report is never written over one
+of the logs it reads. A file it is written to is replaced once the report is
+whole; a device or a named pipe (-o /dev/null) is written into as it is,
+never replaced.
 
-Exit status: 0 when the report is written, 1 when a log cannot be read or the
-report cannot be written (or would be written over a log), 2 for a wrong
-option.
+Exit status: 0 when the report is written, 3 when it is written but a file or
+folder could not be read, 1 when nothing could be read or the report cannot be
+written (or would be written over a log), 2 for a wrong option.
 
 Examples:
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
@@ -1044,14 +1062,18 @@ Block von Aufgabenzeilen, dessen Runde in keiner der gelesenen Ergebnisdateien
 steht, wird ebenso übergangen und aufgeführt.
 
 Nur normale Dateien werden als Ergebnisdateien gelesen, nie ein Gerät oder
-eine Pipe. Der Bericht wird nie über eine der gelesenen Ergebnisdateien
+eine Pipe. Eine Datei oder ein Ordner, die sich nicht lesen lassen, ob
+angegeben oder in einem Ordner gefunden (kein Leserecht, keine normale
+Datei), werden mit Grund oben auf der Seite und auf der Standardfehlerausgabe
+genannt, und alles andere kommt in den Bericht. Der Bericht wird nie über eine der gelesenen Ergebnisdateien
 geschrieben. Eine Datei, in die er geschrieben wird, wird ersetzt, sobald der
 Bericht vollständig ist; ein Gerät oder eine benannte Pipe (-o /dev/null)
 wird nie ersetzt, der Bericht wird hineingeschrieben.
 
-Rückgabewert: 0, wenn der Bericht geschrieben ist, 1, wenn eine
-Ergebnisdatei nicht gelesen oder der Bericht nicht geschrieben werden kann
-(oder über eine Ergebnisdatei geschrieben würde), 2 bei einer falschen Option.
+Rückgabewert: 0, wenn der Bericht geschrieben ist, 3, wenn er geschrieben ist,
+aber eine Datei oder ein Ordner nicht gelesen werden konnte, 1, wenn nichts
+gelesen oder der Bericht nicht geschrieben werden kann (oder über eine
+Ergebnisdatei geschrieben würde), 2 bei einer falschen Option.
 
 Beispiele:
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html

@@ -124,5 +124,12 @@
             <numerusform>check the clock of the computer that wrote %1: %n lines dated after today (%2), the latest %3</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n files or folders could not be read: what they hold is missing from this report.</source>
+        <translation>
+            <numerusform>%n file or folder could not be read: what it holds is missing from this report.</numerusform>
+            <numerusform>%n files or folders could not be read: what they hold is missing from this report.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -882,6 +882,21 @@ haz clic en &quot;Otro alumno&quot;.</translation>
         <translation>operaciones de una serie que no está en ninguno de los registros leídos</translation>
     </message>
     <message>
+        <source>Files and folders not read</source>
+        <translation>Archivos y carpetas sin leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files or folders could not be read: what they hold is missing from this report.</source>
+        <translation>
+            <numerusform>%n archivo o carpeta no se pudo leer: lo que contiene falta en este informe.</numerusform>
+            <numerusform>%n archivos o carpetas no se pudieron leer: lo que contienen falta en este informe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File or folder</source>
+        <translation>Archivo o carpeta</translation>
+    </message>
+    <message>
         <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
                     [--not-practised-since DATE] [--lang LANGUAGE]
 
@@ -951,14 +966,17 @@ why, at the end of the page, or on standard error with --csv; after the first
 facts file&apos;s folder is read, the logs are read first, and a block of fact lines
 whose batch none of the logs read holds is passed over and listed the same way.
 
-Only regular files are read as logs, never a device or a pipe. The report is
-never written over one of the logs it reads. A file it is written to is
-replaced once the report is whole; a device or a named pipe (-o /dev/null) is
-written into as it is, never replaced.
+Only regular files are read as logs, never a device or a pipe. A file or
+folder that cannot be read, named or found in a folder (no right to read it,
+not a regular file), is named with why at the top of the page and on standard
+error, and everything else is reported. The report is never written over one
+of the logs it reads. A file it is written to is replaced once the report is
+whole; a device or a named pipe (-o /dev/null) is written into as it is,
+never replaced.
 
-Exit status: 0 when the report is written, 1 when a log cannot be read or the
-report cannot be written (or would be written over a log), 2 for a wrong
-option.
+Exit status: 0 when the report is written, 3 when it is written but a file or
+folder could not be read, 1 when nothing could be read or the report cannot be
+written (or would be written over a log), 2 for a wrong option.
 
 Examples:
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
@@ -1043,15 +1061,20 @@ registro de la carpeta de un archivo de operaciones, los registros se leen
 primero, y un bloque de líneas de operaciones cuya serie no está en ninguno
 de los registros leídos se pasa por alto y aparece de la misma manera.
 
-Solo se leen archivos normales, nunca un dispositivo o una tubería. El
+Solo se leen archivos normales, nunca un dispositivo o una tubería. Un
+archivo o una carpeta que no se puede leer, dado o encontrado en una carpeta
+(sin permiso de lectura, no es un archivo normal), se nombra con el motivo
+arriba en la página y en la salida de errores, y todo lo demás entra en el
+informe. El
 informe nunca se escribe encima de uno de los registros que lee. Un archivo
 en el que se escribe se sustituye cuando el informe está completo; en un
 dispositivo o una tubería con nombre (-o /dev/null) se escribe tal cual,
 sin sustituirlo nunca.
 
-Estado de salida: 0 cuando el informe se ha escrito, 1 cuando no se puede
-leer un registro o no se puede escribir el informe (o se escribiría encima
-de un registro), 2 para una opción errónea.
+Estado de salida: 0 cuando el informe se ha escrito, 3 cuando se ha escrito
+pero un archivo o una carpeta no se pudo leer, 1 cuando no se pudo leer nada
+o no se puede escribir el informe (o se escribiría encima de un registro), 2
+para una opción errónea.
 
 Ejemplos:
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html

@@ -882,6 +882,21 @@ clique sur « Autre élève ».</translation>
         <translation>calculs d&apos;une série qui n&apos;est dans aucun des fichiers des résultats lus</translation>
     </message>
     <message>
+        <source>Files and folders not read</source>
+        <translation>Fichiers et dossiers non lus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files or folders could not be read: what they hold is missing from this report.</source>
+        <translation>
+            <numerusform>%n fichier ou dossier n&apos;a pas pu être lu : ce qu&apos;il contient manque dans ce rapport.</numerusform>
+            <numerusform>%n fichiers ou dossiers n&apos;ont pas pu être lus : ce qu&apos;ils contiennent manque dans ce rapport.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File or folder</source>
+        <translation>Fichier ou dossier</translation>
+    </message>
+    <message>
         <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
                     [--not-practised-since DATE] [--lang LANGUAGE]
 
@@ -951,14 +966,17 @@ why, at the end of the page, or on standard error with --csv; after the first
 facts file&apos;s folder is read, the logs are read first, and a block of fact lines
 whose batch none of the logs read holds is passed over and listed the same way.
 
-Only regular files are read as logs, never a device or a pipe. The report is
-never written over one of the logs it reads. A file it is written to is
-replaced once the report is whole; a device or a named pipe (-o /dev/null) is
-written into as it is, never replaced.
+Only regular files are read as logs, never a device or a pipe. A file or
+folder that cannot be read, named or found in a folder (no right to read it,
+not a regular file), is named with why at the top of the page and on standard
+error, and everything else is reported. The report is never written over one
+of the logs it reads. A file it is written to is replaced once the report is
+whole; a device or a named pipe (-o /dev/null) is written into as it is,
+never replaced.
 
-Exit status: 0 when the report is written, 1 when a log cannot be read or the
-report cannot be written (or would be written over a log), 2 for a wrong
-option.
+Exit status: 0 when the report is written, 3 when it is written but a file or
+folder could not be read, 1 when nothing could be read or the report cannot be
+written (or would be written over a log), 2 for a wrong option.
 
 Examples:
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
@@ -1045,14 +1063,19 @@ et un bloc de lignes de calculs dont la série n&apos;est dans aucun des fichier
 des résultats lus est ignoré et listé de la même façon.
 
 Seuls les fichiers ordinaires sont lus, jamais un périphérique ou un tube.
+Un fichier ou un dossier illisible, donné ou trouvé dans un dossier (pas de
+droit de lecture, pas un fichier ordinaire), est nommé avec la raison en haut
+de la page et sur la sortie d&apos;erreur, et tout le reste figure dans le
+rapport.
 Le rapport n&apos;est jamais écrit par-dessus l&apos;un des fichiers qu&apos;il lit. Un
 fichier où il est écrit est remplacé une fois le rapport complet ; un
 périphérique ou un tube nommé (-o /dev/null) reçoit le rapport tel quel,
 sans jamais être remplacé.
 
-Code de sortie : 0 quand le rapport est écrit, 1 quand un fichier ne peut
-pas être lu ou que le rapport ne peut pas être écrit (ou serait écrit
-par-dessus un fichier des résultats), 2 pour une option fausse.
+Code de sortie : 0 quand le rapport est écrit, 3 quand il est écrit mais
+qu&apos;un fichier ou un dossier n&apos;a pas pu être lu, 1 quand rien n&apos;a pu être lu
+ou que le rapport ne peut pas être écrit (ou serait écrit par-dessus un
+fichier des résultats), 2 pour une option fausse.
 
 Exemples :
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html

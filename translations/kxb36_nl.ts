@@ -882,6 +882,21 @@ klik dan op &quot;Ander kind&quot;.</translation>
         <translation>sommen van een reeks die in geen van de gelezen resultatenbestanden staat</translation>
     </message>
     <message>
+        <source>Files and folders not read</source>
+        <translation>Niet gelezen bestanden en mappen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files or folders could not be read: what they hold is missing from this report.</source>
+        <translation>
+            <numerusform>%n bestand of map kon niet gelezen worden: wat erin staat, ontbreekt in dit verslag.</numerusform>
+            <numerusform>%n bestanden of mappen konden niet gelezen worden: wat erin staat, ontbreekt in dit verslag.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File or folder</source>
+        <translation>Bestand of map</translation>
+    </message>
+    <message>
         <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
                     [--not-practised-since DATE] [--lang LANGUAGE]
 
@@ -951,14 +966,17 @@ why, at the end of the page, or on standard error with --csv; after the first
 facts file&apos;s folder is read, the logs are read first, and a block of fact lines
 whose batch none of the logs read holds is passed over and listed the same way.
 
-Only regular files are read as logs, never a device or a pipe. The report is
-never written over one of the logs it reads. A file it is written to is
-replaced once the report is whole; a device or a named pipe (-o /dev/null) is
-written into as it is, never replaced.
+Only regular files are read as logs, never a device or a pipe. A file or
+folder that cannot be read, named or found in a folder (no right to read it,
+not a regular file), is named with why at the top of the page and on standard
+error, and everything else is reported. The report is never written over one
+of the logs it reads. A file it is written to is replaced once the report is
+whole; a device or a named pipe (-o /dev/null) is written into as it is,
+never replaced.
 
-Exit status: 0 when the report is written, 1 when a log cannot be read or the
-report cannot be written (or would be written over a log), 2 for a wrong
-option.
+Exit status: 0 when the report is written, 3 when it is written but a file or
+folder could not be read, 1 when nothing could be read or the report cannot be
+written (or would be written over a log), 2 for a wrong option.
 
 Examples:
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
@@ -1045,15 +1063,20 @@ sommenbestand gelezen, dan worden de resultatenbestanden eerst gelezen, en
 een blok somregels waarvan de reeks in geen van de gelezen
 resultatenbestanden staat, wordt op dezelfde manier overgeslagen en vermeld.
 
-Alleen gewone bestanden worden gelezen, nooit een apparaat of een pipe. Het
+Alleen gewone bestanden worden gelezen, nooit een apparaat of een pipe. Een
+bestand of map die niet gelezen kan worden, opgegeven of in een map gevonden
+(geen leesrecht, geen gewoon bestand), wordt met de reden bovenaan de pagina
+en op de standaardfoutuitvoer genoemd, en al het andere komt in het verslag.
+Het
 verslag wordt nooit over een van de gelezen bestanden heen geschreven. Een
 bestand waarnaar het geschreven wordt, wordt vervangen zodra het verslag
 compleet is; naar een apparaat of een named pipe (-o /dev/null) wordt het
 geschreven zoals het is, zonder het ooit te vervangen.
 
-Afsluitcode: 0 als het verslag geschreven is, 1 als een bestand niet
-gelezen of het verslag niet geschreven kan worden (of over een
-resultatenbestand heen geschreven zou worden), 2 bij een verkeerde optie.
+Afsluitcode: 0 als het verslag geschreven is, 3 als het geschreven is maar
+een bestand of map niet gelezen kon worden, 1 als niets gelezen of het
+verslag niet geschreven kan worden (of over een resultatenbestand heen
+geschreven zou worden), 2 bij een verkeerde optie.
 
 Voorbeelden:
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html

@@ -50,6 +50,7 @@ private slots:
     void csvDecodesEachBatch();
     void csvListsPassedOverLinesOnStandardError();
     void folderStandsForEveryLogUnderIt();
+    void filesAndFoldersThatCannotBeReadAreNamed();
     void pageIsSelfContainedAndShowsTheFigures();
     void pageShowsNamesAsText();
     void pageListsPassedOverLinesAtTheEnd();
@@ -77,8 +78,9 @@ void ReportProgramTest::wrongUse_data()
         << QStringList { room4, "-o" } << 2 << "Missing value after '-o'";
     QTest::newRow("two outputs") << QStringList { room4, "-o", "a", "-o", "b" } << 2
                                  << "more than one output";
-    QTest::newRow("missing log") << QStringList { room4, "/nonexistent/KXB36Data.txt" } << 1
-                                 << "cannot read /nonexistent/KXB36Data.txt: No such file";
+    QTest::newRow("nothing that can be read")
+        << QStringList { "/nonexistent/KXB36Data.txt" } << 1
+        << "cannot read /nonexistent/KXB36Data.txt: No such file";
     QTest::newRow("a folder without a log")
         << QStringList { QStringLiteral(KXB36_REPORT_FIXTURES) } << 1
         << "no results log \\(KXB36Data.txt\\) or facts file \\(KXB36Facts.txt\\) found in "
@@ -182,6 +184,71 @@ void ReportProgramTest::folderStandsForEveryLogUnderIt()
     QCOMPARE(facts.exitCode, 0);
     QCOMPARE(facts.out.count("\r\n"), 2);
     QVERIFY2(facts.out.contains(",Jones,Sam,6,addition,1,3,4,2100,1,"), facts.out.constData());
+}
+
+void ReportProgramTest::filesAndFoldersThatCannotBeReadAreNamed()
+{
+    // A shared folder where one computer's log has no read right, another
+    // computer's folder has none, one log is a link to endless zeros and one
+    // facts file a pipe no one writes to.
+    QTemporaryDir dir;
+    const QString shared = dir.filePath("shared");
+    for (const char* folder : { "room4", "lib", "pc2", "pc3", "pc4" })
+        QVERIFY(QDir(shared).mkpath(QLatin1String(folder)));
+    QVERIFY(!WriteLog(dir, "shared/room4/KXB36Data.txt", "38055^437^Smith^Alex^9^3^6^M^47\r\n")
+                 .isEmpty());
+    const QByteArray sam = "38055^440^Jones^Sam^10^99^6^A^52\r\n";
+    QVERIFY(!WriteLog(dir, "shared/lib/KXB36Data.txt", sam).isEmpty());
+    QVERIFY(!WriteLog(dir, "shared/pc2/KXB36Data.txt", sam).isEmpty());
+    QVERIFY(QFile::setPermissions(shared + "/lib/KXB36Data.txt", {}));
+    QVERIFY(QFile::setPermissions(shared + "/pc2", {}));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), shared + "/pc3/KXB36Data.txt"));
+    QVERIFY(::mkfifo(QFile::encodeName(shared + "/pc4/KXB36Facts.txt").constData(), 0600) == 0);
+    // Named on the command line, a file that is not there is named the same way.
+    const QString missing = dir.filePath("home/KXB36Data.txt");
+    const QByteArray err = "kxb36-report: cannot read " + QFile::encodeName(missing)
+        + ": No such file or directory\n"
+          "kxb36-report: cannot read "
+        + QFile::encodeName(shared)
+        + "/lib/KXB36Data.txt: Permission denied\n"
+          "kxb36-report: cannot read "
+        + QFile::encodeName(shared)
+        + "/pc2: Permission denied\n"
+          "kxb36-report: cannot read "
+        + QFile::encodeName(shared)
+        + "/pc3/KXB36Data.txt: it is a device, not a file\n"
+          "kxb36-report: cannot read "
+        + QFile::encodeName(shared) + "/pc4/KXB36Facts.txt: it is a pipe, not a file\n";
+
+    const Run page = Report({ shared, missing }, TestToday, As::Teacher);
+    const Run csv = Report({ shared, missing, "--csv" }, TestToday, As::Teacher);
+    QFile::setPermissions(shared + "/pc2", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // Everything else is reported, and the status says what is missing.
+    QCOMPARE(page.exitCode, 3);
+    QCOMPARE(page.err, err);
+    const QString html = QString::fromUtf8(page.out);
+    QVERIFY(html.contains(QStringLiteral("<td>Smith</td><td>Alex</td>")));
+    QVERIFY(!html.contains(QStringLiteral("Jones")));
+    const qsizetype list = html.indexOf(QStringLiteral("<h2>Files and folders not read</h2>"));
+    QVERIFY(list > 0 && list < html.indexOf(QStringLiteral("<section class=\"group\">")));
+    QVERIFY(html.contains(QStringLiteral(
+        "5 files or folders could not be read: what they hold is missing from this report.")));
+    QVERIFY(html.contains(
+        QStringLiteral("<tr><td><code>%1/pc2</code></td><td>Permission denied</td></tr>")
+            .arg(shared)));
+    QVERIFY(html.contains(QStringLiteral("<tr><td><code>%1/pc3/KXB36Data.txt</code></td><td>it is "
+                                         "a device, not a file</td></tr>")
+                              .arg(shared)));
+    QCOMPARE(html.count(QStringLiteral("<tr><td><code>")), 5);
+    QVERIFY(html.contains(QStringLiteral("From <code>%1/room4/KXB36Data.txt</code>: 1 finished "
+                                         "batch by 1 pupil,")
+                              .arg(shared)));
+
+    QCOMPARE(csv.exitCode, 3);
+    QCOMPARE(csv.err, err);
+    QCOMPARE(csv.out.count("\r\n"), 2);
+    QVERIFY(csv.out.contains(",Smith,Alex,"));
 }
 
 void ReportProgramTest::pageIsSelfContainedAndShowsTheFigures()
@@ -464,10 +531,13 @@ void ReportProgramTest::readsOnlyRegularFiles()
     QVERIFY(process.waitForFinished(10000));
 
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 1); // as for a log that cannot be read
-    QVERIFY(!QFile::exists(html));
+    QCOMPARE(process.exitCode(), 3); // the report without it
     const QByteArray err = process.readAllStandardError();
     QCOMPARE(err, "kxb36-report: cannot read " + log.toUtf8() + ": " + why.toUtf8() + "\n");
+    const QString page = QString::fromUtf8(Contents(html));
+    QVERIFY(page.contains(QStringLiteral("<td>Smith</td><td>Alex</td>")));
+    QVERIFY(page.contains(
+        QStringLiteral("<tr><td><code>%1</code></td><td>%2</td></tr>").arg(log, why)));
 }
 
 QTEST_GUILESS_MAIN(ReportProgramTest)
