@@ -180,11 +180,18 @@ void LogReader::readFact(const QString& path, qint64 number, QByteArrayView line
         passOver(path, number, FactFaults + int(read.fault), FactRecord::FaultText(read));
         return;
     }
+    std::optional<std::uint32_t> pupil;
     if (m_checkBatches) {
-        const auto pupil = m_progress.findPupil(read.surname, read.firstName, read.group);
-        if (!pupil
-            || !m_progress.hasBatch(*pupil, read.operation == 'A' ? Addition : Multiplication,
-                read.day, read.thousandths)) {
+        pupil = m_progress.findPupil(read.surname, read.firstName, read.group);
+        const Operation operation = read.operation == 'A' ? Addition : Multiplication;
+        // A block's twenty lines in a row ask for the same batch.
+        Block& block = m_lastBlock;
+        if (!pupil || block.pupil != *pupil || block.operation != operation || block.day != read.day
+            || block.thousandths != read.thousandths) {
+            block = Block { pupil.value_or(UINT32_MAX), operation, read.day, read.thousandths,
+                pupil && m_progress.hasBatch(*pupil, operation, read.day, read.thousandths) };
+        }
+        if (!block.hasBatch) {
             passOver(path, number, NoBatch, ReasonText(NoBatch));
             return;
         }
@@ -192,7 +199,8 @@ void LogReader::readFact(const QString& path, qint64 number, QByteArrayView line
     dated(path, read.day, true);
     if (m_facts)
         m_facts->add(
-            m_progress.pupilNumber(read.surname, read.firstName, read.group), read, m_file);
+            pupil ? *pupil : m_progress.pupilNumber(read.surname, read.firstName, read.group), read,
+            m_file);
 }
 
 namespace {

@@ -119,6 +119,16 @@ private:
     // is in one of them.
     QSet<QString> m_logFolders;
     bool m_checkBatches = false;
+    // The batch the last fact line checked belongs to, and whether a log
+    // holds it.
+    struct Block {
+        std::uint32_t pupil = UINT32_MAX;
+        Operation operation = Addition;
+        qint64 day = -1;
+        int thousandths = -1;
+        bool hasBatch = false;
+    };
+    Block m_lastBlock;
     qint64 m_today;
     std::vector<DatedAhead> m_datedAhead;
     qint64 m_lastDay = -1;
