@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include "records/Language.h"
 #include "records/Version.h"
 
 #include <QCommandLineParser>
@@ -88,6 +89,8 @@ std::optional<int> RefuseUnknown(const QStringList& arguments)
     else if (!p.parser.positionalArguments().isEmpty())
         error = QStringLiteral("unexpected argument '%1'.")
                     .arg(p.parser.positionalArguments().constFirst());
+    else if (p.parser.isSet(p.language) && ::Language::match(p.parser.value(p.language)).isEmpty())
+        error = ::Language::unknownText(p.parser.value(p.language));
     if (error.isEmpty())
         return {};
     std::fprintf(stderr, "kxb36: %s Try kxb36 --help.\n", qUtf8Printable(error));

@@ -18,8 +18,8 @@ namespace CommandLine {
 std::optional<int> AnswerBeforeDisplay(int argc, char* argv[]);
 
 // Called with the arguments the application object left after taking its
-// own options: anything else is a mistake, said on standard error, and the
-// program ends with status 2.
+// own options: anything else, or a language the program does not speak, is
+// a mistake, said on standard error, and the program ends with status 2.
 std::optional<int> RefuseUnknown(const QStringList& arguments);
 
 // The language asked for with --lang, or an empty text for the desktop's.

@@ -36,11 +36,12 @@ int main(int argc, char* argv[])
 #endif
     std::optional<QApplication> application;
     ScreenFit::MakeApplication(application, argc, argv);
+    // A computer set up for another language than its pupils read can be told
+    // which one to speak: "--lang de". Installed first, so that a mistake on
+    // the command line is said in it, or in the desktop's language.
+    Language::install(Language::match(CommandLine::Language(QCoreApplication::arguments())));
     if (const auto status = CommandLine::RefuseUnknown(QCoreApplication::arguments()))
         return *status;
-    // A computer set up for another language than its pupils read can be told
-    // which one to speak: "--lang de".
-    Language::install(CommandLine::Language(QCoreApplication::arguments()));
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("kxb36"));
     QIcon icon;

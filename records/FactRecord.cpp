@@ -179,8 +179,8 @@ QString FaultText(const ReadLine& read)
         return QCoreApplication::translate("FactRecord", "byte 0x%1 is not text")
             .arg(read.faultDetail, 2, 16, QLatin1Char('0'));
     case LineFault::TooFewFields:
-        return QCoreApplication::translate("FactRecord", "%1 fields instead of 12")
-            .arg(read.faultDetail);
+        return QCoreApplication::translate(
+            "FactRecord", "%n fields instead of 12", nullptr, read.faultDetail);
     case LineFault::TooManyFields:
         return QCoreApplication::translate(
             "FactRecord", "%1 fields instead of 12 (a \"^\" typed into a name?)")

@@ -3,6 +3,7 @@
 #include "records/Language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -46,6 +47,29 @@ QString choose(const QStringList& wanted)
     return QStringLiteral("en");
 }
 
+QStringList available()
+{
+    QStringList codes { QStringLiteral("en") };
+    for (const QString& file : QDir(Folder).entryList({ QStringLiteral("kxb36_*.qm") }))
+        codes << file.mid(6, file.size() - 9);
+    codes.sort();
+    codes.removeDuplicates();
+    return codes;
+}
+
+QString match(const QString& asked)
+{
+    const QString code
+        = asked.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
+    return available().contains(code) ? code : QString();
+}
+
+QString unknownText(const QString& asked)
+{
+    return QCoreApplication::translate("Language", "unknown language \"%1\"; the languages are %2.")
+        .arg(asked, available().join(QStringLiteral(", ")));
+}
+
 QString install(const QString& code)
 {
     // Qt reads LANGUAGE, LC_ALL, LC_MESSAGES and LANG into these, in the
@@ -57,8 +81,6 @@ QString install(const QString& code)
         delete previous;
     }
     Installed = QStringLiteral("en");
-    if (language == QLatin1String("en"))
-        return language;
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(QStringLiteral("kxb36_") + language, Folder)) {
         delete translator;
@@ -67,6 +89,8 @@ QString install(const QString& code)
     QCoreApplication::installTranslator(translator);
     Translators.append(translator);
     Installed = language;
+    if (language == QLatin1String("en"))
+        return language;
     // Qt's own texts: the Yes, No and OK of the message boxes.
     auto* qtTexts = new QTranslator(QCoreApplication::instance());
     if (qtTexts->load(QStringLiteral("qtbase_") + language,

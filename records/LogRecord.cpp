@@ -182,8 +182,8 @@ QString FaultText(const ReadLine& read)
         return QCoreApplication::translate("LogRecord", "byte 0x%1 is not text")
             .arg(read.faultDetail, 2, 16, QLatin1Char('0'));
     case LineFault::TooFewFields:
-        return QCoreApplication::translate("LogRecord", "%1 fields instead of 9")
-            .arg(read.faultDetail);
+        return QCoreApplication::translate(
+            "LogRecord", "%n fields instead of 9", nullptr, read.faultDetail);
     case LineFault::TooManyFields:
         return QCoreApplication::translate(
             "LogRecord", "%1 fields instead of 9 (a \"^\" typed into a name?)")

@@ -5,7 +5,6 @@
 #include "report/HeatMap.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -34,8 +33,6 @@ h4.grid-title { font-size: 0.95em; font-weight: normal; margin: 0.8em 0 0; }
 )";
 
 namespace {
-
-    QString Count(qint64 n) { return QLocale(QLocale::English).toString(n); }
 
     QString DateText(qint64 day) { return LogRecord::DateOfDayCount(day).toString(Qt::ISODate); }
 
@@ -138,7 +135,7 @@ namespace {
             const qsizetype more = slow.size() - Shown;
             if (more > 0)
                 slow = slow.mid(0, Shown)
-                    << QCoreApplication::translate("Report", "and %1 more").arg(more);
+                    << QCoreApplication::translate("Report", "and %n more", nullptr, Plural(more));
             reasons << QCoreApplication::translate("Report", "%1 facts over %2 s: %3")
                            .arg(OperationWord(kind), QString::number(SlowMilliseconds / 1000),
                                slow.join(QStringLiteral(", ")));
@@ -150,22 +147,12 @@ namespace {
         return reasons;
     }
 
-    QString AttentionHtml(
-        const Progress& progress, const std::vector<const Pupil*>& group, const FactsInput& facts)
+    QString AttentionHtml(const Progress& progress, const std::vector<const Pupil*>& group,
+        const FactsInput& facts, const QuietRule& quiet)
     {
-        const qint64 lastDay = LastDayOfData(progress, facts);
-        const qint64 quietFrom = facts.notPractisedSince.isValid()
-            ? LogRecord::DayCount(facts.notPractisedSince)
-            : lastDay - (QuietDays - 1);
-        const QString quiet = facts.notPractisedSince.isValid()
-            ? QCoreApplication::translate("Report", "no practice on or after %1")
-                  .arg(DateText(quietFrom))
-            : QCoreApplication::translate(
-                "Report", "no practice in the last %1 days of the files, %2 to %3")
-                  .arg(QString::number(QuietDays), DateText(quietFrom), DateText(lastDay));
         QString rows;
         for (const Pupil* pupil : group) {
-            const QStringList reasons = Reasons(progress, *pupil, facts, quietFrom);
+            const QStringList reasons = Reasons(progress, *pupil, facts, quiet.from);
             if (!reasons.isEmpty())
                 rows += QStringLiteral("<tr><td>") % Name(*pupil) % QStringLiteral("</td><td>")
                     % reasons.join(QStringLiteral("; ")).toHtmlEscaped()
@@ -176,7 +163,7 @@ namespace {
                 "A pupil is listed whose latest %1 batches of an operation all took over %2 "
                 "seconds, who has facts with a recent time over %3 seconds, or with %4.")
                   .arg(QString::number(LatestBatches), QString::number(GuideSeconds),
-                      QString::number(SlowMilliseconds / 1000), quiet);
+                      QString::number(SlowMilliseconds / 1000), quiet.text);
         const QString heading = QStringLiteral("<h3>")
             % QCoreApplication::translate("Report", "Needs attention") % QStringLiteral("</h3>\n");
         if (rows.isEmpty())
@@ -204,16 +191,21 @@ namespace {
 
 } // namespace
 
-qint64 LastDayOfData(const Progress& progress, const FactsInput& facts)
+QuietRule QuietRuleOf(const FactsInput& facts)
 {
-    qint64 last = facts.figures ? facts.figures->lastDay() : -1;
-    for (const Pupil& pupil : progress.pupils()) {
-        for (const auto& batches : pupil.batches) {
-            if (!batches.empty())
-                last = std::max<qint64>(last, batches.back().day);
-        }
+    if (facts.notPractisedSince.isValid()) {
+        const qint64 from = LogRecord::DayCount(facts.notPractisedSince);
+        return {
+            from,
+            QCoreApplication::translate("Report", "no practice on or after %1").arg(DateText(from))
+        };
     }
-    return last;
+    const qint64 lastDay = facts.lastDayOfPractice;
+    const qint64 from = lastDay - (QuietDays - 1);
+    return { from,
+        QCoreApplication::translate(
+            "Report", "no practice in the last %1 days of the files, %2 to %3")
+            .arg(QString::number(QuietDays), DateText(from), DateText(lastDay)) };
 }
 
 QString FactsSummaryHtml(const FactsInput& facts)
@@ -230,18 +222,19 @@ QString FactsSummaryHtml(const FactsInput& facts)
     for (const QString& file : facts.files)
         names << QStringLiteral("<code>") % file.toHtmlEscaped() % QStringLiteral("</code>");
     const QString files = names.join(QStringLiteral(", "));
-    const QString lines = Count(facts.figures->lines());
-    // %1 the files, %2 the lines, %3 and %4 the first and last day.
+    const int lines = Plural(facts.figures->lines());
+    // %1 the files, %2 and %3 the first and last day.
     QString html = QStringLiteral("<p class=\"facts-note\">")
         % (facts.figures->firstDay() >= 0
                 ? QCoreApplication::translate("Report",
-                    "Times per fact from %1: %2 fact lines read, %3 to %4. Per-fact times start "
-                    "with the first facts file, on %3; batches before it have none.")
-                      .arg(files, lines, DateText(facts.figures->firstDay()),
+                    "Times per fact from %1: %n fact lines read, %2 to %3. Per-fact times start "
+                    "with the first facts file, on %2; batches before it have none.",
+                    nullptr, lines)
+                      .arg(files, DateText(facts.figures->firstDay()),
                           DateText(facts.figures->lastDay()))
                 : QCoreApplication::translate(
-                    "Report", "Times per fact from %1: %2 fact lines read.")
-                      .arg(files, lines));
+                    "Report", "Times per fact from %1: %n fact lines read.", nullptr, lines)
+                      .arg(files));
     html += QLatin1Char(' ')
         % QCoreApplication::translate("Report",
             "A fact's time is the median of its last %1 answers, where a fact passed over counts "
@@ -253,10 +246,10 @@ QString FactsSummaryHtml(const FactsInput& facts)
     return html;
 }
 
-QString GroupFactsHtml(
-    const Progress& progress, const std::vector<const Pupil*>& group, const FactsInput& facts)
+QString GroupFactsHtml(const Progress& progress, const std::vector<const Pupil*>& group,
+    const FactsInput& facts, const QuietRule& quiet)
 {
-    QString html = AttentionHtml(progress, group, facts);
+    QString html = AttentionHtml(progress, group, facts, quiet);
     if (!facts.figures)
         return html;
     for (int operation = 0; operation < OperationCount; ++operation) {
@@ -282,26 +275,29 @@ QString GroupFactsHtml(
             % QCoreApplication::translate("Report", "Hardest facts")
             % QStringLiteral("</h4>\n<ol>\n");
         for (int fact : Slowest(median, 5)) {
+            const int pupils = median[fact].answers;
             lists += QStringLiteral("<li>")
-                % QCoreApplication::translate("Report", "%1: %2, %3 of %4 pupils over %5 s")
+                % QCoreApplication::translate(
+                    "Report", "%1: %2, %3 of %n pupils over %4 s", nullptr, pupils)
                       .arg(FactText(kind, fact), TimeText(median[fact]),
-                          QString::number(overGuide[fact]), QString::number(median[fact].answers),
+                          QString::number(overGuide[fact]),
                           QString::number(GuideMilliseconds / 1000))
                 % QStringLiteral("</li>\n");
         }
         lists += QStringLiteral("</ol>\n");
         const QString name = OperationWord(kind);
-        const QString pupils = QString::number(grids.size());
+        const int pupils = Plural(static_cast<qint64>(grids.size()));
         const QString title = QCoreApplication::translate(
-            "Report", "The group's %1 facts: median seconds of %2 pupils")
-                                  .arg(name, pupils);
+            "Report", "The group's %1 facts: median seconds of %n pupils", nullptr, pupils)
+                                  .arg(name);
         html += QStringLiteral("<h3>")
             % QCoreApplication::translate("Report", "The group's %1 facts").arg(name)
             % QStringLiteral("</h3>\n")
             % FactsBlock(kind, median,
                 QCoreApplication::translate("Report",
-                    "Each cell: the median of the recent seconds of the %1 pupils with %2 facts")
-                    .arg(pupils, name),
+                    "Each cell: the median of the recent seconds of the %n pupils with %1 facts",
+                    nullptr, pupils)
+                    .arg(name),
                 title, lists);
     }
     return html;

@@ -17,7 +17,7 @@
 namespace Report {
 
 // How many days without practice put a pupil on the list, counted back from
-// the last day in the files.
+// the last day of practice in the files.
 inline constexpr int QuietDays = 7;
 // How many of a pupil's latest batches of an operation must all be slower
 // than the guide.
@@ -29,6 +29,9 @@ struct FactsInput {
     // Pupils who have not practised on this day or since need attention;
     // null for the last QuietDays days of the data.
     QDate notPractisedSince;
+    // The last day of practice in the files that is not after today (see
+    // LogReader::lastDayOfPractice), -1 when none.
+    qint64 lastDayOfPractice = -1;
 };
 
 // The page's style for these parts.
@@ -37,16 +40,23 @@ extern const char FactsStyle[];
 // What the facts files hold, and from when: for the summary at the top.
 QString FactsSummaryHtml(const FactsInput& facts);
 
+// Who has not practised lately: the first day a pupil should have practised
+// on, and the rule as the page words it. The same for every group, so it is
+// worked out once a page: over all pupils, it would cost groups times pupils.
+struct QuietRule {
+    qint64 from = 0;
+    QString text;
+};
+
+QuietRule QuietRuleOf(const FactsInput& facts);
+
 // A group's "needs attention" list and, with facts, its grids and hardest
 // facts. group holds the pupils in the order the page shows them.
-QString GroupFactsHtml(
-    const Progress& progress, const std::vector<const Pupil*>& group, const FactsInput& facts);
+QString GroupFactsHtml(const Progress& progress, const std::vector<const Pupil*>& group,
+    const FactsInput& facts, const QuietRule& quiet);
 
 // A pupil's grids, each with the slowest facts and the facts passed over
 // lately beside it; empty when the pupil has no facts.
 QString PupilFactsHtml(const Progress& progress, const Pupil& pupil, const FactsInput& facts);
-
-// The last day of practice in all files read, -1 when none.
-qint64 LastDayOfData(const Progress& progress, const FactsInput& facts);
 
 } // namespace Report

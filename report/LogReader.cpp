@@ -2,8 +2,12 @@
 #include "report/LogReader.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <optional>
 
 #ifndef Q_OS_WIN
 #include <cerrno>
@@ -15,13 +19,24 @@
 
 namespace Report {
 
+namespace {
+
+    std::optional<FileKind> KindByName(const QString& name)
+    {
+        const QString fileName = QFileInfo(name).fileName();
+        if (fileName.compare(QLatin1String(FactRecord::FileName), Qt::CaseInsensitive) == 0)
+            return FileKind::Facts;
+        if (fileName.compare(QLatin1String(LogRecord::FileName), Qt::CaseInsensitive) == 0)
+            return FileKind::Log;
+        return {};
+    }
+
+} // namespace
+
 FileKind KindOf(const QString& name, QIODevice& device)
 {
-    const QString fileName = QFileInfo(name).fileName();
-    if (fileName.compare(QLatin1String(FactRecord::FileName), Qt::CaseInsensitive) == 0)
-        return FileKind::Facts;
-    if (fileName.compare(QLatin1String(LogRecord::FileName), Qt::CaseInsensitive) == 0)
-        return FileKind::Log;
+    if (const auto kind = KindByName(name))
+        return *kind;
     const QByteArray start = device.peek(64 * 1024);
     for (QByteArrayView rest(start); !rest.isEmpty();) {
         const qsizetype end = rest.indexOf('\n');
@@ -37,10 +52,27 @@ FileKind KindOf(const QString& name, QIODevice& device)
     return FileKind::Log;
 }
 
-LogReader::LogReader(Progress& progress, FactSink* facts)
+LogReader::LogReader(Progress& progress, FactSink* facts, QDate today)
     : m_progress(progress)
     , m_facts(facts)
+    , m_today(LogRecord::DayCount(today))
 {
+}
+
+void LogReader::dated(const QString& path, qint64 day, bool practice)
+{
+    if (day <= m_today) {
+        if (practice)
+            m_lastDay = std::max(m_lastDay, day);
+        return;
+    }
+    if (practice)
+        m_lastDayAhead = std::max(m_lastDayAhead, day);
+    if (m_datedAhead.empty() || m_datedAhead.back().file != path)
+        m_datedAhead.push_back(DatedAhead { path, 0, day });
+    DatedAhead& ahead = m_datedAhead.back();
+    ++ahead.lines;
+    ahead.lastDay = std::max(ahead.lastDay, day);
 }
 
 #ifndef Q_OS_WIN
@@ -114,6 +146,9 @@ QString LogReader::ReasonText(int reason)
     case NoLineEnd:
         return QCoreApplication::translate(
             "Report", "last line has no line end and may be cut short");
+    case NoBatch:
+        return QCoreApplication::translate(
+            "Report", "facts of a batch that none of the logs read holds");
     default: {
         LogRecord::ReadLine read;
         read.fault = static_cast<LineFault>(reason);
@@ -130,86 +165,126 @@ void LogReader::readLine(const QString& path, qint64 number, QByteArrayView line
     if (m_kind == FileKind::Facts)
         return readFact(path, number, line);
     const LogRecord::ReadLine read = LogRecord::ReadRecord(line);
-    if (read.fault != LogRecord::LineFault::None)
+    if (read.fault != LogRecord::LineFault::None) {
         passOver(path, number, int(read.fault), LogRecord::FaultText(read));
-    else
-        m_progress.add(read);
+        return;
+    }
+    dated(path, read.day, !read.isQuit());
+    m_progress.add(read);
 }
 
 void LogReader::readFact(const QString& path, qint64 number, QByteArrayView line)
 {
     const FactRecord::ReadLine read = FactRecord::ReadFact(line);
-    if (read.fault != FactRecord::LineFault::None)
+    if (read.fault != FactRecord::LineFault::None) {
         passOver(path, number, FactFaults + int(read.fault), FactRecord::FaultText(read));
-    else if (m_facts)
+        return;
+    }
+    std::optional<std::uint32_t> pupil;
+    if (m_checkBatches) {
+        pupil = m_progress.findPupil(read.surname, read.firstName, read.group);
+        const Operation operation = read.operation == 'A' ? Addition : Multiplication;
+        // A block's twenty lines in a row ask for the same batch.
+        Block& block = m_lastBlock;
+        if (!pupil || block.pupil != *pupil || block.operation != operation || block.day != read.day
+            || block.thousandths != read.thousandths) {
+            block = Block { pupil.value_or(UINT32_MAX), operation, read.day, read.thousandths,
+                pupil && m_progress.hasBatch(*pupil, operation, read.day, read.thousandths) };
+        }
+        if (!block.hasBatch) {
+            passOver(path, number, NoBatch, ReasonText(NoBatch));
+            return;
+        }
+    }
+    dated(path, read.day, true);
+    if (m_facts)
         m_facts->add(
-            m_progress.pupilNumber(read.surname, read.firstName, read.group), read, m_file);
+            pupil ? *pupil : m_progress.pupilNumber(read.surname, read.firstName, read.group), read,
+            m_file);
 }
 
-bool LogReader::read(const QString& path, QString& error)
-{
+namespace {
+
+    // Opens a file to read, false with why not when it cannot be read or is
+    // not a regular file: a device or a pipe may never end.
+    bool OpenFile(const QString& path, QFile& file, QString& why)
+    {
 #ifdef Q_OS_WIN
-    // Windows has no pipes or devices at ordinary paths; a folder is the one
-    // thing that is there and is no file.
-    const QFileInfo info(path);
-    if (info.isDir()) {
-        error = QCoreApplication::translate("Report", "cannot read %1: %2")
-                    .arg(path, QCoreApplication::translate("Report", "it is a folder, not a file"));
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QCoreApplication::translate("Report", "cannot read %1: %2")
-                    .arg(path, file.errorString());
-        return false;
-    }
+        // Windows has no pipes or devices at ordinary paths; a folder is the
+        // one thing that is there and is no file.
+        if (QFileInfo(path).isDir()) {
+            why = QCoreApplication::translate("Report", "it is a folder, not a file");
+            return false;
+        }
+        file.setFileName(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            why = file.errorString();
+            return false;
+        }
+        return true;
 #else
-    // Looked at before it is opened, since opening a device can do things of
-    // its own, and again once open, in case it was put there in between.
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status { };
-    if (::stat(name.constData(), &status) != 0) {
-        error = QCoreApplication::translate("Report", "cannot read %1: %2")
-                    .arg(path, SystemError(errno));
-        return false;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        error = QCoreApplication::translate("Report", "cannot read %1: %2")
-                    .arg(path, NotAFile(status.st_mode));
-        return false;
-    }
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        error = QCoreApplication::translate("Report", "cannot read %1: %2")
-                    .arg(path, SystemError(errno));
-        return false;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0
-        || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        error = QCoreApplication::translate("Report", "cannot read %1: %2")
-                    .arg(path, NotAFile(status.st_mode));
-        ::close(fd);
-        return false;
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        error = QCoreApplication::translate("Report", "cannot read %1: %2")
-                    .arg(path, file.errorString());
-        return false;
-    }
+        // Looked at before it is opened, since opening a device can do things
+        // of its own, and again once open, in case it was put there in between.
+        const QByteArray name = QFile::encodeName(path);
+        struct stat status { };
+        if (::stat(name.constData(), &status) != 0) {
+            why = SystemError(errno);
+            return false;
+        }
+        if (!S_ISREG(status.st_mode)) {
+            why = NotAFile(status.st_mode);
+            return false;
+        }
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) {
+            why = SystemError(errno);
+            return false;
+        }
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0
+            || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+            why = NotAFile(status.st_mode);
+            ::close(fd);
+            return false;
+        }
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            why = file.errorString();
+            return false;
+        }
+        return true;
 #endif
-    return read(path, file, error);
+    }
+
+} // namespace
+
+FileKind KindOfFile(const QString& path)
+{
+    if (const auto kind = KindByName(path))
+        return *kind;
+    // A file that cannot be read is said to be so when it is read.
+    QFile file;
+    QString why;
+    return OpenFile(path, file, why) ? KindOf(path, file) : FileKind::Log;
 }
 
-bool LogReader::read(const QString& path, QIODevice& file, QString& error)
+bool LogReader::read(const QString& path, QString& why)
+{
+    QFile file;
+    return OpenFile(path, file, why) && read(path, file, why);
+}
+
+bool LogReader::read(const QString& path, QIODevice& file, QString& why)
 {
     m_listed.fill(0);
     m_unlisted.fill(0);
     ++m_file;
     m_kind = KindOf(path, file);
+    const QString folder = QDir::cleanPath(QFileInfo(path).absolutePath());
+    m_checkBatches = m_kind == FileKind::Facts && m_logFolders.contains(folder);
     if (m_kind == FileKind::Facts)
         m_factsFiles << path;
+    else
+        m_logFolders.insert(folder);
     constexpr qsizetype ChunkSize = 1 << 20;
     QByteArray chunk(ChunkSize, Qt::Uninitialized);
     QByteArray partial; // a line that runs over the end of a chunk
@@ -218,8 +293,7 @@ bool LogReader::read(const QString& path, QIODevice& file, QString& error)
     for (;;) {
         const qint64 got = file.read(chunk.data(), ChunkSize);
         if (got < 0) {
-            error = QCoreApplication::translate("Report", "cannot read %1: %2")
-                        .arg(path, file.errorString());
+            why = file.errorString();
             return false;
         }
         if (got == 0)
@@ -268,10 +342,9 @@ bool LogReader::read(const QString& path, QIODevice& file, QString& error)
 QString PassedOverText(const PassedOver& entry)
 {
     if (entry.unlisted > 0)
-        return QCoreApplication::translate("Report", "%1: %2 more lines not listed: %3")
-            .arg(entry.file)
-            .arg(entry.unlisted)
-            .arg(entry.why);
+        return QCoreApplication::translate(
+            "Report", "%1: %n more lines not listed: %2", nullptr, Plural(entry.unlisted))
+            .arg(entry.file, entry.why);
     if (entry.firstLine == entry.lastLine)
         return QCoreApplication::translate("Report", "%1 line %2: %3")
             .arg(entry.file)

@@ -9,7 +9,9 @@
 #include "report/FactFigures.h"
 #include "report/Progress.h"
 
+#include <QDate>
 #include <QIODevice>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +33,14 @@ struct PassedOver {
     qint64 unlisted = 0;
 };
 
+// The lines of one file dated after today: the clock of the computer that
+// wrote them was wrong, and it should be checked.
+struct DatedAhead {
+    QString file;
+    qint64 lines = 0;
+    qint64 lastDay = 0; // the latest of them
+};
+
 // A results log (nine fields a line) or a facts file (twelve).
 enum class FileKind { Log, Facts };
 
@@ -39,23 +49,40 @@ enum class FileKind { Log, Facts };
 // first line near the start that reads as either decides. Reads nothing from
 // device that a later read would miss.
 FileKind KindOf(const QString& name, QIODevice& device);
+// The same for a file on disk, opened only when its name does not tell; a
+// file that cannot be read is taken for a log, and reading it says why.
+FileKind KindOfFile(const QString& path);
 
 class LogReader {
 public:
-    // Fact lines go to facts; without it they are only checked.
-    explicit LogReader(Progress& progress, FactSink* facts = nullptr);
+    // Fact lines go to facts; without it they are only checked. A line dated
+    // after today comes from a computer with a wrong clock.
+    explicit LogReader(
+        Progress& progress, FactSink* facts = nullptr, QDate today = QDate::currentDate());
 
     // Reads the log at path (named as the teacher gave it). False, with the
-    // reason in error, when the file cannot be opened or read, or is not a
-    // regular file: a device or a pipe may never end.
-    bool read(const QString& path, QString& error);
+    // reason in why ("Permission denied"), when the file cannot be opened or
+    // read, or is not a regular file: a device or a pipe may never end; the
+    // lines before a fault in the middle of a file are counted. A facts file in the
+    // folder of a log read before it is checked against the logs read: a
+    // block whose batch is in none of them is passed over, for a made-up
+    // block would give a pupil a whole grid of facts; so the logs are read
+    // first.
+    bool read(const QString& path, QString& why);
     // The same from an open device; name is what the list of lines passed
     // over calls it.
-    bool read(const QString& name, QIODevice& device, QString& error);
+    bool read(const QString& name, QIODevice& device, QString& why);
 
     const std::vector<PassedOver>& passedOver() const { return m_passedOver; }
     // The files read so far that were facts files.
     const QStringList& factsFiles() const { return m_factsFiles; }
+    // Per file, in the order read, the lines dated after today.
+    const std::vector<DatedAhead>& datedAhead() const { return m_datedAhead; }
+    // The last day of a batch or a fact on or before today, so that one
+    // wrong clock cannot make every pupil look as if they had stopped
+    // practising; when every line is dated after today, the last of them.
+    // -1 when there is none.
+    qint64 lastDayOfPractice() const { return m_lastDay >= 0 ? m_lastDay : m_lastDayAhead; }
 
     // Longer than any line the program writes; the rest of such a line is
     // skipped rather than kept.
@@ -65,11 +92,12 @@ public:
     static constexpr int ListedPerReason = 20;
 
 private:
-    // The reasons a line is passed over: those of a log's LineFault, two
+    // The reasons a line is passed over: those of a log's LineFault, three
     // more, and those of a facts file's LineFault from FactFaults on.
     enum Reason {
         Overlong = int(LogRecord::LineFault::SecondsNotANumber) + 1,
         NoLineEnd,
+        NoBatch,
         FactFaults,
         ReasonCount = FactFaults + int(FactRecord::LineFault::HowPassedUnknown) + 1
     };
@@ -78,6 +106,8 @@ private:
     void passOver(const QString& path, qint64 number, int reason, const QString& why);
     static QString ReasonText(int reason);
     void readFact(const QString& path, qint64 number, QByteArrayView line);
+    // Notes the day of a line that was read; practice is false for a quit.
+    void dated(const QString& path, qint64 day, bool practice);
 
     Progress& m_progress;
     FactSink* m_facts;
@@ -85,6 +115,24 @@ private:
     int m_file = -1; // the file being read, counted from 0
     QStringList m_factsFiles;
     std::vector<PassedOver> m_passedOver;
+    // The folders of the logs read, and whether the facts file being read
+    // is in one of them.
+    QSet<QString> m_logFolders;
+    bool m_checkBatches = false;
+    // The batch the last fact line checked belongs to, and whether a log
+    // holds it.
+    struct Block {
+        std::uint32_t pupil = UINT32_MAX;
+        Operation operation = Addition;
+        qint64 day = -1;
+        int thousandths = -1;
+        bool hasBatch = false;
+    };
+    Block m_lastBlock;
+    qint64 m_today;
+    std::vector<DatedAhead> m_datedAhead;
+    qint64 m_lastDay = -1;
+    qint64 m_lastDayAhead = -1;
     // For the log being read: the entries listed, and the lines only counted, per reason.
     std::array<int, ReasonCount> m_listed {};
     std::array<qint64, ReasonCount> m_unlisted {};

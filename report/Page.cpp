@@ -40,6 +40,7 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
 .chart .guide { stroke: #2b8a3e; stroke-width: 1.5; stroke-dasharray: 2 3; }
 .chart .guide-label { fill: #2b8a3e; }
 .passed td { font-size: 0.9em; }
+.unread h2 { color: #a61e1e; border-bottom-color: #a61e1e; }
 @media print {
   body { margin: 0; max-width: none; font-size: 10pt; }
   table { font-size: 8.5pt; }
@@ -143,23 +144,24 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
         const QString from = names.isEmpty()
             ? QCoreApplication::translate("Report", "no results log")
             : names.join(QStringLiteral(", "));
-        const QString pupils = Count(static_cast<qint64>(progress.pupils().size()));
-        // %1 the logs, %2 the batches, %3 the pupils, %4 and %5 the first and
+        const QString finished = QCoreApplication::translate(
+            "Report", "%n finished batches", nullptr, Plural(batches));
+        const int pupils = Plural(static_cast<qint64>(progress.pupils().size()));
+        const QString by = QCoreApplication::translate("Report", "by %n pupils", nullptr, pupils);
+        // %1 the logs, %2 the batches, %3 by whom, %4 and %5 the first and
         // last day.
         QString html = QStringLiteral("<p class=\"summary\">")
-            % (batches > 0 ? QCoreApplication::translate(
-                   "Report", "From %1: %2 finished batches by %3 pupils, %4 to %5.")
-                                 .arg(from, Count(batches), pupils,
+            % (batches > 0 ? QCoreApplication::translate("Report", "From %1: %2 %3, %4 to %5.")
+                                 .arg(from, finished, by,
                                      LogRecord::DateOfDayCount(firstDay).toString(Qt::ISODate),
                                      LogRecord::DateOfDayCount(lastDay).toString(Qt::ISODate))
-                           : QCoreApplication::translate(
-                               "Report", "From %1: %2 finished batches by %3 pupils.")
-                                 .arg(from, Count(batches), pupils));
+                           : QCoreApplication::translate("Report", "From %1: %2 %3.")
+                                 .arg(from, finished, by));
         if (progress.repeatedLines() > 0) {
             html += QLatin1Char(' ')
-                % QCoreApplication::translate(
-                    "Report", "%1 lines that another log holds as often are not counted again.")
-                      .arg(Count(progress.repeatedLines()));
+                % QCoreApplication::translate("Report",
+                    "%n lines that another log holds as often are not counted again.", nullptr,
+                    Plural(progress.repeatedLines()));
         }
         html += QLatin1Char(' ')
             % QCoreApplication::translate(
@@ -171,6 +173,56 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
                   .arg(GuideSeconds)
             % QStringLiteral("</p>\n");
         Put(out, html);
+    }
+
+    void WriteUnread(QIODevice& out, const std::vector<Unread>& unread)
+    {
+        if (unread.empty())
+            return;
+        const int count = Plural(static_cast<qint64>(unread.size()));
+        QString html = QStringLiteral("<section class=\"unread\"><h2>")
+            % QCoreApplication::translate("Report", "Files and folders not read")
+            % QStringLiteral("</h2>\n<p>")
+            % QCoreApplication::translate("Report",
+                "%n files or folders could not be read: what they hold is missing from this "
+                "report.",
+                nullptr, count)
+            % QStringLiteral("</p>\n<table>\n<thead><tr><th>")
+            % QCoreApplication::translate("Report", "File or folder") % QStringLiteral("</th><th>")
+            % QCoreApplication::translate("Report", "Why")
+            % QStringLiteral("</th></tr></thead>\n<tbody>\n");
+        for (const Unread& entry : unread)
+            html += QStringLiteral("<tr><td><code>") % Escaped(entry.path)
+                % QStringLiteral("</code></td><td>") % Escaped(entry.why)
+                % QStringLiteral("</td></tr>\n");
+        Put(out, html % QStringLiteral("</tbody></table></section>\n"));
+    }
+
+    void WriteClocks(QIODevice& out, const ToCheck& check)
+    {
+        if (check.clocks.empty())
+            return;
+        QString html = QStringLiteral("<section class=\"clocks\"><h2>")
+            % QCoreApplication::translate("Report", "Clocks to check")
+            % QStringLiteral("</h2>\n<p>")
+            % QCoreApplication::translate("Report",
+                "Some lines are dated after today, %1: the computer that wrote them had a wrong "
+                "date. They count with the date they have, but they do not decide who has "
+                "practised lately. Set the clock of the computer each file comes from.")
+                  .arg(check.today.toString(Qt::ISODate))
+            % QStringLiteral("</p>\n<table>\n<thead><tr><th>")
+            % QCoreApplication::translate("Report", "File") % QStringLiteral("</th><th>")
+            % QCoreApplication::translate("Report", "Lines dated after today")
+            % QStringLiteral("</th><th>") % QCoreApplication::translate("Report", "Latest date")
+            % QStringLiteral("</th></tr></thead>\n<tbody>\n");
+        for (const DatedAhead& clock : check.clocks) {
+            html += QStringLiteral("<tr><td><code>") % Escaped(clock.file)
+                % QStringLiteral("</code></td><td class=\"n\">") % Count(clock.lines)
+                % QStringLiteral("</td><td>")
+                % LogRecord::DateOfDayCount(clock.lastDay).toString(Qt::ISODate)
+                % QStringLiteral("</td></tr>\n");
+        }
+        Put(out, html % QStringLiteral("</tbody></table></section>\n"));
     }
 
     void WritePassedOver(QIODevice& out, const std::vector<PassedOver>& passedOver)
@@ -191,9 +243,9 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
             QStringLiteral("<section class=\"passed\"><h2>")
                 % QCoreApplication::translate("Report", "Lines passed over")
                 % QStringLiteral("</h2>\n<p>")
-                % QCoreApplication::translate(
-                    "Report", "%1 lines could not be read as results and count nowhere.")
-                      .arg(Count(lines))
+                % QCoreApplication::translate("Report",
+                    "%n lines could not be read as results and count nowhere.", nullptr,
+                    Plural(lines))
                 % QStringLiteral("</p>\n<table>\n<thead><tr><th>")
                 % QCoreApplication::translate("Report", "File") % QStringLiteral("</th><th>")
                 % QCoreApplication::translate("Report", "Line") % QStringLiteral("</th><th>")
@@ -202,7 +254,7 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
         QString html;
         for (const PassedOver& entry : passedOver) {
             const QString where = entry.unlisted > 0
-                ? QCoreApplication::translate("Report", "%1 more").arg(Count(entry.unlisted))
+                ? QCoreApplication::translate("Report", "%n more", nullptr, Plural(entry.unlisted))
                 : entry.firstLine == entry.lastLine
                 ? QString::number(entry.firstLine)
                 : QStringLiteral("%1\u2013%2").arg(entry.firstLine).arg(entry.lastLine);
@@ -235,8 +287,18 @@ QString CsvField(const QString& text)
     return QLatin1Char('"') % quoted % QLatin1Char('"');
 }
 
+QString ClockText(const DatedAhead& clock, QDate today)
+{
+    return QCoreApplication::translate("Report",
+        "check the clock of the computer that wrote %1: %n lines dated after today (%2), the "
+        "latest %3",
+        nullptr, Plural(clock.lines))
+        .arg(clock.file, today.toString(Qt::ISODate),
+            LogRecord::DateOfDayCount(clock.lastDay).toString(Qt::ISODate));
+}
+
 void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs,
-    const std::vector<PassedOver>& passedOver, const FactsInput& facts)
+    const std::vector<PassedOver>& passedOver, const FactsInput& facts, const ToCheck& check)
 {
     Put(out,
         QStringLiteral("<!DOCTYPE html>\n<html lang=\"") % Language::current()
@@ -247,8 +309,11 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
             % QCoreApplication::translate("Report", "Practice report") % QStringLiteral("</h1>\n"));
     WriteSummary(out, progress, logs);
     Put(out, FactsSummaryHtml(facts));
+    WriteUnread(out, check.unread);
+    WriteClocks(out, check);
 
     const std::vector<const Pupil*> ordered = progress.pupilsInOrder();
+    const QuietRule quiet = QuietRuleOf(facts);
     for (auto begin = ordered.begin(); begin != ordered.end();) {
         const auto end = std::find_if(begin, ordered.end(),
             [&](const Pupil* pupil) { return pupil->group != (*begin)->group; });
@@ -257,7 +322,7 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
             QStringLiteral("<section class=\"group\">\n<h2>") % GroupHeading((*begin)->group)
                 % QStringLiteral("</h2>\n"));
         WriteGroupTable(out, group);
-        Put(out, GroupFactsHtml(progress, group, facts));
+        Put(out, GroupFactsHtml(progress, group, facts, quiet));
         for (const Pupil* pupil : group) {
             const QString name = Text(pupil->firstName) % QLatin1Char(' ') % Text(pupil->surname);
             Put(out,

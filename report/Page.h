@@ -5,9 +5,11 @@
 // and printing, and CSV rows for a spreadsheet.
 
 #include "report/FactSections.h"
+#include "report/LogFiles.h"
 #include "report/LogReader.h"
 #include "report/Progress.h"
 
+#include <QDate>
 #include <QIODevice>
 #include <QStringList>
 
@@ -15,11 +17,26 @@
 
 namespace Report {
 
-// The page, UTF-8: per group a table of its pupils, who needs attention, the
-// group's facts, and a chart and the facts per pupil; then the lines passed
-// over. logs are the files as the teacher named them.
+// What a teacher should look into before trusting the figures: the files
+// and folders that could not be read, whose results are missing, and the
+// files with lines dated after today, whose computers' clocks were wrong.
+struct ToCheck {
+    QDate today = QDate::currentDate();
+    std::vector<DatedAhead> clocks;
+    std::vector<Unread> unread;
+};
+
+// The page, UTF-8: the files and folders not read, and the files' computers
+// whose clocks to check; per group a
+// table of its pupils, who needs attention, the group's facts, and a chart
+// and the facts per pupil; then the lines passed over. logs are the files as
+// the teacher named them.
 void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs,
-    const std::vector<PassedOver>& passedOver, const FactsInput& facts = {});
+    const std::vector<PassedOver>& passedOver, const FactsInput& facts = {},
+    const ToCheck& check = {});
+
+// "check the clock of the computer that wrote FILE: ...", for standard error.
+QString ClockText(const DatedAhead& clock, QDate today);
 
 // A field of a CSV row, quoted as RFC 4180 says where it needs quotes.
 QString CsvField(const QString& text);

@@ -86,7 +86,7 @@ void Progress::add(const LogRecord::ReadLine& line)
     m_pupils[pupil].batches[operation].push_back(batch);
 }
 
-std::uint32_t Progress::pupilNumber(
+std::optional<std::uint32_t> Progress::findPupil(
     QByteArrayView surname, QByteArrayView firstName, QByteArrayView group)
 {
     // A facts file has twenty lines in a row for one pupil.
@@ -99,15 +99,39 @@ std::uint32_t Progress::pupilNumber(
     AppendKeyPart(m_key, surname);
     AppendKeyPart(m_key, firstName);
     AppendKeyPart(m_key, group);
-    auto found = m_pupilNumbers.find(m_key);
-    if (found == m_pupilNumbers.end()) {
-        found = m_pupilNumbers.emplace(m_key, static_cast<std::uint32_t>(m_pupils.size())).first;
-        m_pupils.push_back(
-            Pupil { surname.toByteArray(), firstName.toByteArray(), group.toByteArray(), {} });
-        m_ended.push_back({});
-    }
+    const auto found = m_pupilNumbers.find(m_key);
+    if (found == m_pupilNumbers.end())
+        return {};
     m_lastPupil = found->second;
     return m_lastPupil;
+}
+
+std::uint32_t Progress::pupilNumber(
+    QByteArrayView surname, QByteArrayView firstName, QByteArrayView group)
+{
+    if (const auto known = findPupil(surname, firstName, group))
+        return *known;
+    // findPupil left the pupil's key in m_key.
+    const auto number = static_cast<std::uint32_t>(m_pupils.size());
+    m_pupilNumbers.emplace(m_key, number);
+    m_pupils.push_back(
+        Pupil { surname.toByteArray(), firstName.toByteArray(), group.toByteArray(), {} });
+    m_ended.push_back({});
+    m_lastPupil = number;
+    return number;
+}
+
+bool Progress::hasBatch(std::uint32_t pupil, Operation operation, qint64 day, int thousandths) const
+{
+    // The ended logs' batches are in order of time.
+    const std::vector<Batch>& batches = m_pupils[pupil].batches[operation];
+    const auto end
+        = batches.begin() + (m_ended.empty() ? batches.size() : m_ended[pupil][operation]);
+    const auto at = std::lower_bound(batches.begin(), end, std::pair { day, thousandths },
+        [](const Batch& batch, const std::pair<qint64, int>& when) {
+            return std::pair<qint64, int> { batch.day, batch.thousandths } < when;
+        });
+    return at != end && at->day == day && at->thousandths == thousandths;
 }
 
 void Progress::endOfLog()

@@ -10,8 +10,11 @@
 #include <QDate>
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +50,10 @@ struct Pupil {
 // A pupil's fields as text.
 QString Text(QByteArrayView field);
 
+// A count for a text's plural form ("1 pupil", "2 pupils"), which Qt takes as
+// an int.
+inline int Plural(qint64 n) { return static_cast<int>(std::min<qint64>(n, INT_MAX)); }
+
 // The figures a teacher reads for one pupil and operation.
 struct Figures {
     int batches = 0;
@@ -65,6 +72,12 @@ public:
     // The pupil's place in pupils(), the pupil added if new.
     std::uint32_t pupilNumber(
         QByteArrayView surname, QByteArrayView firstName, QByteArrayView group);
+    // The same, or nothing for a pupil no line has named.
+    std::optional<std::uint32_t> findPupil(
+        QByteArrayView surname, QByteArrayView firstName, QByteArrayView group);
+    // Whether the logs ended so far hold a batch of the pupil's operation
+    // made at that day and thousandth: the batch of a facts block.
+    bool hasBatch(std::uint32_t pupil, Operation operation, qint64 day, int thousandths) const;
     // Ends the lines of one log. A line counts as many times as it occurs in
     // the log that holds it most often: a log copied twice counts once, while
     // two batches that made the same line (the same seconds, within one

@@ -10,10 +10,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #ifdef Q_OS_WIN
@@ -72,6 +74,10 @@ const char* const Help = QT_TRANSLATE_NOOP("Report",
     "passed over counting as slower than any answer), with the slowest facts\n"
     "and the facts passed over in the last two weeks beside it.\n"
     "\n"
+    "A line dated after today was written by a computer whose clock was wrong: it\n"
+    "counts, but \"lately\" is counted back from the last day of practice on or\n"
+    "before today, and the page lists its file under \"Clocks to check\".\n"
+    "\n"
     "The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time\n"
     "(HH:MM, the first whole minute of the log's thousandth of a day), surname,\n"
     "first name, age, months since birthday, group, operation (addition or\n"
@@ -89,14 +95,21 @@ const char* const Help = QT_TRANSLATE_NOOP("Report",
     "twelve in a facts file, a field that should be a number and is not, a last\n"
     "line cut short) is passed over and listed, with its file and line number and\n"
     "why, at the end of the page, or on standard error with --csv; after the first\n"
-    "20 lines of one reason in a file, the rest are counted.\n"
+    "20 lines of one reason in a file, the rest are counted. Where the log of a\n"
+    "facts file's folder is read, the logs are read first, and a block of fact lines\n"
+    "whose batch none of the logs read holds is passed over and listed the same way.\n"
     "\n"
-    "Only regular files are read as logs, never a device or a pipe. The report is\n"
-    "never written over one of the logs it reads.\n"
+    "Only regular files are read as logs, never a device or a pipe. A file or\n"
+    "folder that cannot be read, named or found in a folder (no right to read it,\n"
+    "not a regular file), is named with why at the top of the page and on standard\n"
+    "error, and everything else is reported. The report is never written over one\n"
+    "of the logs it reads. A file it is written to is replaced once the report is\n"
+    "whole; a device or a named pipe (-o /dev/null) is written into as it is,\n"
+    "never replaced.\n"
     "\n"
-    "Exit status: 0 when the report is written, 1 when a log cannot be read or the\n"
-    "report cannot be written (or would be written over a log), 2 for a wrong\n"
-    "option.\n"
+    "Exit status: 0 when the report is written, 3 when it is written but a file or\n"
+    "folder could not be read, 1 when nothing could be read or the report cannot be\n"
+    "written (or would be written over a log), 2 for a wrong option.\n"
     "\n"
     "Examples:\n"
     "  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html\n"
@@ -143,6 +156,15 @@ bool FlushWhole(QFileDevice& file)
     return true;
 }
 
+// Today, which a line dated after it shows a wrong clock by. Tests fix it
+// with KXB36_TEST_TODAY=YYYY-MM-DD, so that their dates stay in the past
+// whatever the machine's clock says; never set on a teacher's computer.
+QDate Today()
+{
+    const QDate fixed = QDate::fromString(qEnvironmentVariable("KXB36_TEST_TODAY"), Qt::ISODate);
+    return fixed.isValid() ? fixed : QDate::currentDate();
+}
+
 int Fail(const QString& message, int status)
 {
     std::fprintf(stderr, "kxb36-report: %s\n", qUtf8Printable(message));
@@ -173,12 +195,16 @@ int main(int argc, char* argv[])
         QStringList { QStringLiteral("v"), QStringLiteral("version") });
     parser.addOptions({ output, csv, facts, notPractisedSince, language, help, version });
     const bool parsed = parser.parse(QCoreApplication::arguments());
-    // The computer's language, or the one asked for, before anything is said.
-    Language::install(parser.value(language));
+    // The computer's language, or the one asked for, before anything is said;
+    // a language the report does not speak is said in the computer's.
+    const QString asked = parser.value(language);
+    Language::install(Language::match(asked));
     const QString tryHelp = QCoreApplication::translate("Report", "Try --help.");
     // Read again, so that Qt words its fault in that language too.
     if (!parsed && !parser.parse(QCoreApplication::arguments()))
         return Fail(parser.errorText() + QLatin1Char(' ') + tryHelp, 2);
+    if (parser.isSet(language) && Language::match(asked).isEmpty())
+        return Fail(Language::unknownText(asked) + QLatin1Char(' ') + tryHelp, 2);
     if (parser.isSet(help)) {
         std::fputs(qUtf8Printable(QCoreApplication::translate("Report", Help)), stdout);
         return 0;
@@ -207,8 +233,12 @@ int main(int argc, char* argv[])
                 + QLatin1Char(' ') + tryHelp,
             2);
 
+    // A file or folder that cannot be read is named, and the rest reported,
+    // whether it was named or found in a folder: a teacher's account may not
+    // read every pupil's home folder.
     QStringList logs;
-    if (QString error; !Report::FindLogs(named, logs, error))
+    std::vector<Report::Unread> unread;
+    if (QString error; !Report::FindLogs(named, logs, unread, error))
         return Fail(error, 1);
 
     // The report never takes the place of a log it reads (-o naming the log,
@@ -217,6 +247,10 @@ int main(int argc, char* argv[])
         ? parser.value(output)
         : QCoreApplication::translate("Report", "standard output");
     QString targetLog;
+    // A device or a named pipe (-o /dev/null, or a pipe another program
+    // reads) is written into as it is: a new file put in its place would
+    // take the place of the system's /dev/null.
+    bool intoDevice = false;
 #ifdef Q_OS_WIN
     // Windows gives no inode numbers; the file's one real path tells.
     const QString written
@@ -237,6 +271,8 @@ int main(int argc, char* argv[])
             && in.st_dev == written.st_dev && in.st_ino == written.st_ino)
             targetLog = log;
     }
+    intoDevice = parser.isSet(output) && existing && !S_ISREG(written.st_mode)
+        && !S_ISDIR(written.st_mode);
 #endif
     if (!targetLog.isEmpty())
         return Fail(QCoreApplication::translate("Report", "cannot write %1: it is the log %2")
@@ -251,23 +287,47 @@ int main(int argc, char* argv[])
     Report::FactSink* sink = !parser.isSet(csv) ? &figures
         : parser.isSet(facts)                   ? static_cast<Report::FactSink*>(&rows)
                                                 : nullptr;
-    Report::LogReader reader(progress, sink);
-    for (const QString& log : logs) {
-        QString error;
-        if (!reader.read(log, error))
-            return Fail(error, 1);
+    const QDate today = Today();
+    Report::LogReader reader(progress, sink, today);
+    // The logs first: a facts file is checked against them.
+    QStringList inOrder = logs;
+    std::stable_partition(inOrder.begin(), inOrder.end(),
+        [](const QString& file) { return Report::KindOfFile(file) == Report::FileKind::Log; });
+    qsizetype read = 0;
+    for (const QString& log : inOrder) {
+        if (QString why; reader.read(log, why))
+            ++read;
+        else
+            unread.push_back(Report::Unread { log, why });
     }
     progress.finish();
+    std::sort(unread.begin(), unread.end(),
+        [](const Report::Unread& a, const Report::Unread& b) { return a.path < b.path; });
+    for (const Report::Unread& entry : unread)
+        std::fprintf(stderr, "kxb36-report: %s\n",
+            qUtf8Printable(QCoreApplication::translate("Report", "cannot read %1: %2")
+                               .arg(entry.path, entry.why)));
+    // With nothing read there is no report to give.
+    if (read == 0)
+        return 1;
 
     // Written whole or not at all: a half-written report would look complete.
     QSaveFile file(parser.value(output));
     QFile standardOutput;
     QIODevice* out = &file;
-    if (parser.isSet(output)) {
+    const bool toSavedFile = parser.isSet(output) && !intoDevice;
+    if (toSavedFile) {
         if (!file.open(QIODevice::WriteOnly))
             return Fail(QCoreApplication::translate("Report", "cannot write %1: %2")
                             .arg(file.fileName(), file.errorString()),
                 1);
+    } else if (intoDevice) {
+        standardOutput.setFileName(target);
+        if (!standardOutput.open(QIODevice::WriteOnly))
+            return Fail(QCoreApplication::translate("Report", "cannot write %1: %2")
+                            .arg(target, standardOutput.errorString()),
+                1);
+        out = &standardOutput;
     } else {
 #ifdef Q_OS_WIN
         // The page's and the rows' bytes go out as they are, each LF not made
@@ -277,8 +337,8 @@ int main(int argc, char* argv[])
         standardOutput.open(stdout, QIODevice::WriteOnly);
         out = &standardOutput;
     }
-    WholeWrites whole(*out);
-    out = &whole;
+    WholeWrites wholeWrites(*out);
+    out = &wholeWrites;
     if (parser.isSet(csv)) {
         if (parser.isSet(facts)) {
             rows.finish();
@@ -286,6 +346,9 @@ int main(int argc, char* argv[])
         } else {
             Report::WriteCsv(*out, progress);
         }
+        for (const Report::DatedAhead& clock : reader.datedAhead())
+            std::fprintf(
+                stderr, "kxb36-report: %s\n", qUtf8Printable(Report::ClockText(clock, today)));
         for (const Report::PassedOver& entry : reader.passedOver())
             std::fprintf(stderr, "kxb36-report: %s\n",
                 qUtf8Printable(QCoreApplication::translate("Report", "passed over %1")
@@ -294,23 +357,30 @@ int main(int argc, char* argv[])
         QStringList batchLogs = logs;
         for (const QString& file : reader.factsFiles())
             batchLogs.removeOne(file);
+        for (const Report::Unread& entry : unread)
+            batchLogs.removeOne(entry.path);
         const Report::FactsInput factsInput { reader.factsFiles().isEmpty() ? nullptr : &figures,
-            reader.factsFiles(), since };
-        Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput);
+            reader.factsFiles(), since, reader.lastDayOfPractice() };
+        Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput,
+            Report::ToCheck { today, reader.datedAhead(), unread });
     }
     // The last of the page leaves Qt's buffer before the file takes the
     // report's name; refused, the page is not committed.
-    if (parser.isSet(output) && (!FlushWhole(file) || !file.commit())) {
+    if (toSavedFile && (!FlushWhole(file) || !file.commit())) {
         const QString why = file.errorString();
         file.cancelWriting();
         return Fail(
             QCoreApplication::translate("Report", "cannot write %1: %2").arg(file.fileName(), why),
             1);
     }
-    if (!parser.isSet(output)
+    if (!toSavedFile
         && (!FlushWhole(standardOutput) || standardOutput.error() != QFileDevice::NoError))
-        return Fail(QCoreApplication::translate("Report", "cannot write the report: %1")
-                        .arg(standardOutput.errorString()),
+        return Fail(intoDevice
+                ? QCoreApplication::translate("Report", "cannot write %1: %2")
+                      .arg(target, standardOutput.errorString())
+                : QCoreApplication::translate("Report", "cannot write the report: %1")
+                      .arg(standardOutput.errorString()),
             1);
-    return 0;
+    // Written, but without what the files and folders not read hold.
+    return unread.empty() ? 0 : 3;
 }

@@ -10,7 +10,11 @@ cd "$2"
 copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT
 cp translations/*.ts "$copies"
-"$lupdate" -silent -no-obsolete -locations none -I . ui records app report -ts "$copies"/*.ts
+# English, the language of the code's texts, holds only their plural forms.
+"$lupdate" -silent -no-obsolete -locations none -I . ui records app report \
+    -ts $(ls "$copies"/*.ts | grep -v '_en\.ts$')
+"$lupdate" -silent -no-obsolete -locations none -pluralonly -I . ui records app report \
+    -ts "$copies"/kxb36_en.ts
 status=0
 for ts in "$copies"/*.ts; do
     # Each message's source and its state, one line per unfinished one.

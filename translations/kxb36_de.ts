@@ -21,10 +21,6 @@ Die Ergebnisse werden vorerst auf diesem Computer gespeichert, in %3. Bitte sag 
         <translation>Byte 0x%1 ist kein Text</translation>
     </message>
     <message>
-        <source>%1 fields instead of 12</source>
-        <translation>%1 Felder statt 12</translation>
-    </message>
-    <message>
         <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
         <translation>%1 Felder statt 12 (ein „^“ in einem Namen?)</translation>
     </message>
@@ -64,12 +60,26 @@ Die Ergebnisse werden vorerst auf diesem Computer gespeichert, in %3. Bitte sag 
         <source>field 12, how the row was passed, is neither R nor P</source>
         <translation>Feld 12, wie die Zeile erledigt wurde, ist weder R noch P</translation>
     </message>
+    <message numerus="yes">
+        <source>%n fields instead of 12</source>
+        <translation>
+            <numerusform>%n Feld statt 12</numerusform>
+            <numerusform>%n Felder statt 12</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>KXB36 Help</source>
         <translation>KXB36 Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>unknown language &quot;%1&quot;; the languages are %2.</source>
+        <translation>unbekannte Sprache „%1“; die Sprachen sind %2.</translation>
     </message>
 </context>
 <context>
@@ -143,10 +153,6 @@ Wenn das um mehr als eine Stunde falsch ist, beende bitte das Programm und stell
         <translation>Byte 0x%1 ist kein Text</translation>
     </message>
     <message>
-        <source>%1 fields instead of 9</source>
-        <translation>%1 Felder statt 9</translation>
-    </message>
-    <message>
         <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
         <translation>%1 Felder statt 9 (ein „^“ in einem Namen?)</translation>
     </message>
@@ -165,6 +171,13 @@ Wenn das um mehr als eine Stunde falsch ist, beende bitte das Programm und stell
     <message>
         <source>field 9, the seconds, is not a number from 0 to %1</source>
         <translation>Feld 9, die Sekunden, ist keine Zahl von 0 bis %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields instead of 9</source>
+        <translation>
+            <numerusform>%n Feld statt 9</numerusform>
+            <numerusform>%n Felder statt 9</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -479,10 +492,6 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
         <translation>letzte %1 Runden (%2) über %3 s: %4 s</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>und %1 weitere</translation>
-    </message>
-    <message>
         <source>%1 facts over %2 s: %3</source>
         <translation>Aufgaben (%1) über %2 s: %3</translation>
     </message>
@@ -523,14 +532,6 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
         <translation>Es wurde keine Aufgabendatei angegeben, daher gibt es keine Zeiten pro Aufgabe. Das Programm schreibt eine, %1, neben jede Ergebnisdatei: Die Zeiten pro Aufgabe beginnen mit der ersten Aufgabendatei.</translation>
     </message>
     <message>
-        <source>Times per fact from %1: %2 fact lines read, %3 to %4. Per-fact times start with the first facts file, on %3; batches before it have none.</source>
-        <translation>Zeiten pro Aufgabe aus %1: %2 Aufgabenzeilen gelesen, %3 bis %4. Die Zeiten pro Aufgabe beginnen mit der ersten Aufgabendatei, am %3; Runden davor haben keine.</translation>
-    </message>
-    <message>
-        <source>Times per fact from %1: %2 fact lines read.</source>
-        <translation>Zeiten pro Aufgabe aus %1: %2 Aufgabenzeilen gelesen.</translation>
-    </message>
-    <message>
         <source>A fact&apos;s time is the median of its last %1 answers, where a fact passed over counts as slower than any answer; a line found more than once counts once. The fluency guide is about %2 seconds a fact.</source>
         <translation>Die Zeit einer Aufgabe ist der Median ihrer letzten %1 Antworten; eine ausgelassene Aufgabe zählt als langsamer als jede Antwort, eine mehrfach gefundene Zeile zählt einmal. Der Richtwert ist etwa %2 Sekunden pro Aufgabe.</translation>
     </message>
@@ -539,20 +540,8 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
         <translation>Schwierigste Aufgaben</translation>
     </message>
     <message>
-        <source>%1: %2, %3 of %4 pupils over %5 s</source>
-        <translation>%1: %2, %3 von %4 Kindern über %5 s</translation>
-    </message>
-    <message>
-        <source>The group&apos;s %1 facts: median seconds of %2 pupils</source>
-        <translation>Aufgaben der Klasse (%1): Median der Sekunden von %2 Kindern</translation>
-    </message>
-    <message>
         <source>The group&apos;s %1 facts</source>
         <translation>Aufgaben der Klasse (%1)</translation>
-    </message>
-    <message>
-        <source>Each cell: the median of the recent seconds of the %1 pupils with %2 facts</source>
-        <translation>Jedes Feld: der Median der neueren Sekunden der %1 Kinder mit Aufgaben (%2)</translation>
     </message>
     <message>
         <source>Slowest facts</source>
@@ -643,175 +632,12 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>%1: %2 more lines not listed: %3</source>
-        <translation>%1: %2 weitere Zeilen nicht aufgeführt: %3</translation>
-    </message>
-    <message>
         <source>%1 line %2: %3</source>
         <translation>%1 Zeile %2: %3</translation>
     </message>
     <message>
         <source>%1 lines %2-%3: %4</source>
         <translation>%1 Zeilen %2-%3: %4</translation>
-    </message>
-    <message>
-        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
-                    [--not-practised-since DATE] [--lang LANGUAGE]
-
-Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
-computer the pupils practise on), and the facts files beside them
-(KXB36Facts.txt), and writes a progress report. A folder stands for every
-KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
-that holds one log per computer, each in a subfolder named after the
-computer.
-
-  -o, --output FILE  write the report to FILE (standard output without it)
-      --csv          write one row per batch for a spreadsheet, not a page
-      --facts        with --csv: one row per answered problem instead
-      --not-practised-since DATE
-                     list pupils with no practice on or after DATE
-                     (YYYY-MM-DD) as needing attention, rather than those
-                     with none in the last 7 days of the files
-      --lang LANGUAGE
-                     write the page and the messages in LANGUAGE (de, en,
-                     es, fr, nl) instead of the computer&apos;s language
-  -h, --help         show this text
-  -v, --version      show the version and the licence
-
-A file named KXB36Facts.txt is read as a facts file, and one named
-KXB36Data.txt as a log. A file under another name is a facts file when the
-first line near its start that can be read has the twelve fields of a fact
-line, and a log otherwise.
-
-The page (HTML, one self-contained file: it needs no network and no script,
-opens in any web browser and prints) has, for each group, a table of its
-pupils (a pupil is surname, first name and group as typed) with, for addition
-and for multiplication, the number of finished batches, the best, median and
-latest seconds, and the date of the last batch; then a chart per pupil of the
-seconds of each batch over the dates. The fluency guide, twenty problems at
-about 3 seconds each, is a batch of about 60 seconds.
-
-Each group also has a list of pupils who need attention: whose latest three
-batches of an operation all took over 60 seconds, who have facts with a
-recent time over 6 seconds, or who have not practised lately. With facts
-files, each pupil and each group has a 10 x 10 grid per operation of the
-recent time of every fact (the median of its last five answers, a fact
-passed over counting as slower than any answer), with the slowest facts
-and the facts passed over in the last two weeks beside it.
-
-The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
-(HH:MM, the first whole minute of the log&apos;s thousandth of a day), surname,
-first name, age, months since birthday, group, operation (addition or
-multiplication) and seconds. With --facts its columns are date, time,
-surname, first name, group, operation, row (1 to 20), left, right,
-milliseconds, wrong tries and passed (right answer or passed over).
-The column names, the dates and the words in the operation and passed
-columns are the same in every language.
-
-Quit records (999 seconds) are not batches and count nowhere. A line counts
-as often as it occurs in the log that holds it most often: a log copied twice
-counts once, while two batches that made the same line (the same seconds
-within 86.4 seconds) count twice; fact lines count the same way, file by file.
-A line that cannot be read as a result (empty, not text, not nine fields, or
-twelve in a facts file, a field that should be a number and is not, a last
-line cut short) is passed over and listed, with its file and line number and
-why, at the end of the page, or on standard error with --csv; after the first
-20 lines of one reason in a file, the rest are counted.
-
-Only regular files are read as logs, never a device or a pipe. The report is
-never written over one of the logs it reads.
-
-Exit status: 0 when the report is written, 1 when a log cannot be read or the
-report cannot be written (or would be written over a log), 2 for a wrong
-option.
-
-Examples:
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-</source>
-        <translation>Aufruf: kxb36-report DATEI|ORDNER... [-o DATEI] [--csv [--facts]]
-                    [--not-practised-since DATUM] [--lang SPRACHE]
-
-Liest eine oder mehrere Ergebnisdateien von KXB36 (KXB36Data.txt, von jedem
-Computer kopiert, an dem die Kinder üben) und die Aufgabendateien daneben
-(KXB36Facts.txt) und schreibt einen Übungsbericht. Ein Ordner steht für jede
-KXB36Data.txt und KXB36Facts.txt darin, etwa der gemeinsame Ergebnisordner
-mit einer Ergebnisdatei pro Computer, jede in einem Unterordner mit dem Namen
-des Computers.
-
-  -o, --output DATEI den Bericht in DATEI schreiben (ohne: auf die
-                     Standardausgabe)
-      --csv          eine Zeile pro Runde für eine Tabellenkalkulation
-                     schreiben statt einer Seite
-      --facts        mit --csv: stattdessen eine Zeile pro beantworteter
-                     Aufgabe
-      --not-practised-since DATUM
-                     Kinder, die am DATUM (JJJJ-MM-TT) oder danach nicht
-                     geübt haben, als aufmerksamkeitsbedürftig aufführen,
-                     statt derer ohne Übung in den letzten 7 Tagen der
-                     Dateien
-      --lang SPRACHE
-                     die Seite und die Meldungen in SPRACHE (de, en, es, fr,
-                     nl) schreiben statt in der Sprache des Computers
-  -h, --help         diesen Text zeigen
-  -v, --version      die Version und die Lizenz zeigen
-
-Eine Datei namens KXB36Facts.txt wird als Aufgabendatei gelesen, eine namens
-KXB36Data.txt als Ergebnisdatei. Eine Datei mit anderem Namen ist eine
-Aufgabendatei, wenn die erste lesbare Zeile nahe ihrem Anfang die zwölf Felder
-einer Aufgabenzeile hat, sonst eine Ergebnisdatei.
-
-Die Seite (HTML, eine eigenständige Datei: Sie braucht kein Netz und kein
-Skript, öffnet sich in jedem Webbrowser und lässt sich drucken) hat für jede
-Klasse eine Tabelle ihrer Kinder (ein Kind ist Nachname, Vorname und Klasse,
-wie eingetippt) mit, für Plus und für Mal, der Zahl der fertigen Runden, der
-besten, mittleren (Median) und letzten Sekundenzahl und dem Datum der letzten
-Runde; dann pro Kind ein Diagramm der Sekunden jeder Runde über die Tage. Der
-Richtwert, zwanzig Aufgaben zu je etwa 3 Sekunden, ist eine Runde von etwa
-60 Sekunden.
-
-Jede Klasse hat außerdem eine Liste der Kinder, die Aufmerksamkeit brauchen:
-deren letzte drei Runden einer Rechenart alle über 60 Sekunden dauerten, die
-Aufgaben mit einer neueren Zeit über 6 Sekunden haben oder die in letzter
-Zeit nicht geübt haben. Mit Aufgabendateien hat jedes Kind und jede Klasse
-pro Rechenart ein Raster von 10 x 10 mit der neueren Zeit jeder Aufgabe (dem
-Median ihrer letzten fünf Antworten; eine ausgelassene Aufgabe zählt als
-langsamer als jede Antwort), daneben die langsamsten Aufgaben und die in den
-letzten zwei Wochen ausgelassenen.
-
-Die CSV-Datei (UTF-8, durch Kommas getrennt) hat die Spalten date
-(JJJJ-MM-TT), time (HH:MM, die erste volle Minute des Tausendstel-Tags der
-Ergebnisdatei), surname, first name, age, months since birthday, group,
-operation (addition oder multiplication) und seconds. Mit --facts sind ihre
-Spalten date, time, surname, first name, group, operation, row (1 bis 20),
-left, right, milliseconds, wrong tries und passed (right answer oder passed
-over). Die Spaltennamen, die Daten und die Wörter in den Spalten operation und
-passed sind in jeder Sprache gleich.
-
-Beenden-Zeilen (999 Sekunden) sind keine Runden und zählen nirgends. Eine
-Zeile zählt so oft, wie sie in der Ergebnisdatei vorkommt, die sie am
-häufigsten enthält: Eine zweimal kopierte Ergebnisdatei zählt einmal, zwei
-Runden mit derselben Zeile (dieselben Sekunden innerhalb von 86,4 Sekunden)
-zählen zweimal; Aufgabenzeilen zählen genauso, Datei für Datei. Eine Zeile,
-die sich nicht als Ergebnis lesen lässt (leer, kein Text, nicht neun Felder
-oder zwölf in einer Aufgabendatei, ein Feld, das eine Zahl sein sollte und
-keine ist, eine abgeschnittene letzte Zeile), wird übergangen und mit Datei,
-Zeilennummer und Grund am Ende der Seite aufgeführt, mit --csv auf der
-Standardfehlerausgabe; nach den ersten 20 Zeilen eines Grundes in einer Datei
-wird der Rest gezählt.
-
-Nur normale Dateien werden als Ergebnisdateien gelesen, nie ein Gerät oder
-eine Pipe. Der Bericht wird nie über eine der gelesenen Ergebnisdateien
-geschrieben.
-
-Rückgabewert: 0, wenn der Bericht geschrieben ist, 1, wenn eine
-Ergebnisdatei nicht gelesen oder der Bericht nicht geschrieben werden kann
-(oder über eine Ergebnisdatei geschrieben würde), 2 bei einer falschen Option.
-
-Beispiele:
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-</translation>
     </message>
     <message>
         <source>Try --help.</source>
@@ -910,18 +736,6 @@ Beispiele:
         <translation>keiner Ergebnisdatei</translation>
     </message>
     <message>
-        <source>From %1: %2 finished batches by %3 pupils, %4 to %5.</source>
-        <translation>Aus %1: %2 fertige Runden von %3 Kindern, %4 bis %5.</translation>
-    </message>
-    <message>
-        <source>From %1: %2 finished batches by %3 pupils.</source>
-        <translation>Aus %1: %2 fertige Runden von %3 Kindern.</translation>
-    </message>
-    <message>
-        <source>%1 lines that another log holds as often are not counted again.</source>
-        <translation>%1 Zeilen, die eine andere Ergebnisdatei genauso oft enthält, werden nicht noch einmal gezählt.</translation>
-    </message>
-    <message>
         <source>Quit records (999 seconds) are not batches and are not counted.</source>
         <translation>Beenden-Zeilen (999 Sekunden) sind keine Runden und werden nicht gezählt.</translation>
     </message>
@@ -938,20 +752,12 @@ Beispiele:
         <translation>Keine: Jede Zeile wurde gelesen.</translation>
     </message>
     <message>
-        <source>%1 lines could not be read as results and count nowhere.</source>
-        <translation>%1 Zeilen konnten nicht als Ergebnisse gelesen werden und zählen nirgends.</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Datei</translation>
     </message>
     <message>
         <source>Line</source>
         <translation>Zeile</translation>
-    </message>
-    <message>
-        <source>%1 more</source>
-        <translation>%1 weitere</translation>
     </message>
     <message>
         <source>KXB36 practice report</source>
@@ -972,6 +778,324 @@ Beispiele:
     <message>
         <source>multiplication</source>
         <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Clocks to check</source>
+        <translation>Uhren prüfen</translation>
+    </message>
+    <message>
+        <source>Some lines are dated after today, %1: the computer that wrote them had a wrong date. They count with the date they have, but they do not decide who has practised lately. Set the clock of the computer each file comes from.</source>
+        <translation>Einige Zeilen tragen ein Datum nach dem heutigen, %1: Der Computer, der sie geschrieben hat, hatte ein falsches Datum. Sie zählen mit dem Datum, das sie tragen, entscheiden aber nicht, wer in letzter Zeit geübt hat. Stellen Sie die Uhr des Computers richtig, von dem die jeweilige Datei stammt.</translation>
+    </message>
+    <message>
+        <source>Lines dated after today</source>
+        <translation>Zeilen mit späterem Datum als heute</translation>
+    </message>
+    <message>
+        <source>Latest date</source>
+        <translation>Spätestes Datum</translation>
+    </message>
+    <message numerus="yes">
+        <source>check the clock of the computer that wrote %1: %n lines dated after today (%2), the latest %3</source>
+        <translation>
+            <numerusform>die Uhr des Computers prüfen, der %1 geschrieben hat: %n Zeile mit späterem Datum als heute (%2), vom %3</numerusform>
+            <numerusform>die Uhr des Computers prüfen, der %1 geschrieben hat: %n Zeilen mit späterem Datum als heute (%2), die späteste vom %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Times per fact from %1: %n fact lines read, %2 to %3. Per-fact times start with the first facts file, on %2; batches before it have none.</source>
+        <translation>
+            <numerusform>Zeiten pro Aufgabe aus %1: %n Aufgabenzeile gelesen, %2 bis %3. Die Zeiten pro Aufgabe beginnen mit der ersten Aufgabendatei, am %2; Runden davor haben keine.</numerusform>
+            <numerusform>Zeiten pro Aufgabe aus %1: %n Aufgabenzeilen gelesen, %2 bis %3. Die Zeiten pro Aufgabe beginnen mit der ersten Aufgabendatei, am %2; Runden davor haben keine.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Times per fact from %1: %n fact lines read.</source>
+        <translation>
+            <numerusform>Zeiten pro Aufgabe aus %1: %n Aufgabenzeile gelesen.</numerusform>
+            <numerusform>Zeiten pro Aufgabe aus %1: %n Aufgabenzeilen gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %3 of %n pupils over %4 s</source>
+        <translation>
+            <numerusform>%1: %2, %3 von %n Kind über %4 s</numerusform>
+            <numerusform>%1: %2, %3 von %n Kindern über %4 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The group&apos;s %1 facts: median seconds of %n pupils</source>
+        <translation>
+            <numerusform>Aufgaben der Klasse (%1): Median der Sekunden von %n Kind</numerusform>
+            <numerusform>Aufgaben der Klasse (%1): Median der Sekunden von %n Kindern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Each cell: the median of the recent seconds of the %n pupils with %1 facts</source>
+        <translation>
+            <numerusform>Jedes Feld: die neueren Sekunden des einen Kindes mit Aufgaben (%1)</numerusform>
+            <numerusform>Jedes Feld: der Median der neueren Sekunden der %n Kinder mit Aufgaben (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more lines not listed: %2</source>
+        <translation>
+            <numerusform>%1: %n weitere Zeile nicht aufgeführt: %2</numerusform>
+            <numerusform>%1: %n weitere Zeilen nicht aufgeführt: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished batches</source>
+        <translation>
+            <numerusform>%n fertige Runde</numerusform>
+            <numerusform>%n fertige Runden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>by %n pupils</source>
+        <translation>
+            <numerusform>von %n Kind</numerusform>
+            <numerusform>von %n Kindern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>From %1: %2 %3, %4 to %5.</source>
+        <translation>Aus %1: %2 %3, %4 bis %5.</translation>
+    </message>
+    <message>
+        <source>From %1: %2 %3.</source>
+        <translation>Aus %1: %2 %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines that another log holds as often are not counted again.</source>
+        <translation>
+            <numerusform>%n Zeile, die eine andere Ergebnisdatei genauso oft enthält, wird nicht noch einmal gezählt.</numerusform>
+            <numerusform>%n Zeilen, die eine andere Ergebnisdatei genauso oft enthält, werden nicht noch einmal gezählt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be read as results and count nowhere.</source>
+        <translation>
+            <numerusform>%n Zeile konnte nicht als Ergebnis gelesen werden und zählt nirgends.</numerusform>
+            <numerusform>%n Zeilen konnten nicht als Ergebnisse gelesen werden und zählen nirgends.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n weitere</numerusform>
+            <numerusform>%n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>facts of a batch that none of the logs read holds</source>
+        <translation>Aufgaben einer Runde, die in keiner der gelesenen Ergebnisdateien steht</translation>
+    </message>
+    <message>
+        <source>Files and folders not read</source>
+        <translation>Nicht gelesene Dateien und Ordner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files or folders could not be read: what they hold is missing from this report.</source>
+        <translation>
+            <numerusform>%n Datei oder Ordner ließ sich nicht lesen: Was darin steht, fehlt in diesem Bericht.</numerusform>
+            <numerusform>%n Dateien oder Ordner ließen sich nicht lesen: Was darin steht, fehlt in diesem Bericht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File or folder</source>
+        <translation>Datei oder Ordner</translation>
+    </message>
+    <message>
+        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
+                    [--not-practised-since DATE] [--lang LANGUAGE]
+
+Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
+computer the pupils practise on), and the facts files beside them
+(KXB36Facts.txt), and writes a progress report. A folder stands for every
+KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
+that holds one log per computer, each in a subfolder named after the
+computer.
+
+  -o, --output FILE  write the report to FILE (standard output without it)
+      --csv          write one row per batch for a spreadsheet, not a page
+      --facts        with --csv: one row per answered problem instead
+      --not-practised-since DATE
+                     list pupils with no practice on or after DATE
+                     (YYYY-MM-DD) as needing attention, rather than those
+                     with none in the last 7 days of the files
+      --lang LANGUAGE
+                     write the page and the messages in LANGUAGE (de, en,
+                     es, fr, nl) instead of the computer&apos;s language
+  -h, --help         show this text
+  -v, --version      show the version and the licence
+
+A file named KXB36Facts.txt is read as a facts file, and one named
+KXB36Data.txt as a log. A file under another name is a facts file when the
+first line near its start that can be read has the twelve fields of a fact
+line, and a log otherwise.
+
+The page (HTML, one self-contained file: it needs no network and no script,
+opens in any web browser and prints) has, for each group, a table of its
+pupils (a pupil is surname, first name and group as typed) with, for addition
+and for multiplication, the number of finished batches, the best, median and
+latest seconds, and the date of the last batch; then a chart per pupil of the
+seconds of each batch over the dates. The fluency guide, twenty problems at
+about 3 seconds each, is a batch of about 60 seconds.
+
+Each group also has a list of pupils who need attention: whose latest three
+batches of an operation all took over 60 seconds, who have facts with a
+recent time over 6 seconds, or who have not practised lately. With facts
+files, each pupil and each group has a 10 x 10 grid per operation of the
+recent time of every fact (the median of its last five answers, a fact
+passed over counting as slower than any answer), with the slowest facts
+and the facts passed over in the last two weeks beside it.
+
+A line dated after today was written by a computer whose clock was wrong: it
+counts, but &quot;lately&quot; is counted back from the last day of practice on or
+before today, and the page lists its file under &quot;Clocks to check&quot;.
+
+The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
+(HH:MM, the first whole minute of the log&apos;s thousandth of a day), surname,
+first name, age, months since birthday, group, operation (addition or
+multiplication) and seconds. With --facts its columns are date, time,
+surname, first name, group, operation, row (1 to 20), left, right,
+milliseconds, wrong tries and passed (right answer or passed over).
+The column names, the dates and the words in the operation and passed
+columns are the same in every language.
+
+Quit records (999 seconds) are not batches and count nowhere. A line counts
+as often as it occurs in the log that holds it most often: a log copied twice
+counts once, while two batches that made the same line (the same seconds
+within 86.4 seconds) count twice; fact lines count the same way, file by file.
+A line that cannot be read as a result (empty, not text, not nine fields, or
+twelve in a facts file, a field that should be a number and is not, a last
+line cut short) is passed over and listed, with its file and line number and
+why, at the end of the page, or on standard error with --csv; after the first
+20 lines of one reason in a file, the rest are counted. Where the log of a
+facts file&apos;s folder is read, the logs are read first, and a block of fact lines
+whose batch none of the logs read holds is passed over and listed the same way.
+
+Only regular files are read as logs, never a device or a pipe. A file or
+folder that cannot be read, named or found in a folder (no right to read it,
+not a regular file), is named with why at the top of the page and on standard
+error, and everything else is reported. The report is never written over one
+of the logs it reads. A file it is written to is replaced once the report is
+whole; a device or a named pipe (-o /dev/null) is written into as it is,
+never replaced.
+
+Exit status: 0 when the report is written, 3 when it is written but a file or
+folder could not be read, 1 when nothing could be read or the report cannot be
+written (or would be written over a log), 2 for a wrong option.
+
+Examples:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
+</source>
+        <translation>Aufruf: kxb36-report DATEI|ORDNER... [-o DATEI] [--csv [--facts]]
+                    [--not-practised-since DATUM] [--lang SPRACHE]
+
+Liest eine oder mehrere Ergebnisdateien von KXB36 (KXB36Data.txt, von jedem
+Computer kopiert, an dem die Kinder üben) und die Aufgabendateien daneben
+(KXB36Facts.txt) und schreibt einen Übungsbericht. Ein Ordner steht für jede
+KXB36Data.txt und KXB36Facts.txt darin, etwa der gemeinsame Ergebnisordner
+mit einer Ergebnisdatei pro Computer, jede in einem Unterordner mit dem Namen
+des Computers.
+
+  -o, --output DATEI den Bericht in DATEI schreiben (ohne: auf die
+                     Standardausgabe)
+      --csv          eine Zeile pro Runde für eine Tabellenkalkulation
+                     schreiben statt einer Seite
+      --facts        mit --csv: stattdessen eine Zeile pro beantworteter
+                     Aufgabe
+      --not-practised-since DATUM
+                     Kinder, die am DATUM (JJJJ-MM-TT) oder danach nicht
+                     geübt haben, als aufmerksamkeitsbedürftig aufführen,
+                     statt derer ohne Übung in den letzten 7 Tagen der
+                     Dateien
+      --lang SPRACHE
+                     die Seite und die Meldungen in SPRACHE (de, en, es, fr,
+                     nl) schreiben statt in der Sprache des Computers
+  -h, --help         diesen Text zeigen
+  -v, --version      die Version und die Lizenz zeigen
+
+Eine Datei namens KXB36Facts.txt wird als Aufgabendatei gelesen, eine namens
+KXB36Data.txt als Ergebnisdatei. Eine Datei mit anderem Namen ist eine
+Aufgabendatei, wenn die erste lesbare Zeile nahe ihrem Anfang die zwölf Felder
+einer Aufgabenzeile hat, sonst eine Ergebnisdatei.
+
+Die Seite (HTML, eine eigenständige Datei: Sie braucht kein Netz und kein
+Skript, öffnet sich in jedem Webbrowser und lässt sich drucken) hat für jede
+Klasse eine Tabelle ihrer Kinder (ein Kind ist Nachname, Vorname und Klasse,
+wie eingetippt) mit, für Plus und für Mal, der Zahl der fertigen Runden, der
+besten, mittleren (Median) und letzten Sekundenzahl und dem Datum der letzten
+Runde; dann pro Kind ein Diagramm der Sekunden jeder Runde über die Tage. Der
+Richtwert, zwanzig Aufgaben zu je etwa 3 Sekunden, ist eine Runde von etwa
+60 Sekunden.
+
+Jede Klasse hat außerdem eine Liste der Kinder, die Aufmerksamkeit brauchen:
+deren letzte drei Runden einer Rechenart alle über 60 Sekunden dauerten, die
+Aufgaben mit einer neueren Zeit über 6 Sekunden haben oder die in letzter
+Zeit nicht geübt haben. Mit Aufgabendateien hat jedes Kind und jede Klasse
+pro Rechenart ein Raster von 10 x 10 mit der neueren Zeit jeder Aufgabe (dem
+Median ihrer letzten fünf Antworten; eine ausgelassene Aufgabe zählt als
+langsamer als jede Antwort), daneben die langsamsten Aufgaben und die in den
+letzten zwei Wochen ausgelassenen.
+
+Eine Zeile mit einem Datum nach dem heutigen hat ein Computer geschrieben,
+dessen Uhr falsch ging: Sie zählt, aber „in letzter Zeit“ wird vom letzten
+Übungstag an oder vor dem heutigen Tag zurückgerechnet, und die Seite nennt
+ihre Datei unter „Uhren prüfen“.
+
+Die CSV-Datei (UTF-8, durch Kommas getrennt) hat die Spalten date
+(JJJJ-MM-TT), time (HH:MM, die erste volle Minute des Tausendstel-Tags der
+Ergebnisdatei), surname, first name, age, months since birthday, group,
+operation (addition oder multiplication) und seconds. Mit --facts sind ihre
+Spalten date, time, surname, first name, group, operation, row (1 bis 20),
+left, right, milliseconds, wrong tries und passed (right answer oder passed
+over). Die Spaltennamen, die Daten und die Wörter in den Spalten operation und
+passed sind in jeder Sprache gleich.
+
+Beenden-Zeilen (999 Sekunden) sind keine Runden und zählen nirgends. Eine
+Zeile zählt so oft, wie sie in der Ergebnisdatei vorkommt, die sie am
+häufigsten enthält: Eine zweimal kopierte Ergebnisdatei zählt einmal, zwei
+Runden mit derselben Zeile (dieselben Sekunden innerhalb von 86,4 Sekunden)
+zählen zweimal; Aufgabenzeilen zählen genauso, Datei für Datei. Eine Zeile,
+die sich nicht als Ergebnis lesen lässt (leer, kein Text, nicht neun Felder
+oder zwölf in einer Aufgabendatei, ein Feld, das eine Zahl sein sollte und
+keine ist, eine abgeschnittene letzte Zeile), wird übergangen und mit Datei,
+Zeilennummer und Grund am Ende der Seite aufgeführt, mit --csv auf der
+Standardfehlerausgabe; nach den ersten 20 Zeilen eines Grundes in einer Datei
+wird der Rest gezählt. Wird die Ergebnisdatei aus dem Ordner einer
+Aufgabendatei gelesen, dann werden die Ergebnisdateien zuerst gelesen, und ein
+Block von Aufgabenzeilen, dessen Runde in keiner der gelesenen Ergebnisdateien
+steht, wird ebenso übergangen und aufgeführt.
+
+Nur normale Dateien werden als Ergebnisdateien gelesen, nie ein Gerät oder
+eine Pipe. Eine Datei oder ein Ordner, die sich nicht lesen lassen, ob
+angegeben oder in einem Ordner gefunden (kein Leserecht, keine normale
+Datei), werden mit Grund oben auf der Seite und auf der Standardfehlerausgabe
+genannt, und alles andere kommt in den Bericht. Der Bericht wird nie über eine der gelesenen Ergebnisdateien
+geschrieben. Eine Datei, in die er geschrieben wird, wird ersetzt, sobald der
+Bericht vollständig ist; ein Gerät oder eine benannte Pipe (-o /dev/null)
+wird nie ersetzt, der Bericht wird hineingeschrieben.
+
+Rückgabewert: 0, wenn der Bericht geschrieben ist, 3, wenn er geschrieben ist,
+aber eine Datei oder ein Ordner nicht gelesen werden konnte, 1, wenn nichts
+gelesen oder der Bericht nicht geschrieben werden kann (oder über eine
+Ergebnisdatei geschrieben würde), 2 bei einer falschen Option.
+
+Beispiele:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
+</translation>
     </message>
 </context>
 <context>

@@ -21,10 +21,6 @@ Por ahora, los resultados se guardan en este ordenador, en %3. Por favor, dísel
         <translation>el byte 0x%1 no es texto</translation>
     </message>
     <message>
-        <source>%1 fields instead of 12</source>
-        <translation>%1 campos en lugar de 12</translation>
-    </message>
-    <message>
         <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
         <translation>%1 campos en lugar de 12 (¿un «^» escrito en un nombre?)</translation>
     </message>
@@ -64,12 +60,26 @@ Por ahora, los resultados se guardan en este ordenador, en %3. Por favor, dísel
         <source>field 12, how the row was passed, is neither R nor P</source>
         <translation>el campo 12, cómo se pasó la fila, no es ni R ni P</translation>
     </message>
+    <message numerus="yes">
+        <source>%n fields instead of 12</source>
+        <translation>
+            <numerusform>%n campo en lugar de 12</numerusform>
+            <numerusform>%n campos en lugar de 12</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>KXB36 Help</source>
         <translation>Ayuda de KXB36</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>unknown language &quot;%1&quot;; the languages are %2.</source>
+        <translation>idioma desconocido «%1»; los idiomas son %2.</translation>
     </message>
 </context>
 <context>
@@ -143,10 +153,6 @@ Si esto está mal por más de una hora, cierra el programa y pon bien el reloj d
         <translation>el byte 0x%1 no es texto</translation>
     </message>
     <message>
-        <source>%1 fields instead of 9</source>
-        <translation>%1 campos en lugar de 9</translation>
-    </message>
-    <message>
         <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
         <translation>%1 campos en lugar de 9 (¿un «^» escrito en un nombre?)</translation>
     </message>
@@ -165,6 +171,13 @@ Si esto está mal por más de una hora, cierra el programa y pon bien el reloj d
     <message>
         <source>field 9, the seconds, is not a number from 0 to %1</source>
         <translation>el campo 9, los segundos, no es un número de 0 a %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields instead of 9</source>
+        <translation>
+            <numerusform>%n campo en lugar de 9</numerusform>
+            <numerusform>%n campos en lugar de 9</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -479,10 +492,6 @@ haz clic en &quot;Otro alumno&quot;.</translation>
         <translation>últimas %1 series (%2) de más de %3 s: %4 s</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>y %1 más</translation>
-    </message>
-    <message>
         <source>%1 facts over %2 s: %3</source>
         <translation>operaciones (%1) de más de %2 s: %3</translation>
     </message>
@@ -523,14 +532,6 @@ haz clic en &quot;Otro alumno&quot;.</translation>
         <translation>No se ha dado ningún archivo de operaciones, así que no hay tiempos por operación. El programa escribe uno, %1, junto a cada registro: los tiempos por operación empiezan con el primer archivo de operaciones.</translation>
     </message>
     <message>
-        <source>Times per fact from %1: %2 fact lines read, %3 to %4. Per-fact times start with the first facts file, on %3; batches before it have none.</source>
-        <translation>Tiempos por operación de %1: %2 líneas de operaciones leídas, del %3 al %4. Los tiempos por operación empiezan con el primer archivo de operaciones, el %3; las series anteriores no tienen.</translation>
-    </message>
-    <message>
-        <source>Times per fact from %1: %2 fact lines read.</source>
-        <translation>Tiempos por operación de %1: %2 líneas de operaciones leídas.</translation>
-    </message>
-    <message>
         <source>A fact&apos;s time is the median of its last %1 answers, where a fact passed over counts as slower than any answer; a line found more than once counts once. The fluency guide is about %2 seconds a fact.</source>
         <translation>El tiempo de una operación es la mediana de sus últimas %1 respuestas; una operación saltada cuenta como más lenta que cualquier respuesta, y una línea encontrada más de una vez cuenta una vez. La guía es de unos %2 segundos por operación.</translation>
     </message>
@@ -539,20 +540,8 @@ haz clic en &quot;Otro alumno&quot;.</translation>
         <translation>Operaciones más difíciles</translation>
     </message>
     <message>
-        <source>%1: %2, %3 of %4 pupils over %5 s</source>
-        <translation>%1: %2, %3 de %4 alumnos de más de %5 s</translation>
-    </message>
-    <message>
-        <source>The group&apos;s %1 facts: median seconds of %2 pupils</source>
-        <translation>Operaciones del curso (%1): mediana de segundos de %2 alumnos</translation>
-    </message>
-    <message>
         <source>The group&apos;s %1 facts</source>
         <translation>Operaciones del curso (%1)</translation>
-    </message>
-    <message>
-        <source>Each cell: the median of the recent seconds of the %1 pupils with %2 facts</source>
-        <translation>Cada casilla: la mediana de los segundos recientes de los %1 alumnos con operaciones (%2)</translation>
     </message>
     <message>
         <source>Slowest facts</source>
@@ -643,174 +632,12 @@ haz clic en &quot;Otro alumno&quot;.</translation>
         <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
-        <source>%1: %2 more lines not listed: %3</source>
-        <translation>%1: %2 líneas más sin listar: %3</translation>
-    </message>
-    <message>
         <source>%1 line %2: %3</source>
         <translation>%1 línea %2: %3</translation>
     </message>
     <message>
         <source>%1 lines %2-%3: %4</source>
         <translation>%1 líneas %2-%3: %4</translation>
-    </message>
-    <message>
-        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
-                    [--not-practised-since DATE] [--lang LANGUAGE]
-
-Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
-computer the pupils practise on), and the facts files beside them
-(KXB36Facts.txt), and writes a progress report. A folder stands for every
-KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
-that holds one log per computer, each in a subfolder named after the
-computer.
-
-  -o, --output FILE  write the report to FILE (standard output without it)
-      --csv          write one row per batch for a spreadsheet, not a page
-      --facts        with --csv: one row per answered problem instead
-      --not-practised-since DATE
-                     list pupils with no practice on or after DATE
-                     (YYYY-MM-DD) as needing attention, rather than those
-                     with none in the last 7 days of the files
-      --lang LANGUAGE
-                     write the page and the messages in LANGUAGE (de, en,
-                     es, fr, nl) instead of the computer&apos;s language
-  -h, --help         show this text
-  -v, --version      show the version and the licence
-
-A file named KXB36Facts.txt is read as a facts file, and one named
-KXB36Data.txt as a log. A file under another name is a facts file when the
-first line near its start that can be read has the twelve fields of a fact
-line, and a log otherwise.
-
-The page (HTML, one self-contained file: it needs no network and no script,
-opens in any web browser and prints) has, for each group, a table of its
-pupils (a pupil is surname, first name and group as typed) with, for addition
-and for multiplication, the number of finished batches, the best, median and
-latest seconds, and the date of the last batch; then a chart per pupil of the
-seconds of each batch over the dates. The fluency guide, twenty problems at
-about 3 seconds each, is a batch of about 60 seconds.
-
-Each group also has a list of pupils who need attention: whose latest three
-batches of an operation all took over 60 seconds, who have facts with a
-recent time over 6 seconds, or who have not practised lately. With facts
-files, each pupil and each group has a 10 x 10 grid per operation of the
-recent time of every fact (the median of its last five answers, a fact
-passed over counting as slower than any answer), with the slowest facts
-and the facts passed over in the last two weeks beside it.
-
-The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
-(HH:MM, the first whole minute of the log&apos;s thousandth of a day), surname,
-first name, age, months since birthday, group, operation (addition or
-multiplication) and seconds. With --facts its columns are date, time,
-surname, first name, group, operation, row (1 to 20), left, right,
-milliseconds, wrong tries and passed (right answer or passed over).
-The column names, the dates and the words in the operation and passed
-columns are the same in every language.
-
-Quit records (999 seconds) are not batches and count nowhere. A line counts
-as often as it occurs in the log that holds it most often: a log copied twice
-counts once, while two batches that made the same line (the same seconds
-within 86.4 seconds) count twice; fact lines count the same way, file by file.
-A line that cannot be read as a result (empty, not text, not nine fields, or
-twelve in a facts file, a field that should be a number and is not, a last
-line cut short) is passed over and listed, with its file and line number and
-why, at the end of the page, or on standard error with --csv; after the first
-20 lines of one reason in a file, the rest are counted.
-
-Only regular files are read as logs, never a device or a pipe. The report is
-never written over one of the logs it reads.
-
-Exit status: 0 when the report is written, 1 when a log cannot be read or the
-report cannot be written (or would be written over a log), 2 for a wrong
-option.
-
-Examples:
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-</source>
-        <translation>Uso: kxb36-report ARCHIVO|CARPETA... [-o ARCHIVO] [--csv [--facts]]
-                  [--not-practised-since FECHA] [--lang IDIOMA]
-
-Lee uno o varios registros de resultados de KXB36 (KXB36Data.txt, copiados
-de cada ordenador en el que practican los alumnos) y los archivos de
-operaciones que hay junto a ellos (KXB36Facts.txt), y escribe un informe de
-práctica. Una carpeta vale por cada KXB36Data.txt y KXB36Facts.txt que
-contenga, como la carpeta común de resultados, que guarda un registro por
-ordenador, cada uno en una subcarpeta con el nombre del ordenador.
-
-  -o, --output ARCHIVO
-                     escribir el informe en ARCHIVO (sin él, en la salida
-                     estándar)
-      --csv          escribir una fila por serie para una hoja de cálculo,
-                     en lugar de una página
-      --facts        con --csv: una fila por operación respondida
-      --not-practised-since FECHA
-                     señalar a los alumnos que no han practicado el día
-                     FECHA (AAAA-MM-DD) ni después, en lugar de los que no
-                     han practicado en los últimos 7 días de los archivos
-      --lang IDIOMA
-                     escribir la página y los mensajes en IDIOMA (de, en,
-                     es, fr, nl) en lugar del idioma del ordenador
-  -h, --help         mostrar este texto
-  -v, --version      mostrar la versión y la licencia
-
-Un archivo llamado KXB36Facts.txt se lee como archivo de operaciones, y uno
-llamado KXB36Data.txt como registro. Un archivo con otro nombre es un
-archivo de operaciones cuando la primera línea legible cerca de su comienzo
-tiene los doce campos de una línea de operación, y un registro si no.
-
-La página (HTML, un solo archivo independiente: no necesita red ni scripts,
-se abre en cualquier navegador y se puede imprimir) tiene, para cada grupo,
-una tabla de sus alumnos (un alumno es apellido, nombre y grupo tal como se
-escribieron) con, para sumas y para multiplicar, el número de series
-terminadas, los segundos mejores, medianos y últimos, y la fecha de la
-última serie; después, un gráfico por alumno de los segundos de cada serie a
-lo largo de los días. La guía de soltura, veinte operaciones de unos 3
-segundos cada una, es una serie de unos 60 segundos.
-
-Cada grupo tiene también una lista de los alumnos que necesitan atención:
-aquellos cuyas últimas tres series de una operación duraron todas más de 60
-segundos, los que tienen operaciones con un tiempo reciente de más de 6
-segundos y los que no han practicado últimamente. Con archivos de
-operaciones, cada alumno y cada grupo tiene, por operación, una cuadrícula de
-10 x 10 con el tiempo reciente de cada operación (la mediana de sus últimas
-cinco respuestas; una operación saltada cuenta como más lenta que cualquier
-respuesta), y al lado las operaciones más lentas y las saltadas en las dos
-últimas semanas.
-
-El archivo CSV (UTF-8, separado por comas) tiene las columnas date
-(AAAA-MM-DD), time (HH:MM, el primer minuto entero de la milésima de día del
-registro), surname, first name, age, months since birthday, group,
-operation (addition o multiplication) y seconds. Con --facts sus columnas
-son date, time, surname, first name, group, operation, row (1 a 20), left,
-right, milliseconds, wrong tries y passed (right answer o passed over). Los
-nombres de las columnas, las fechas y las palabras de las columnas operation
-y passed son iguales en todos los idiomas.
-
-Las líneas de salida (999 segundos) no son series y no cuentan en ningún
-sitio. Una línea cuenta tantas veces como aparece en el registro que más
-veces la contiene: un registro copiado dos veces cuenta una vez, mientras que
-dos series que dieron la misma línea (los mismos segundos en menos de 86,4
-segundos) cuentan dos veces; las líneas de operaciones cuentan igual,
-archivo por archivo. Una línea que no se puede leer como resultado (vacía,
-sin texto, sin nueve campos, o doce en un archivo de operaciones, un campo
-que debería ser un número y no lo es, una última línea cortada) se pasa por
-alto y aparece, con su archivo, su número de línea y el motivo, al final de
-la página, o en la salida de errores con --csv; después de las primeras 20
-líneas de un mismo motivo en un archivo, el resto se cuenta.
-
-Solo se leen archivos normales, nunca un dispositivo o una tubería. El
-informe nunca se escribe encima de uno de los registros que lee.
-
-Estado de salida: 0 cuando el informe se ha escrito, 1 cuando no se puede
-leer un registro o no se puede escribir el informe (o se escribiría encima
-de un registro), 2 para una opción errónea.
-
-Ejemplos:
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-</translation>
     </message>
     <message>
         <source>Try --help.</source>
@@ -909,18 +736,6 @@ Ejemplos:
         <translation>ningún registro de resultados</translation>
     </message>
     <message>
-        <source>From %1: %2 finished batches by %3 pupils, %4 to %5.</source>
-        <translation>De %1: %2 series terminadas de %3 alumnos, del %4 al %5.</translation>
-    </message>
-    <message>
-        <source>From %1: %2 finished batches by %3 pupils.</source>
-        <translation>De %1: %2 series terminadas de %3 alumnos.</translation>
-    </message>
-    <message>
-        <source>%1 lines that another log holds as often are not counted again.</source>
-        <translation>%1 líneas que otro registro contiene las mismas veces no se cuentan de nuevo.</translation>
-    </message>
-    <message>
         <source>Quit records (999 seconds) are not batches and are not counted.</source>
         <translation>Las líneas de salida (999 segundos) no son series y no se cuentan.</translation>
     </message>
@@ -937,20 +752,12 @@ Ejemplos:
         <translation>Ninguna: se leyeron todas las líneas.</translation>
     </message>
     <message>
-        <source>%1 lines could not be read as results and count nowhere.</source>
-        <translation>%1 líneas no se pudieron leer como resultados y no cuentan en ningún sitio.</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
     <message>
         <source>Line</source>
         <translation>Línea</translation>
-    </message>
-    <message>
-        <source>%1 more</source>
-        <translation>%1 más</translation>
     </message>
     <message>
         <source>KXB36 practice report</source>
@@ -971,6 +778,325 @@ Ejemplos:
     <message>
         <source>multiplication</source>
         <translation>multiplicar</translation>
+    </message>
+    <message>
+        <source>Clocks to check</source>
+        <translation>Relojes que revisar</translation>
+    </message>
+    <message>
+        <source>Some lines are dated after today, %1: the computer that wrote them had a wrong date. They count with the date they have, but they do not decide who has practised lately. Set the clock of the computer each file comes from.</source>
+        <translation>Algunas líneas tienen una fecha posterior a hoy, %1: el ordenador que las escribió tenía la fecha mal. Cuentan con la fecha que tienen, pero no deciden quién ha practicado últimamente. Pon en hora el reloj del ordenador del que viene cada archivo.</translation>
+    </message>
+    <message>
+        <source>Lines dated after today</source>
+        <translation>Líneas con fecha posterior a hoy</translation>
+    </message>
+    <message>
+        <source>Latest date</source>
+        <translation>Fecha más reciente</translation>
+    </message>
+    <message numerus="yes">
+        <source>check the clock of the computer that wrote %1: %n lines dated after today (%2), the latest %3</source>
+        <translation>
+            <numerusform>revisa el reloj del ordenador que escribió %1: %n línea con fecha posterior a hoy (%2), del %3</numerusform>
+            <numerusform>revisa el reloj del ordenador que escribió %1: %n líneas con fecha posterior a hoy (%2), la más reciente del %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Times per fact from %1: %n fact lines read, %2 to %3. Per-fact times start with the first facts file, on %2; batches before it have none.</source>
+        <translation>
+            <numerusform>Tiempos por operación de %1: %n línea de operaciones leída, del %2 al %3. Los tiempos por operación empiezan con el primer archivo de operaciones, el %2; las series anteriores no tienen.</numerusform>
+            <numerusform>Tiempos por operación de %1: %n líneas de operaciones leídas, del %2 al %3. Los tiempos por operación empiezan con el primer archivo de operaciones, el %2; las series anteriores no tienen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Times per fact from %1: %n fact lines read.</source>
+        <translation>
+            <numerusform>Tiempos por operación de %1: %n línea de operaciones leída.</numerusform>
+            <numerusform>Tiempos por operación de %1: %n líneas de operaciones leídas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %3 of %n pupils over %4 s</source>
+        <translation>
+            <numerusform>%1: %2, %3 de %n alumno de más de %4 s</numerusform>
+            <numerusform>%1: %2, %3 de %n alumnos de más de %4 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The group&apos;s %1 facts: median seconds of %n pupils</source>
+        <translation>
+            <numerusform>Operaciones del curso (%1): mediana de segundos de %n alumno</numerusform>
+            <numerusform>Operaciones del curso (%1): mediana de segundos de %n alumnos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Each cell: the median of the recent seconds of the %n pupils with %1 facts</source>
+        <translation>
+            <numerusform>Cada casilla: los segundos recientes del único alumno con operaciones (%1)</numerusform>
+            <numerusform>Cada casilla: la mediana de los segundos recientes de los %n alumnos con operaciones (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more lines not listed: %2</source>
+        <translation>
+            <numerusform>%1: %n línea más sin listar: %2</numerusform>
+            <numerusform>%1: %n líneas más sin listar: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished batches</source>
+        <translation>
+            <numerusform>%n serie terminada</numerusform>
+            <numerusform>%n series terminadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>by %n pupils</source>
+        <translation>
+            <numerusform>de %n alumno</numerusform>
+            <numerusform>de %n alumnos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>From %1: %2 %3, %4 to %5.</source>
+        <translation>De %1: %2 %3, del %4 al %5.</translation>
+    </message>
+    <message>
+        <source>From %1: %2 %3.</source>
+        <translation>De %1: %2 %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines that another log holds as often are not counted again.</source>
+        <translation>
+            <numerusform>%n línea que otro registro contiene las mismas veces no se cuenta de nuevo.</numerusform>
+            <numerusform>%n líneas que otro registro contiene las mismas veces no se cuentan de nuevo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be read as results and count nowhere.</source>
+        <translation>
+            <numerusform>%n línea no se pudo leer como resultado y no cuenta en ningún sitio.</numerusform>
+            <numerusform>%n líneas no se pudieron leer como resultados y no cuentan en ningún sitio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n más</numerusform>
+            <numerusform>%n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>facts of a batch that none of the logs read holds</source>
+        <translation>operaciones de una serie que no está en ninguno de los registros leídos</translation>
+    </message>
+    <message>
+        <source>Files and folders not read</source>
+        <translation>Archivos y carpetas sin leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files or folders could not be read: what they hold is missing from this report.</source>
+        <translation>
+            <numerusform>%n archivo o carpeta no se pudo leer: lo que contiene falta en este informe.</numerusform>
+            <numerusform>%n archivos o carpetas no se pudieron leer: lo que contienen falta en este informe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File or folder</source>
+        <translation>Archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
+                    [--not-practised-since DATE] [--lang LANGUAGE]
+
+Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
+computer the pupils practise on), and the facts files beside them
+(KXB36Facts.txt), and writes a progress report. A folder stands for every
+KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
+that holds one log per computer, each in a subfolder named after the
+computer.
+
+  -o, --output FILE  write the report to FILE (standard output without it)
+      --csv          write one row per batch for a spreadsheet, not a page
+      --facts        with --csv: one row per answered problem instead
+      --not-practised-since DATE
+                     list pupils with no practice on or after DATE
+                     (YYYY-MM-DD) as needing attention, rather than those
+                     with none in the last 7 days of the files
+      --lang LANGUAGE
+                     write the page and the messages in LANGUAGE (de, en,
+                     es, fr, nl) instead of the computer&apos;s language
+  -h, --help         show this text
+  -v, --version      show the version and the licence
+
+A file named KXB36Facts.txt is read as a facts file, and one named
+KXB36Data.txt as a log. A file under another name is a facts file when the
+first line near its start that can be read has the twelve fields of a fact
+line, and a log otherwise.
+
+The page (HTML, one self-contained file: it needs no network and no script,
+opens in any web browser and prints) has, for each group, a table of its
+pupils (a pupil is surname, first name and group as typed) with, for addition
+and for multiplication, the number of finished batches, the best, median and
+latest seconds, and the date of the last batch; then a chart per pupil of the
+seconds of each batch over the dates. The fluency guide, twenty problems at
+about 3 seconds each, is a batch of about 60 seconds.
+
+Each group also has a list of pupils who need attention: whose latest three
+batches of an operation all took over 60 seconds, who have facts with a
+recent time over 6 seconds, or who have not practised lately. With facts
+files, each pupil and each group has a 10 x 10 grid per operation of the
+recent time of every fact (the median of its last five answers, a fact
+passed over counting as slower than any answer), with the slowest facts
+and the facts passed over in the last two weeks beside it.
+
+A line dated after today was written by a computer whose clock was wrong: it
+counts, but &quot;lately&quot; is counted back from the last day of practice on or
+before today, and the page lists its file under &quot;Clocks to check&quot;.
+
+The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
+(HH:MM, the first whole minute of the log&apos;s thousandth of a day), surname,
+first name, age, months since birthday, group, operation (addition or
+multiplication) and seconds. With --facts its columns are date, time,
+surname, first name, group, operation, row (1 to 20), left, right,
+milliseconds, wrong tries and passed (right answer or passed over).
+The column names, the dates and the words in the operation and passed
+columns are the same in every language.
+
+Quit records (999 seconds) are not batches and count nowhere. A line counts
+as often as it occurs in the log that holds it most often: a log copied twice
+counts once, while two batches that made the same line (the same seconds
+within 86.4 seconds) count twice; fact lines count the same way, file by file.
+A line that cannot be read as a result (empty, not text, not nine fields, or
+twelve in a facts file, a field that should be a number and is not, a last
+line cut short) is passed over and listed, with its file and line number and
+why, at the end of the page, or on standard error with --csv; after the first
+20 lines of one reason in a file, the rest are counted. Where the log of a
+facts file&apos;s folder is read, the logs are read first, and a block of fact lines
+whose batch none of the logs read holds is passed over and listed the same way.
+
+Only regular files are read as logs, never a device or a pipe. A file or
+folder that cannot be read, named or found in a folder (no right to read it,
+not a regular file), is named with why at the top of the page and on standard
+error, and everything else is reported. The report is never written over one
+of the logs it reads. A file it is written to is replaced once the report is
+whole; a device or a named pipe (-o /dev/null) is written into as it is,
+never replaced.
+
+Exit status: 0 when the report is written, 3 when it is written but a file or
+folder could not be read, 1 when nothing could be read or the report cannot be
+written (or would be written over a log), 2 for a wrong option.
+
+Examples:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
+</source>
+        <translation>Uso: kxb36-report ARCHIVO|CARPETA... [-o ARCHIVO] [--csv [--facts]]
+                  [--not-practised-since FECHA] [--lang IDIOMA]
+
+Lee uno o varios registros de resultados de KXB36 (KXB36Data.txt, copiados
+de cada ordenador en el que practican los alumnos) y los archivos de
+operaciones que hay junto a ellos (KXB36Facts.txt), y escribe un informe de
+práctica. Una carpeta vale por cada KXB36Data.txt y KXB36Facts.txt que
+contenga, como la carpeta común de resultados, que guarda un registro por
+ordenador, cada uno en una subcarpeta con el nombre del ordenador.
+
+  -o, --output ARCHIVO
+                     escribir el informe en ARCHIVO (sin él, en la salida
+                     estándar)
+      --csv          escribir una fila por serie para una hoja de cálculo,
+                     en lugar de una página
+      --facts        con --csv: una fila por operación respondida
+      --not-practised-since FECHA
+                     señalar a los alumnos que no han practicado el día
+                     FECHA (AAAA-MM-DD) ni después, en lugar de los que no
+                     han practicado en los últimos 7 días de los archivos
+      --lang IDIOMA
+                     escribir la página y los mensajes en IDIOMA (de, en,
+                     es, fr, nl) en lugar del idioma del ordenador
+  -h, --help         mostrar este texto
+  -v, --version      mostrar la versión y la licencia
+
+Un archivo llamado KXB36Facts.txt se lee como archivo de operaciones, y uno
+llamado KXB36Data.txt como registro. Un archivo con otro nombre es un
+archivo de operaciones cuando la primera línea legible cerca de su comienzo
+tiene los doce campos de una línea de operación, y un registro si no.
+
+La página (HTML, un solo archivo independiente: no necesita red ni scripts,
+se abre en cualquier navegador y se puede imprimir) tiene, para cada grupo,
+una tabla de sus alumnos (un alumno es apellido, nombre y grupo tal como se
+escribieron) con, para sumas y para multiplicar, el número de series
+terminadas, los segundos mejores, medianos y últimos, y la fecha de la
+última serie; después, un gráfico por alumno de los segundos de cada serie a
+lo largo de los días. La guía de soltura, veinte operaciones de unos 3
+segundos cada una, es una serie de unos 60 segundos.
+
+Cada grupo tiene también una lista de los alumnos que necesitan atención:
+aquellos cuyas últimas tres series de una operación duraron todas más de 60
+segundos, los que tienen operaciones con un tiempo reciente de más de 6
+segundos y los que no han practicado últimamente. Con archivos de
+operaciones, cada alumno y cada grupo tiene, por operación, una cuadrícula de
+10 x 10 con el tiempo reciente de cada operación (la mediana de sus últimas
+cinco respuestas; una operación saltada cuenta como más lenta que cualquier
+respuesta), y al lado las operaciones más lentas y las saltadas en las dos
+últimas semanas.
+
+Una línea con fecha posterior a hoy la escribió un ordenador con el reloj
+mal: cuenta, pero «últimamente» se cuenta hacia atrás desde el último día
+de práctica que no es posterior a hoy, y la página nombra su archivo en
+«Relojes que revisar».
+
+El archivo CSV (UTF-8, separado por comas) tiene las columnas date
+(AAAA-MM-DD), time (HH:MM, el primer minuto entero de la milésima de día del
+registro), surname, first name, age, months since birthday, group,
+operation (addition o multiplication) y seconds. Con --facts sus columnas
+son date, time, surname, first name, group, operation, row (1 a 20), left,
+right, milliseconds, wrong tries y passed (right answer o passed over). Los
+nombres de las columnas, las fechas y las palabras de las columnas operation
+y passed son iguales en todos los idiomas.
+
+Las líneas de salida (999 segundos) no son series y no cuentan en ningún
+sitio. Una línea cuenta tantas veces como aparece en el registro que más
+veces la contiene: un registro copiado dos veces cuenta una vez, mientras que
+dos series que dieron la misma línea (los mismos segundos en menos de 86,4
+segundos) cuentan dos veces; las líneas de operaciones cuentan igual,
+archivo por archivo. Una línea que no se puede leer como resultado (vacía,
+sin texto, sin nueve campos, o doce en un archivo de operaciones, un campo
+que debería ser un número y no lo es, una última línea cortada) se pasa por
+alto y aparece, con su archivo, su número de línea y el motivo, al final de
+la página, o en la salida de errores con --csv; después de las primeras 20
+líneas de un mismo motivo en un archivo, el resto se cuenta. Cuando se lee el
+registro de la carpeta de un archivo de operaciones, los registros se leen
+primero, y un bloque de líneas de operaciones cuya serie no está en ninguno
+de los registros leídos se pasa por alto y aparece de la misma manera.
+
+Solo se leen archivos normales, nunca un dispositivo o una tubería. Un
+archivo o una carpeta que no se puede leer, dado o encontrado en una carpeta
+(sin permiso de lectura, no es un archivo normal), se nombra con el motivo
+arriba en la página y en la salida de errores, y todo lo demás entra en el
+informe. El
+informe nunca se escribe encima de uno de los registros que lee. Un archivo
+en el que se escribe se sustituye cuando el informe está completo; en un
+dispositivo o una tubería con nombre (-o /dev/null) se escribe tal cual,
+sin sustituirlo nunca.
+
+Estado de salida: 0 cuando el informe se ha escrito, 3 cuando se ha escrito
+pero un archivo o una carpeta no se pudo leer, 1 cuando no se pudo leer nada
+o no se puede escribir el informe (o se escribiría encima de un registro), 2
+para una opción errónea.
+
+Ejemplos:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
+</translation>
     </message>
 </context>
 <context>

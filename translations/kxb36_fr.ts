@@ -21,10 +21,6 @@ Pour l&apos;instant, les résultats sont gardés sur cet ordinateur, dans %3. Pr
         <translation>l&apos;octet 0x%1 n&apos;est pas du texte</translation>
     </message>
     <message>
-        <source>%1 fields instead of 12</source>
-        <translation>%1 champs au lieu de 12</translation>
-    </message>
-    <message>
         <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
         <translation>%1 champs au lieu de 12 (un « ^ » tapé dans un nom ?)</translation>
     </message>
@@ -64,12 +60,26 @@ Pour l&apos;instant, les résultats sont gardés sur cet ordinateur, dans %3. Pr
         <source>field 12, how the row was passed, is neither R nor P</source>
         <translation>le champ 12, comment la ligne a été passée, n&apos;est ni R ni P</translation>
     </message>
+    <message numerus="yes">
+        <source>%n fields instead of 12</source>
+        <translation>
+            <numerusform>%n champ au lieu de 12</numerusform>
+            <numerusform>%n champs au lieu de 12</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>KXB36 Help</source>
         <translation>Aide de KXB36</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>unknown language &quot;%1&quot;; the languages are %2.</source>
+        <translation>langue inconnue « %1 » ; les langues sont %2.</translation>
     </message>
 </context>
 <context>
@@ -143,10 +153,6 @@ Si c&apos;est faux de plus d&apos;une heure, arrête le programme et remets l&ap
         <translation>l&apos;octet 0x%1 n&apos;est pas du texte</translation>
     </message>
     <message>
-        <source>%1 fields instead of 9</source>
-        <translation>%1 champs au lieu de 9</translation>
-    </message>
-    <message>
         <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
         <translation>%1 champs au lieu de 9 (un « ^ » tapé dans un nom ?)</translation>
     </message>
@@ -165,6 +171,13 @@ Si c&apos;est faux de plus d&apos;une heure, arrête le programme et remets l&ap
     <message>
         <source>field 9, the seconds, is not a number from 0 to %1</source>
         <translation>le champ 9, les secondes, n&apos;est pas un nombre de 0 à %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields instead of 9</source>
+        <translation>
+            <numerusform>%n champ au lieu de 9</numerusform>
+            <numerusform>%n champs au lieu de 9</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -479,10 +492,6 @@ clique sur « Autre élève ».</translation>
         <translation>%1 dernières séries (%2) au-delà de %3 s : %4 s</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>et %1 autres</translation>
-    </message>
-    <message>
         <source>%1 facts over %2 s: %3</source>
         <translation>calculs (%1) au-delà de %2 s : %3</translation>
     </message>
@@ -523,14 +532,6 @@ clique sur « Autre élève ».</translation>
         <translation>Aucun fichier des calculs n&apos;a été donné : il n&apos;y a donc pas de temps par calcul. Le programme en écrit un, %1, à côté de chaque fichier des résultats : les temps par calcul commencent avec le premier fichier des calculs.</translation>
     </message>
     <message>
-        <source>Times per fact from %1: %2 fact lines read, %3 to %4. Per-fact times start with the first facts file, on %3; batches before it have none.</source>
-        <translation>Temps par calcul tirés de %1 : %2 lignes de calculs lues, du %3 au %4. Les temps par calcul commencent avec le premier fichier des calculs, le %3 ; les séries d&apos;avant n&apos;en ont pas.</translation>
-    </message>
-    <message>
-        <source>Times per fact from %1: %2 fact lines read.</source>
-        <translation>Temps par calcul tirés de %1 : %2 lignes de calculs lues.</translation>
-    </message>
-    <message>
         <source>A fact&apos;s time is the median of its last %1 answers, where a fact passed over counts as slower than any answer; a line found more than once counts once. The fluency guide is about %2 seconds a fact.</source>
         <translation>Le temps d&apos;un calcul est la médiane de ses %1 dernières réponses ; un calcul sauté compte comme plus lent que toute réponse, et une ligne trouvée plusieurs fois compte une fois. Le repère est d&apos;environ %2 secondes par calcul.</translation>
     </message>
@@ -539,20 +540,8 @@ clique sur « Autre élève ».</translation>
         <translation>Calculs les plus difficiles</translation>
     </message>
     <message>
-        <source>%1: %2, %3 of %4 pupils over %5 s</source>
-        <translation>%1 : %2, %3 élèves sur %4 au-delà de %5 s</translation>
-    </message>
-    <message>
-        <source>The group&apos;s %1 facts: median seconds of %2 pupils</source>
-        <translation>Calculs de la classe (%1) : médiane des secondes de %2 élèves</translation>
-    </message>
-    <message>
         <source>The group&apos;s %1 facts</source>
         <translation>Calculs de la classe (%1)</translation>
-    </message>
-    <message>
-        <source>Each cell: the median of the recent seconds of the %1 pupils with %2 facts</source>
-        <translation>Chaque case : la médiane des secondes récentes des %1 élèves ayant des calculs (%2)</translation>
     </message>
     <message>
         <source>Slowest facts</source>
@@ -643,175 +632,12 @@ clique sur « Autre élève ».</translation>
         <translation>impossible de lire %1 : %2</translation>
     </message>
     <message>
-        <source>%1: %2 more lines not listed: %3</source>
-        <translation>%1 : %2 autres lignes non listées : %3</translation>
-    </message>
-    <message>
         <source>%1 line %2: %3</source>
         <translation>%1 ligne %2 : %3</translation>
     </message>
     <message>
         <source>%1 lines %2-%3: %4</source>
         <translation>%1 lignes %2-%3 : %4</translation>
-    </message>
-    <message>
-        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
-                    [--not-practised-since DATE] [--lang LANGUAGE]
-
-Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
-computer the pupils practise on), and the facts files beside them
-(KXB36Facts.txt), and writes a progress report. A folder stands for every
-KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
-that holds one log per computer, each in a subfolder named after the
-computer.
-
-  -o, --output FILE  write the report to FILE (standard output without it)
-      --csv          write one row per batch for a spreadsheet, not a page
-      --facts        with --csv: one row per answered problem instead
-      --not-practised-since DATE
-                     list pupils with no practice on or after DATE
-                     (YYYY-MM-DD) as needing attention, rather than those
-                     with none in the last 7 days of the files
-      --lang LANGUAGE
-                     write the page and the messages in LANGUAGE (de, en,
-                     es, fr, nl) instead of the computer&apos;s language
-  -h, --help         show this text
-  -v, --version      show the version and the licence
-
-A file named KXB36Facts.txt is read as a facts file, and one named
-KXB36Data.txt as a log. A file under another name is a facts file when the
-first line near its start that can be read has the twelve fields of a fact
-line, and a log otherwise.
-
-The page (HTML, one self-contained file: it needs no network and no script,
-opens in any web browser and prints) has, for each group, a table of its
-pupils (a pupil is surname, first name and group as typed) with, for addition
-and for multiplication, the number of finished batches, the best, median and
-latest seconds, and the date of the last batch; then a chart per pupil of the
-seconds of each batch over the dates. The fluency guide, twenty problems at
-about 3 seconds each, is a batch of about 60 seconds.
-
-Each group also has a list of pupils who need attention: whose latest three
-batches of an operation all took over 60 seconds, who have facts with a
-recent time over 6 seconds, or who have not practised lately. With facts
-files, each pupil and each group has a 10 x 10 grid per operation of the
-recent time of every fact (the median of its last five answers, a fact
-passed over counting as slower than any answer), with the slowest facts
-and the facts passed over in the last two weeks beside it.
-
-The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
-(HH:MM, the first whole minute of the log&apos;s thousandth of a day), surname,
-first name, age, months since birthday, group, operation (addition or
-multiplication) and seconds. With --facts its columns are date, time,
-surname, first name, group, operation, row (1 to 20), left, right,
-milliseconds, wrong tries and passed (right answer or passed over).
-The column names, the dates and the words in the operation and passed
-columns are the same in every language.
-
-Quit records (999 seconds) are not batches and count nowhere. A line counts
-as often as it occurs in the log that holds it most often: a log copied twice
-counts once, while two batches that made the same line (the same seconds
-within 86.4 seconds) count twice; fact lines count the same way, file by file.
-A line that cannot be read as a result (empty, not text, not nine fields, or
-twelve in a facts file, a field that should be a number and is not, a last
-line cut short) is passed over and listed, with its file and line number and
-why, at the end of the page, or on standard error with --csv; after the first
-20 lines of one reason in a file, the rest are counted.
-
-Only regular files are read as logs, never a device or a pipe. The report is
-never written over one of the logs it reads.
-
-Exit status: 0 when the report is written, 1 when a log cannot be read or the
-report cannot be written (or would be written over a log), 2 for a wrong
-option.
-
-Examples:
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-</source>
-        <translation>Usage : kxb36-report FICHIER|DOSSIER... [-o FICHIER] [--csv [--facts]]
-                     [--not-practised-since DATE] [--lang LANGUE]
-
-Lit un ou plusieurs fichiers des résultats de KXB36 (KXB36Data.txt, copiés
-de chaque ordinateur où les élèves s&apos;entraînent) et les fichiers des calculs
-à côté d&apos;eux (KXB36Facts.txt), et écrit un rapport d&apos;entraînement. Un
-dossier vaut pour chaque KXB36Data.txt et KXB36Facts.txt qu&apos;il contient,
-comme le dossier commun des résultats qui garde un fichier par ordinateur,
-chacun dans un sous-dossier au nom de l&apos;ordinateur.
-
-  -o, --output FICHIER
-                     écrire le rapport dans FICHIER (sinon sur la sortie
-                     standard)
-      --csv          écrire une ligne par série pour un tableur, au lieu
-                     d&apos;une page
-      --facts        avec --csv : une ligne par calcul répondu à la place
-      --not-practised-since DATE
-                     signaler les élèves sans entraînement le DATE
-                     (AAAA-MM-JJ) ou après, au lieu de ceux sans
-                     entraînement dans les 7 derniers jours des fichiers
-      --lang LANGUE
-                     écrire la page et les messages en LANGUE (de, en, es,
-                     fr, nl) au lieu de la langue de l&apos;ordinateur
-  -h, --help         afficher ce texte
-  -v, --version      afficher la version et la licence
-
-Un fichier nommé KXB36Facts.txt est lu comme un fichier des calculs, et un
-fichier nommé KXB36Data.txt comme un fichier des résultats. Un fichier sous
-un autre nom est un fichier des calculs quand la première ligne lisible près
-de son début a les douze champs d&apos;une ligne de calcul, et un fichier des
-résultats sinon.
-
-La page (HTML, un seul fichier autonome : elle n&apos;a besoin ni de réseau ni de
-script, s&apos;ouvre dans tout navigateur et s&apos;imprime) a, pour chaque groupe, un
-tableau de ses élèves (un élève, c&apos;est un nom, un prénom et un groupe tels
-qu&apos;ils ont été tapés) avec, pour l&apos;addition et pour la multiplication, le
-nombre de séries terminées, le meilleur temps, le temps médian et le dernier
-en secondes, et la date de la dernière série ; puis un graphique par élève
-des secondes de chaque série au fil des jours. Le repère d&apos;aisance, vingt
-calculs d&apos;environ 3 secondes chacun, est une série d&apos;environ 60 secondes.
-
-Chaque groupe a aussi une liste des élèves à surveiller : ceux dont les trois
-dernières séries d&apos;une opération ont toutes duré plus de 60 secondes, ceux
-qui ont des calculs au temps récent de plus de 6 secondes, et ceux qui ne se
-sont pas entraînés dernièrement. Avec les fichiers des calculs, chaque élève
-et chaque groupe a, par opération, une grille de 10 x 10 du temps récent de
-chaque calcul (la médiane de ses cinq dernières réponses, un calcul sauté
-comptant comme plus lent que toute réponse), avec à côté les calculs les
-plus lents et ceux sautés dans les deux dernières semaines.
-
-Le fichier CSV (UTF-8, séparé par des virgules) a les colonnes date
-(AAAA-MM-JJ), time (HH:MM, la première minute entière du millième de jour du
-fichier des résultats), surname, first name, age, months since birthday,
-group, operation (addition ou multiplication) et seconds. Avec --facts, ses
-colonnes sont date, time, surname, first name, group, operation, row (1 à
-20), left, right, milliseconds, wrong tries et passed (right answer ou
-passed over). Les noms des colonnes, les dates et les mots des colonnes
-operation et passed sont les mêmes dans toutes les langues.
-
-Les lignes de sortie du programme (999 secondes) ne sont pas des séries et
-ne comptent nulle part. Une ligne compte autant de fois qu&apos;elle figure dans
-le fichier qui la contient le plus souvent : un fichier copié deux fois
-compte une fois, mais deux séries qui ont donné la même ligne (les mêmes
-secondes à 86,4 secondes près) comptent deux fois ; les lignes de calculs
-comptent de la même façon, fichier par fichier. Une ligne qui ne peut pas
-être lue comme un résultat (vide, pas du texte, pas neuf champs, ou douze
-dans un fichier des calculs, un champ qui devrait être un nombre et ne l&apos;est
-pas, une dernière ligne coupée) est ignorée et listée, avec son fichier, son
-numéro de ligne et la raison, à la fin de la page, ou sur la sortie d&apos;erreur
-avec --csv ; après les 20 premières lignes d&apos;une même raison dans un
-fichier, les autres sont comptées.
-
-Seuls les fichiers ordinaires sont lus, jamais un périphérique ou un tube.
-Le rapport n&apos;est jamais écrit par-dessus l&apos;un des fichiers qu&apos;il lit.
-
-Code de sortie : 0 quand le rapport est écrit, 1 quand un fichier ne peut
-pas être lu ou que le rapport ne peut pas être écrit (ou serait écrit
-par-dessus un fichier des résultats), 2 pour une option fausse.
-
-Exemples :
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-</translation>
     </message>
     <message>
         <source>Try --help.</source>
@@ -910,18 +736,6 @@ Exemples :
         <translation>aucun fichier des résultats</translation>
     </message>
     <message>
-        <source>From %1: %2 finished batches by %3 pupils, %4 to %5.</source>
-        <translation>Tiré de %1 : %2 séries terminées par %3 élèves, du %4 au %5.</translation>
-    </message>
-    <message>
-        <source>From %1: %2 finished batches by %3 pupils.</source>
-        <translation>Tiré de %1 : %2 séries terminées par %3 élèves.</translation>
-    </message>
-    <message>
-        <source>%1 lines that another log holds as often are not counted again.</source>
-        <translation>%1 lignes qu&apos;un autre fichier des résultats contient aussi souvent ne sont pas comptées une deuxième fois.</translation>
-    </message>
-    <message>
         <source>Quit records (999 seconds) are not batches and are not counted.</source>
         <translation>Les lignes de sortie du programme (999 secondes) ne sont pas des séries et ne sont pas comptées.</translation>
     </message>
@@ -938,20 +752,12 @@ Exemples :
         <translation>Aucune : chaque ligne a été lue.</translation>
     </message>
     <message>
-        <source>%1 lines could not be read as results and count nowhere.</source>
-        <translation>%1 lignes n&apos;ont pas pu être lues comme des résultats et ne comptent nulle part.</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
     <message>
         <source>Line</source>
         <translation>Ligne</translation>
-    </message>
-    <message>
-        <source>%1 more</source>
-        <translation>%1 autres</translation>
     </message>
     <message>
         <source>KXB36 practice report</source>
@@ -972,6 +778,326 @@ Exemples :
     <message>
         <source>multiplication</source>
         <translation>multiplication</translation>
+    </message>
+    <message>
+        <source>Clocks to check</source>
+        <translation>Horloges à vérifier</translation>
+    </message>
+    <message>
+        <source>Some lines are dated after today, %1: the computer that wrote them had a wrong date. They count with the date they have, but they do not decide who has practised lately. Set the clock of the computer each file comes from.</source>
+        <translation>Certaines lignes portent une date postérieure à aujourd&apos;hui, %1 : l&apos;ordinateur qui les a écrites n&apos;était pas à la bonne date. Elles comptent à la date qu&apos;elles portent, mais ne décident pas de qui s&apos;est entraîné dernièrement. Réglez l&apos;horloge de l&apos;ordinateur dont vient chaque fichier.</translation>
+    </message>
+    <message>
+        <source>Lines dated after today</source>
+        <translation>Lignes datées après aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Latest date</source>
+        <translation>Date la plus récente</translation>
+    </message>
+    <message numerus="yes">
+        <source>check the clock of the computer that wrote %1: %n lines dated after today (%2), the latest %3</source>
+        <translation>
+            <numerusform>vérifiez l&apos;horloge de l&apos;ordinateur qui a écrit %1 : %n ligne datée après aujourd&apos;hui (%2), du %3</numerusform>
+            <numerusform>vérifiez l&apos;horloge de l&apos;ordinateur qui a écrit %1 : %n lignes datées après aujourd&apos;hui (%2), la plus récente du %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Times per fact from %1: %n fact lines read, %2 to %3. Per-fact times start with the first facts file, on %2; batches before it have none.</source>
+        <translation>
+            <numerusform>Temps par calcul tirés de %1 : %n ligne de calculs lue, du %2 au %3. Les temps par calcul commencent avec le premier fichier des calculs, le %2 ; les séries d&apos;avant n&apos;en ont pas.</numerusform>
+            <numerusform>Temps par calcul tirés de %1 : %n lignes de calculs lues, du %2 au %3. Les temps par calcul commencent avec le premier fichier des calculs, le %2 ; les séries d&apos;avant n&apos;en ont pas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Times per fact from %1: %n fact lines read.</source>
+        <translation>
+            <numerusform>Temps par calcul tirés de %1 : %n ligne de calculs lue.</numerusform>
+            <numerusform>Temps par calcul tirés de %1 : %n lignes de calculs lues.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %3 of %n pupils over %4 s</source>
+        <translation>
+            <numerusform>%1 : %2, sur %n élève, %3 au-delà de %4 s</numerusform>
+            <numerusform>%1 : %2, sur %n élèves, %3 au-delà de %4 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The group&apos;s %1 facts: median seconds of %n pupils</source>
+        <translation>
+            <numerusform>Calculs de la classe (%1) : médiane des secondes de %n élève</numerusform>
+            <numerusform>Calculs de la classe (%1) : médiane des secondes de %n élèves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Each cell: the median of the recent seconds of the %n pupils with %1 facts</source>
+        <translation>
+            <numerusform>Chaque case : les secondes récentes du seul élève ayant des calculs (%1)</numerusform>
+            <numerusform>Chaque case : la médiane des secondes récentes des %n élèves ayant des calculs (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more lines not listed: %2</source>
+        <translation>
+            <numerusform>%1 : %n autre ligne non listée : %2</numerusform>
+            <numerusform>%1 : %n autres lignes non listées : %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished batches</source>
+        <translation>
+            <numerusform>%n série terminée</numerusform>
+            <numerusform>%n séries terminées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>by %n pupils</source>
+        <translation>
+            <numerusform>par %n élève</numerusform>
+            <numerusform>par %n élèves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>From %1: %2 %3, %4 to %5.</source>
+        <translation>Tiré de %1 : %2 %3, du %4 au %5.</translation>
+    </message>
+    <message>
+        <source>From %1: %2 %3.</source>
+        <translation>Tiré de %1 : %2 %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines that another log holds as often are not counted again.</source>
+        <translation>
+            <numerusform>%n ligne qu&apos;un autre fichier des résultats contient aussi souvent n&apos;est pas comptée une deuxième fois.</numerusform>
+            <numerusform>%n lignes qu&apos;un autre fichier des résultats contient aussi souvent ne sont pas comptées une deuxième fois.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be read as results and count nowhere.</source>
+        <translation>
+            <numerusform>%n ligne n&apos;a pas pu être lue comme un résultat et ne compte nulle part.</numerusform>
+            <numerusform>%n lignes n&apos;ont pas pu être lues comme des résultats et ne comptent nulle part.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n autre</numerusform>
+            <numerusform>%n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>facts of a batch that none of the logs read holds</source>
+        <translation>calculs d&apos;une série qui n&apos;est dans aucun des fichiers des résultats lus</translation>
+    </message>
+    <message>
+        <source>Files and folders not read</source>
+        <translation>Fichiers et dossiers non lus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files or folders could not be read: what they hold is missing from this report.</source>
+        <translation>
+            <numerusform>%n fichier ou dossier n&apos;a pas pu être lu : ce qu&apos;il contient manque dans ce rapport.</numerusform>
+            <numerusform>%n fichiers ou dossiers n&apos;ont pas pu être lus : ce qu&apos;ils contiennent manque dans ce rapport.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File or folder</source>
+        <translation>Fichier ou dossier</translation>
+    </message>
+    <message>
+        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
+                    [--not-practised-since DATE] [--lang LANGUAGE]
+
+Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
+computer the pupils practise on), and the facts files beside them
+(KXB36Facts.txt), and writes a progress report. A folder stands for every
+KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
+that holds one log per computer, each in a subfolder named after the
+computer.
+
+  -o, --output FILE  write the report to FILE (standard output without it)
+      --csv          write one row per batch for a spreadsheet, not a page
+      --facts        with --csv: one row per answered problem instead
+      --not-practised-since DATE
+                     list pupils with no practice on or after DATE
+                     (YYYY-MM-DD) as needing attention, rather than those
+                     with none in the last 7 days of the files
+      --lang LANGUAGE
+                     write the page and the messages in LANGUAGE (de, en,
+                     es, fr, nl) instead of the computer&apos;s language
+  -h, --help         show this text
+  -v, --version      show the version and the licence
+
+A file named KXB36Facts.txt is read as a facts file, and one named
+KXB36Data.txt as a log. A file under another name is a facts file when the
+first line near its start that can be read has the twelve fields of a fact
+line, and a log otherwise.
+
+The page (HTML, one self-contained file: it needs no network and no script,
+opens in any web browser and prints) has, for each group, a table of its
+pupils (a pupil is surname, first name and group as typed) with, for addition
+and for multiplication, the number of finished batches, the best, median and
+latest seconds, and the date of the last batch; then a chart per pupil of the
+seconds of each batch over the dates. The fluency guide, twenty problems at
+about 3 seconds each, is a batch of about 60 seconds.
+
+Each group also has a list of pupils who need attention: whose latest three
+batches of an operation all took over 60 seconds, who have facts with a
+recent time over 6 seconds, or who have not practised lately. With facts
+files, each pupil and each group has a 10 x 10 grid per operation of the
+recent time of every fact (the median of its last five answers, a fact
+passed over counting as slower than any answer), with the slowest facts
+and the facts passed over in the last two weeks beside it.
+
+A line dated after today was written by a computer whose clock was wrong: it
+counts, but &quot;lately&quot; is counted back from the last day of practice on or
+before today, and the page lists its file under &quot;Clocks to check&quot;.
+
+The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
+(HH:MM, the first whole minute of the log&apos;s thousandth of a day), surname,
+first name, age, months since birthday, group, operation (addition or
+multiplication) and seconds. With --facts its columns are date, time,
+surname, first name, group, operation, row (1 to 20), left, right,
+milliseconds, wrong tries and passed (right answer or passed over).
+The column names, the dates and the words in the operation and passed
+columns are the same in every language.
+
+Quit records (999 seconds) are not batches and count nowhere. A line counts
+as often as it occurs in the log that holds it most often: a log copied twice
+counts once, while two batches that made the same line (the same seconds
+within 86.4 seconds) count twice; fact lines count the same way, file by file.
+A line that cannot be read as a result (empty, not text, not nine fields, or
+twelve in a facts file, a field that should be a number and is not, a last
+line cut short) is passed over and listed, with its file and line number and
+why, at the end of the page, or on standard error with --csv; after the first
+20 lines of one reason in a file, the rest are counted. Where the log of a
+facts file&apos;s folder is read, the logs are read first, and a block of fact lines
+whose batch none of the logs read holds is passed over and listed the same way.
+
+Only regular files are read as logs, never a device or a pipe. A file or
+folder that cannot be read, named or found in a folder (no right to read it,
+not a regular file), is named with why at the top of the page and on standard
+error, and everything else is reported. The report is never written over one
+of the logs it reads. A file it is written to is replaced once the report is
+whole; a device or a named pipe (-o /dev/null) is written into as it is,
+never replaced.
+
+Exit status: 0 when the report is written, 3 when it is written but a file or
+folder could not be read, 1 when nothing could be read or the report cannot be
+written (or would be written over a log), 2 for a wrong option.
+
+Examples:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
+</source>
+        <translation>Usage : kxb36-report FICHIER|DOSSIER... [-o FICHIER] [--csv [--facts]]
+                     [--not-practised-since DATE] [--lang LANGUE]
+
+Lit un ou plusieurs fichiers des résultats de KXB36 (KXB36Data.txt, copiés
+de chaque ordinateur où les élèves s&apos;entraînent) et les fichiers des calculs
+à côté d&apos;eux (KXB36Facts.txt), et écrit un rapport d&apos;entraînement. Un
+dossier vaut pour chaque KXB36Data.txt et KXB36Facts.txt qu&apos;il contient,
+comme le dossier commun des résultats qui garde un fichier par ordinateur,
+chacun dans un sous-dossier au nom de l&apos;ordinateur.
+
+  -o, --output FICHIER
+                     écrire le rapport dans FICHIER (sinon sur la sortie
+                     standard)
+      --csv          écrire une ligne par série pour un tableur, au lieu
+                     d&apos;une page
+      --facts        avec --csv : une ligne par calcul répondu à la place
+      --not-practised-since DATE
+                     signaler les élèves sans entraînement le DATE
+                     (AAAA-MM-JJ) ou après, au lieu de ceux sans
+                     entraînement dans les 7 derniers jours des fichiers
+      --lang LANGUE
+                     écrire la page et les messages en LANGUE (de, en, es,
+                     fr, nl) au lieu de la langue de l&apos;ordinateur
+  -h, --help         afficher ce texte
+  -v, --version      afficher la version et la licence
+
+Un fichier nommé KXB36Facts.txt est lu comme un fichier des calculs, et un
+fichier nommé KXB36Data.txt comme un fichier des résultats. Un fichier sous
+un autre nom est un fichier des calculs quand la première ligne lisible près
+de son début a les douze champs d&apos;une ligne de calcul, et un fichier des
+résultats sinon.
+
+La page (HTML, un seul fichier autonome : elle n&apos;a besoin ni de réseau ni de
+script, s&apos;ouvre dans tout navigateur et s&apos;imprime) a, pour chaque groupe, un
+tableau de ses élèves (un élève, c&apos;est un nom, un prénom et un groupe tels
+qu&apos;ils ont été tapés) avec, pour l&apos;addition et pour la multiplication, le
+nombre de séries terminées, le meilleur temps, le temps médian et le dernier
+en secondes, et la date de la dernière série ; puis un graphique par élève
+des secondes de chaque série au fil des jours. Le repère d&apos;aisance, vingt
+calculs d&apos;environ 3 secondes chacun, est une série d&apos;environ 60 secondes.
+
+Chaque groupe a aussi une liste des élèves à surveiller : ceux dont les trois
+dernières séries d&apos;une opération ont toutes duré plus de 60 secondes, ceux
+qui ont des calculs au temps récent de plus de 6 secondes, et ceux qui ne se
+sont pas entraînés dernièrement. Avec les fichiers des calculs, chaque élève
+et chaque groupe a, par opération, une grille de 10 x 10 du temps récent de
+chaque calcul (la médiane de ses cinq dernières réponses, un calcul sauté
+comptant comme plus lent que toute réponse), avec à côté les calculs les
+plus lents et ceux sautés dans les deux dernières semaines.
+
+Une ligne datée après aujourd&apos;hui a été écrite par un ordinateur dont
+l&apos;horloge était fausse : elle compte, mais « dernièrement » se compte en
+remontant depuis le dernier jour d&apos;entraînement qui ne tombe pas après
+aujourd&apos;hui, et la page nomme son fichier sous « Horloges à vérifier ».
+
+Le fichier CSV (UTF-8, séparé par des virgules) a les colonnes date
+(AAAA-MM-JJ), time (HH:MM, la première minute entière du millième de jour du
+fichier des résultats), surname, first name, age, months since birthday,
+group, operation (addition ou multiplication) et seconds. Avec --facts, ses
+colonnes sont date, time, surname, first name, group, operation, row (1 à
+20), left, right, milliseconds, wrong tries et passed (right answer ou
+passed over). Les noms des colonnes, les dates et les mots des colonnes
+operation et passed sont les mêmes dans toutes les langues.
+
+Les lignes de sortie du programme (999 secondes) ne sont pas des séries et
+ne comptent nulle part. Une ligne compte autant de fois qu&apos;elle figure dans
+le fichier qui la contient le plus souvent : un fichier copié deux fois
+compte une fois, mais deux séries qui ont donné la même ligne (les mêmes
+secondes à 86,4 secondes près) comptent deux fois ; les lignes de calculs
+comptent de la même façon, fichier par fichier. Une ligne qui ne peut pas
+être lue comme un résultat (vide, pas du texte, pas neuf champs, ou douze
+dans un fichier des calculs, un champ qui devrait être un nombre et ne l&apos;est
+pas, une dernière ligne coupée) est ignorée et listée, avec son fichier, son
+numéro de ligne et la raison, à la fin de la page, ou sur la sortie d&apos;erreur
+avec --csv ; après les 20 premières lignes d&apos;une même raison dans un
+fichier, les autres sont comptées. Quand le fichier des résultats du dossier
+d&apos;un fichier des calculs est lu, les fichiers des résultats sont lus d&apos;abord,
+et un bloc de lignes de calculs dont la série n&apos;est dans aucun des fichiers
+des résultats lus est ignoré et listé de la même façon.
+
+Seuls les fichiers ordinaires sont lus, jamais un périphérique ou un tube.
+Un fichier ou un dossier illisible, donné ou trouvé dans un dossier (pas de
+droit de lecture, pas un fichier ordinaire), est nommé avec la raison en haut
+de la page et sur la sortie d&apos;erreur, et tout le reste figure dans le
+rapport.
+Le rapport n&apos;est jamais écrit par-dessus l&apos;un des fichiers qu&apos;il lit. Un
+fichier où il est écrit est remplacé une fois le rapport complet ; un
+périphérique ou un tube nommé (-o /dev/null) reçoit le rapport tel quel,
+sans jamais être remplacé.
+
+Code de sortie : 0 quand le rapport est écrit, 3 quand il est écrit mais
+qu&apos;un fichier ou un dossier n&apos;a pas pu être lu, 1 quand rien n&apos;a pu être lu
+ou que le rapport ne peut pas être écrit (ou serait écrit par-dessus un
+fichier des résultats), 2 pour une option fausse.
+
+Exemples :
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
+</translation>
     </message>
 </context>
 <context>

@@ -21,10 +21,6 @@ De resultaten worden voorlopig op deze computer bewaard, in %3. Vertel het aan j
         <translation>byte 0x%1 is geen tekst</translation>
     </message>
     <message>
-        <source>%1 fields instead of 12</source>
-        <translation>%1 velden in plaats van 12</translation>
-    </message>
-    <message>
         <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
         <translation>%1 velden in plaats van 12 (een &quot;^&quot; in een naam getypt?)</translation>
     </message>
@@ -64,12 +60,26 @@ De resultaten worden voorlopig op deze computer bewaard, in %3. Vertel het aan j
         <source>field 12, how the row was passed, is neither R nor P</source>
         <translation>veld 12, hoe de rij is afgerond, is geen R en geen P</translation>
     </message>
+    <message numerus="yes">
+        <source>%n fields instead of 12</source>
+        <translation>
+            <numerusform>%n veld in plaats van 12</numerusform>
+            <numerusform>%n velden in plaats van 12</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>KXB36 Help</source>
         <translation>KXB36-help</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>unknown language &quot;%1&quot;; the languages are %2.</source>
+        <translation>onbekende taal &quot;%1&quot;; de talen zijn %2.</translation>
     </message>
 </context>
 <context>
@@ -143,10 +153,6 @@ Als dat meer dan een uur verkeerd is, stop dan het programma en zet de klok van 
         <translation>byte 0x%1 is geen tekst</translation>
     </message>
     <message>
-        <source>%1 fields instead of 9</source>
-        <translation>%1 velden in plaats van 9</translation>
-    </message>
-    <message>
         <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
         <translation>%1 velden in plaats van 9 (een &quot;^&quot; in een naam getypt?)</translation>
     </message>
@@ -165,6 +171,13 @@ Als dat meer dan een uur verkeerd is, stop dan het programma en zet de klok van 
     <message>
         <source>field 9, the seconds, is not a number from 0 to %1</source>
         <translation>veld 9, de seconden, is geen getal van 0 tot %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields instead of 9</source>
+        <translation>
+            <numerusform>%n veld in plaats van 9</numerusform>
+            <numerusform>%n velden in plaats van 9</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -479,10 +492,6 @@ klik dan op &quot;Ander kind&quot;.</translation>
         <translation>laatste %1 reeksen (%2) boven %3 s: %4 s</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>en nog %1</translation>
-    </message>
-    <message>
         <source>%1 facts over %2 s: %3</source>
         <translation>sommen (%1) boven %2 s: %3</translation>
     </message>
@@ -523,14 +532,6 @@ klik dan op &quot;Ander kind&quot;.</translation>
         <translation>Er is geen sommenbestand opgegeven, dus er zijn geen tijden per som. Het programma schrijft er een, %1, naast elk resultatenbestand: de tijden per som beginnen bij het eerste sommenbestand.</translation>
     </message>
     <message>
-        <source>Times per fact from %1: %2 fact lines read, %3 to %4. Per-fact times start with the first facts file, on %3; batches before it have none.</source>
-        <translation>Tijden per som uit %1: %2 somregels gelezen, %3 tot en met %4. De tijden per som beginnen bij het eerste sommenbestand, op %3; reeksen daarvoor hebben er geen.</translation>
-    </message>
-    <message>
-        <source>Times per fact from %1: %2 fact lines read.</source>
-        <translation>Tijden per som uit %1: %2 somregels gelezen.</translation>
-    </message>
-    <message>
         <source>A fact&apos;s time is the median of its last %1 answers, where a fact passed over counts as slower than any answer; a line found more than once counts once. The fluency guide is about %2 seconds a fact.</source>
         <translation>De tijd van een som is de mediaan van de laatste %1 antwoorden; een overgeslagen som telt als langzamer dan elk antwoord, en een regel die vaker voorkomt telt één keer. De richtlijn is ongeveer %2 seconden per som.</translation>
     </message>
@@ -539,20 +540,8 @@ klik dan op &quot;Ander kind&quot;.</translation>
         <translation>Moeilijkste sommen</translation>
     </message>
     <message>
-        <source>%1: %2, %3 of %4 pupils over %5 s</source>
-        <translation>%1: %2, %3 van %4 kinderen boven %5 s</translation>
-    </message>
-    <message>
-        <source>The group&apos;s %1 facts: median seconds of %2 pupils</source>
-        <translation>Sommen van de groep (%1): mediaan van de seconden van %2 kinderen</translation>
-    </message>
-    <message>
         <source>The group&apos;s %1 facts</source>
         <translation>Sommen van de groep (%1)</translation>
-    </message>
-    <message>
-        <source>Each cell: the median of the recent seconds of the %1 pupils with %2 facts</source>
-        <translation>Elk vak: de mediaan van de recente seconden van de %1 kinderen met sommen (%2)</translation>
     </message>
     <message>
         <source>Slowest facts</source>
@@ -643,176 +632,12 @@ klik dan op &quot;Ander kind&quot;.</translation>
         <translation>kan %1 niet lezen: %2</translation>
     </message>
     <message>
-        <source>%1: %2 more lines not listed: %3</source>
-        <translation>%1: nog %2 regels niet vermeld: %3</translation>
-    </message>
-    <message>
         <source>%1 line %2: %3</source>
         <translation>%1 regel %2: %3</translation>
     </message>
     <message>
         <source>%1 lines %2-%3: %4</source>
         <translation>%1 regels %2-%3: %4</translation>
-    </message>
-    <message>
-        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
-                    [--not-practised-since DATE] [--lang LANGUAGE]
-
-Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
-computer the pupils practise on), and the facts files beside them
-(KXB36Facts.txt), and writes a progress report. A folder stands for every
-KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
-that holds one log per computer, each in a subfolder named after the
-computer.
-
-  -o, --output FILE  write the report to FILE (standard output without it)
-      --csv          write one row per batch for a spreadsheet, not a page
-      --facts        with --csv: one row per answered problem instead
-      --not-practised-since DATE
-                     list pupils with no practice on or after DATE
-                     (YYYY-MM-DD) as needing attention, rather than those
-                     with none in the last 7 days of the files
-      --lang LANGUAGE
-                     write the page and the messages in LANGUAGE (de, en,
-                     es, fr, nl) instead of the computer&apos;s language
-  -h, --help         show this text
-  -v, --version      show the version and the licence
-
-A file named KXB36Facts.txt is read as a facts file, and one named
-KXB36Data.txt as a log. A file under another name is a facts file when the
-first line near its start that can be read has the twelve fields of a fact
-line, and a log otherwise.
-
-The page (HTML, one self-contained file: it needs no network and no script,
-opens in any web browser and prints) has, for each group, a table of its
-pupils (a pupil is surname, first name and group as typed) with, for addition
-and for multiplication, the number of finished batches, the best, median and
-latest seconds, and the date of the last batch; then a chart per pupil of the
-seconds of each batch over the dates. The fluency guide, twenty problems at
-about 3 seconds each, is a batch of about 60 seconds.
-
-Each group also has a list of pupils who need attention: whose latest three
-batches of an operation all took over 60 seconds, who have facts with a
-recent time over 6 seconds, or who have not practised lately. With facts
-files, each pupil and each group has a 10 x 10 grid per operation of the
-recent time of every fact (the median of its last five answers, a fact
-passed over counting as slower than any answer), with the slowest facts
-and the facts passed over in the last two weeks beside it.
-
-The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
-(HH:MM, the first whole minute of the log&apos;s thousandth of a day), surname,
-first name, age, months since birthday, group, operation (addition or
-multiplication) and seconds. With --facts its columns are date, time,
-surname, first name, group, operation, row (1 to 20), left, right,
-milliseconds, wrong tries and passed (right answer or passed over).
-The column names, the dates and the words in the operation and passed
-columns are the same in every language.
-
-Quit records (999 seconds) are not batches and count nowhere. A line counts
-as often as it occurs in the log that holds it most often: a log copied twice
-counts once, while two batches that made the same line (the same seconds
-within 86.4 seconds) count twice; fact lines count the same way, file by file.
-A line that cannot be read as a result (empty, not text, not nine fields, or
-twelve in a facts file, a field that should be a number and is not, a last
-line cut short) is passed over and listed, with its file and line number and
-why, at the end of the page, or on standard error with --csv; after the first
-20 lines of one reason in a file, the rest are counted.
-
-Only regular files are read as logs, never a device or a pipe. The report is
-never written over one of the logs it reads.
-
-Exit status: 0 when the report is written, 1 when a log cannot be read or the
-report cannot be written (or would be written over a log), 2 for a wrong
-option.
-
-Examples:
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-</source>
-        <translation>Gebruik: kxb36-report BESTAND|MAP... [-o BESTAND] [--csv [--facts]]
-                      [--not-practised-since DATUM] [--lang TAAL]
-
-Leest een of meer resultatenbestanden van KXB36 (KXB36Data.txt, gekopieerd
-van elke computer waarop de kinderen oefenen) en de sommenbestanden ernaast
-(KXB36Facts.txt), en schrijft een oefenverslag. Een map staat voor elke
-KXB36Data.txt en KXB36Facts.txt erin, zoals de gedeelde map met resultaten
-die één bestand per computer bevat, elk in een submap met de naam van de
-computer.
-
-  -o, --output BESTAND
-                     het verslag naar BESTAND schrijven (zonder: naar de
-                     standaarduitvoer)
-      --csv          één regel per reeks voor een rekenblad schrijven, in
-                     plaats van een pagina
-      --facts        met --csv: in plaats daarvan één regel per beantwoorde
-                     som
-      --not-practised-since DATUM
-                     kinderen die op of na DATUM (JJJJ-MM-DD) niet geoefend
-                     hebben als aandacht nodig vermelden, in plaats van
-                     kinderen zonder oefening in de laatste 7 dagen van de
-                     bestanden
-      --lang TAAL
-                     de pagina en de meldingen in TAAL (de, en, es, fr, nl)
-                     schrijven in plaats van in de taal van de computer
-  -h, --help         deze tekst tonen
-  -v, --version      de versie en de licentie tonen
-
-Een bestand met de naam KXB36Facts.txt wordt gelezen als sommenbestand, een
-met de naam KXB36Data.txt als resultatenbestand. Een bestand met een andere
-naam is een sommenbestand als de eerste leesbare regel vlak bij het begin de
-twaalf velden van een somregel heeft, en anders een resultatenbestand.
-
-De pagina (HTML, één zelfstandig bestand: het heeft geen netwerk en geen
-script nodig, opent in elke webbrowser en is af te drukken) heeft voor elke
-groep een tabel van de kinderen (een kind is achternaam, voornaam en groep
-zoals getypt) met, voor plus en voor keer, het aantal afgemaakte reeksen,
-de beste, middelste (mediaan) en laatste seconden, en de datum van de
-laatste reeks; daarna per kind een grafiek van de seconden van elke reeks
-over de dagen. De richtlijn, twintig sommen van elk ongeveer 3 seconden, is
-een reeks van ongeveer 60 seconden.
-
-Elke groep heeft ook een lijst van kinderen die aandacht nodig hebben:
-kinderen van wie de laatste drie reeksen van een bewerking allemaal langer
-dan 60 seconden duurden, die sommen hebben met een recente tijd boven 6
-seconden, of die de laatste tijd niet geoefend hebben. Met sommenbestanden
-heeft elk kind en elke groep per bewerking een rooster van 10 x 10 met de
-recente tijd van elke som (de mediaan van de laatste vijf antwoorden; een
-overgeslagen som telt als langzamer dan elk antwoord), met daarnaast de
-langzaamste sommen en de sommen die de laatste twee weken zijn
-overgeslagen.
-
-Het CSV-bestand (UTF-8, gescheiden door komma&apos;s) heeft de kolommen date
-(JJJJ-MM-DD), time (UU:MM, de eerste hele minuut van het duizendste van een
-dag uit het resultatenbestand), surname, first name, age, months since
-birthday, group, operation (addition of multiplication) en seconds. Met
---facts zijn de kolommen date, time, surname, first name, group, operation,
-row (1 tot en met 20), left, right, milliseconds, wrong tries en passed
-(right answer of passed over). De kolomnamen, de datums en de woorden in de
-kolommen operation en passed zijn in elke taal hetzelfde.
-
-Stopregels (999 seconden) zijn geen reeksen en tellen nergens mee. Een regel
-telt zo vaak als hij voorkomt in het bestand dat hem het vaakst bevat: een
-bestand dat twee keer is gekopieerd telt één keer, maar twee reeksen die
-dezelfde regel gaven (dezelfde seconden binnen 86,4 seconden) tellen twee
-keer; somregels tellen net zo, bestand voor bestand. Een regel die niet als
-resultaat gelezen kan worden (leeg, geen tekst, geen negen velden, of twaalf
-in een sommenbestand, een veld dat een getal moet zijn en dat niet is, een
-afgebroken laatste regel) wordt overgeslagen en met bestand, regelnummer en
-reden vermeld aan het eind van de pagina, of met --csv op de
-standaardfoutuitvoer; na de eerste 20 regels met dezelfde reden in een
-bestand wordt de rest geteld.
-
-Alleen gewone bestanden worden gelezen, nooit een apparaat of een pipe. Het
-verslag wordt nooit over een van de gelezen bestanden heen geschreven.
-
-Afsluitcode: 0 als het verslag geschreven is, 1 als een bestand niet
-gelezen of het verslag niet geschreven kan worden (of over een
-resultatenbestand heen geschreven zou worden), 2 bij een verkeerde optie.
-
-Voorbeelden:
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-</translation>
     </message>
     <message>
         <source>Try --help.</source>
@@ -911,18 +736,6 @@ Voorbeelden:
         <translation>geen resultatenbestand</translation>
     </message>
     <message>
-        <source>From %1: %2 finished batches by %3 pupils, %4 to %5.</source>
-        <translation>Uit %1: %2 afgemaakte reeksen van %3 kinderen, %4 tot en met %5.</translation>
-    </message>
-    <message>
-        <source>From %1: %2 finished batches by %3 pupils.</source>
-        <translation>Uit %1: %2 afgemaakte reeksen van %3 kinderen.</translation>
-    </message>
-    <message>
-        <source>%1 lines that another log holds as often are not counted again.</source>
-        <translation>%1 regels die een ander resultatenbestand even vaak bevat, worden niet nog eens geteld.</translation>
-    </message>
-    <message>
         <source>Quit records (999 seconds) are not batches and are not counted.</source>
         <translation>Stopregels (999 seconden) zijn geen reeksen en tellen niet mee.</translation>
     </message>
@@ -939,20 +752,12 @@ Voorbeelden:
         <translation>Geen: elke regel is gelezen.</translation>
     </message>
     <message>
-        <source>%1 lines could not be read as results and count nowhere.</source>
-        <translation>%1 regels konden niet als resultaten gelezen worden en tellen nergens mee.</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Bestand</translation>
     </message>
     <message>
         <source>Line</source>
         <translation>Regel</translation>
-    </message>
-    <message>
-        <source>%1 more</source>
-        <translation>nog %1</translation>
     </message>
     <message>
         <source>KXB36 practice report</source>
@@ -973,6 +778,327 @@ Voorbeelden:
     <message>
         <source>multiplication</source>
         <translation>keer</translation>
+    </message>
+    <message>
+        <source>Clocks to check</source>
+        <translation>Klokken om na te kijken</translation>
+    </message>
+    <message>
+        <source>Some lines are dated after today, %1: the computer that wrote them had a wrong date. They count with the date they have, but they do not decide who has practised lately. Set the clock of the computer each file comes from.</source>
+        <translation>Sommige regels hebben een datum na vandaag, %1: de computer die ze schreef had een verkeerde datum. Ze tellen mee met de datum die ze hebben, maar bepalen niet wie de laatste tijd geoefend heeft. Zet de klok goed van de computer waar elk bestand vandaan komt.</translation>
+    </message>
+    <message>
+        <source>Lines dated after today</source>
+        <translation>Regels met een datum na vandaag</translation>
+    </message>
+    <message>
+        <source>Latest date</source>
+        <translation>Laatste datum</translation>
+    </message>
+    <message numerus="yes">
+        <source>check the clock of the computer that wrote %1: %n lines dated after today (%2), the latest %3</source>
+        <translation>
+            <numerusform>kijk de klok na van de computer die %1 schreef: %n regel met een datum na vandaag (%2), van %3</numerusform>
+            <numerusform>kijk de klok na van de computer die %1 schreef: %n regels met een datum na vandaag (%2), de laatste van %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Times per fact from %1: %n fact lines read, %2 to %3. Per-fact times start with the first facts file, on %2; batches before it have none.</source>
+        <translation>
+            <numerusform>Tijden per som uit %1: %n somregel gelezen, %2 tot en met %3. De tijden per som beginnen bij het eerste sommenbestand, op %2; reeksen daarvoor hebben er geen.</numerusform>
+            <numerusform>Tijden per som uit %1: %n somregels gelezen, %2 tot en met %3. De tijden per som beginnen bij het eerste sommenbestand, op %2; reeksen daarvoor hebben er geen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Times per fact from %1: %n fact lines read.</source>
+        <translation>
+            <numerusform>Tijden per som uit %1: %n somregel gelezen.</numerusform>
+            <numerusform>Tijden per som uit %1: %n somregels gelezen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %3 of %n pupils over %4 s</source>
+        <translation>
+            <numerusform>%1: %2, %3 van %n kind boven %4 s</numerusform>
+            <numerusform>%1: %2, %3 van %n kinderen boven %4 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The group&apos;s %1 facts: median seconds of %n pupils</source>
+        <translation>
+            <numerusform>Sommen van de groep (%1): mediaan van de seconden van %n kind</numerusform>
+            <numerusform>Sommen van de groep (%1): mediaan van de seconden van %n kinderen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Each cell: the median of the recent seconds of the %n pupils with %1 facts</source>
+        <translation>
+            <numerusform>Elk vak: de recente seconden van het enige kind met sommen (%1)</numerusform>
+            <numerusform>Elk vak: de mediaan van de recente seconden van de %n kinderen met sommen (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more lines not listed: %2</source>
+        <translation>
+            <numerusform>%1: nog %n regel niet vermeld: %2</numerusform>
+            <numerusform>%1: nog %n regels niet vermeld: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished batches</source>
+        <translation>
+            <numerusform>%n afgemaakte reeks</numerusform>
+            <numerusform>%n afgemaakte reeksen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>by %n pupils</source>
+        <translation>
+            <numerusform>van %n kind</numerusform>
+            <numerusform>van %n kinderen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>From %1: %2 %3, %4 to %5.</source>
+        <translation>Uit %1: %2 %3, %4 tot en met %5.</translation>
+    </message>
+    <message>
+        <source>From %1: %2 %3.</source>
+        <translation>Uit %1: %2 %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines that another log holds as often are not counted again.</source>
+        <translation>
+            <numerusform>%n regel die een ander resultatenbestand even vaak bevat, wordt niet nog eens geteld.</numerusform>
+            <numerusform>%n regels die een ander resultatenbestand even vaak bevat, worden niet nog eens geteld.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be read as results and count nowhere.</source>
+        <translation>
+            <numerusform>%n regel kon niet als resultaat gelezen worden en telt nergens mee.</numerusform>
+            <numerusform>%n regels konden niet als resultaten gelezen worden en tellen nergens mee.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>nog %n</numerusform>
+            <numerusform>nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>facts of a batch that none of the logs read holds</source>
+        <translation>sommen van een reeks die in geen van de gelezen resultatenbestanden staat</translation>
+    </message>
+    <message>
+        <source>Files and folders not read</source>
+        <translation>Niet gelezen bestanden en mappen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files or folders could not be read: what they hold is missing from this report.</source>
+        <translation>
+            <numerusform>%n bestand of map kon niet gelezen worden: wat erin staat, ontbreekt in dit verslag.</numerusform>
+            <numerusform>%n bestanden of mappen konden niet gelezen worden: wat erin staat, ontbreekt in dit verslag.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File or folder</source>
+        <translation>Bestand of map</translation>
+    </message>
+    <message>
+        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
+                    [--not-practised-since DATE] [--lang LANGUAGE]
+
+Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
+computer the pupils practise on), and the facts files beside them
+(KXB36Facts.txt), and writes a progress report. A folder stands for every
+KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
+that holds one log per computer, each in a subfolder named after the
+computer.
+
+  -o, --output FILE  write the report to FILE (standard output without it)
+      --csv          write one row per batch for a spreadsheet, not a page
+      --facts        with --csv: one row per answered problem instead
+      --not-practised-since DATE
+                     list pupils with no practice on or after DATE
+                     (YYYY-MM-DD) as needing attention, rather than those
+                     with none in the last 7 days of the files
+      --lang LANGUAGE
+                     write the page and the messages in LANGUAGE (de, en,
+                     es, fr, nl) instead of the computer&apos;s language
+  -h, --help         show this text
+  -v, --version      show the version and the licence
+
+A file named KXB36Facts.txt is read as a facts file, and one named
+KXB36Data.txt as a log. A file under another name is a facts file when the
+first line near its start that can be read has the twelve fields of a fact
+line, and a log otherwise.
+
+The page (HTML, one self-contained file: it needs no network and no script,
+opens in any web browser and prints) has, for each group, a table of its
+pupils (a pupil is surname, first name and group as typed) with, for addition
+and for multiplication, the number of finished batches, the best, median and
+latest seconds, and the date of the last batch; then a chart per pupil of the
+seconds of each batch over the dates. The fluency guide, twenty problems at
+about 3 seconds each, is a batch of about 60 seconds.
+
+Each group also has a list of pupils who need attention: whose latest three
+batches of an operation all took over 60 seconds, who have facts with a
+recent time over 6 seconds, or who have not practised lately. With facts
+files, each pupil and each group has a 10 x 10 grid per operation of the
+recent time of every fact (the median of its last five answers, a fact
+passed over counting as slower than any answer), with the slowest facts
+and the facts passed over in the last two weeks beside it.
+
+A line dated after today was written by a computer whose clock was wrong: it
+counts, but &quot;lately&quot; is counted back from the last day of practice on or
+before today, and the page lists its file under &quot;Clocks to check&quot;.
+
+The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
+(HH:MM, the first whole minute of the log&apos;s thousandth of a day), surname,
+first name, age, months since birthday, group, operation (addition or
+multiplication) and seconds. With --facts its columns are date, time,
+surname, first name, group, operation, row (1 to 20), left, right,
+milliseconds, wrong tries and passed (right answer or passed over).
+The column names, the dates and the words in the operation and passed
+columns are the same in every language.
+
+Quit records (999 seconds) are not batches and count nowhere. A line counts
+as often as it occurs in the log that holds it most often: a log copied twice
+counts once, while two batches that made the same line (the same seconds
+within 86.4 seconds) count twice; fact lines count the same way, file by file.
+A line that cannot be read as a result (empty, not text, not nine fields, or
+twelve in a facts file, a field that should be a number and is not, a last
+line cut short) is passed over and listed, with its file and line number and
+why, at the end of the page, or on standard error with --csv; after the first
+20 lines of one reason in a file, the rest are counted. Where the log of a
+facts file&apos;s folder is read, the logs are read first, and a block of fact lines
+whose batch none of the logs read holds is passed over and listed the same way.
+
+Only regular files are read as logs, never a device or a pipe. A file or
+folder that cannot be read, named or found in a folder (no right to read it,
+not a regular file), is named with why at the top of the page and on standard
+error, and everything else is reported. The report is never written over one
+of the logs it reads. A file it is written to is replaced once the report is
+whole; a device or a named pipe (-o /dev/null) is written into as it is,
+never replaced.
+
+Exit status: 0 when the report is written, 3 when it is written but a file or
+folder could not be read, 1 when nothing could be read or the report cannot be
+written (or would be written over a log), 2 for a wrong option.
+
+Examples:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
+</source>
+        <translation>Gebruik: kxb36-report BESTAND|MAP... [-o BESTAND] [--csv [--facts]]
+                      [--not-practised-since DATUM] [--lang TAAL]
+
+Leest een of meer resultatenbestanden van KXB36 (KXB36Data.txt, gekopieerd
+van elke computer waarop de kinderen oefenen) en de sommenbestanden ernaast
+(KXB36Facts.txt), en schrijft een oefenverslag. Een map staat voor elke
+KXB36Data.txt en KXB36Facts.txt erin, zoals de gedeelde map met resultaten
+die één bestand per computer bevat, elk in een submap met de naam van de
+computer.
+
+  -o, --output BESTAND
+                     het verslag naar BESTAND schrijven (zonder: naar de
+                     standaarduitvoer)
+      --csv          één regel per reeks voor een rekenblad schrijven, in
+                     plaats van een pagina
+      --facts        met --csv: in plaats daarvan één regel per beantwoorde
+                     som
+      --not-practised-since DATUM
+                     kinderen die op of na DATUM (JJJJ-MM-DD) niet geoefend
+                     hebben als aandacht nodig vermelden, in plaats van
+                     kinderen zonder oefening in de laatste 7 dagen van de
+                     bestanden
+      --lang TAAL
+                     de pagina en de meldingen in TAAL (de, en, es, fr, nl)
+                     schrijven in plaats van in de taal van de computer
+  -h, --help         deze tekst tonen
+  -v, --version      de versie en de licentie tonen
+
+Een bestand met de naam KXB36Facts.txt wordt gelezen als sommenbestand, een
+met de naam KXB36Data.txt als resultatenbestand. Een bestand met een andere
+naam is een sommenbestand als de eerste leesbare regel vlak bij het begin de
+twaalf velden van een somregel heeft, en anders een resultatenbestand.
+
+De pagina (HTML, één zelfstandig bestand: het heeft geen netwerk en geen
+script nodig, opent in elke webbrowser en is af te drukken) heeft voor elke
+groep een tabel van de kinderen (een kind is achternaam, voornaam en groep
+zoals getypt) met, voor plus en voor keer, het aantal afgemaakte reeksen,
+de beste, middelste (mediaan) en laatste seconden, en de datum van de
+laatste reeks; daarna per kind een grafiek van de seconden van elke reeks
+over de dagen. De richtlijn, twintig sommen van elk ongeveer 3 seconden, is
+een reeks van ongeveer 60 seconden.
+
+Elke groep heeft ook een lijst van kinderen die aandacht nodig hebben:
+kinderen van wie de laatste drie reeksen van een bewerking allemaal langer
+dan 60 seconden duurden, die sommen hebben met een recente tijd boven 6
+seconden, of die de laatste tijd niet geoefend hebben. Met sommenbestanden
+heeft elk kind en elke groep per bewerking een rooster van 10 x 10 met de
+recente tijd van elke som (de mediaan van de laatste vijf antwoorden; een
+overgeslagen som telt als langzamer dan elk antwoord), met daarnaast de
+langzaamste sommen en de sommen die de laatste twee weken zijn
+overgeslagen.
+
+Een regel met een datum na vandaag is geschreven door een computer waarvan
+de klok verkeerd stond: hij telt mee, maar &quot;de laatste tijd&quot; wordt
+teruggeteld vanaf de laatste oefendag op of voor vandaag, en de pagina
+noemt zijn bestand onder &quot;Klokken om na te kijken&quot;.
+
+Het CSV-bestand (UTF-8, gescheiden door komma&apos;s) heeft de kolommen date
+(JJJJ-MM-DD), time (UU:MM, de eerste hele minuut van het duizendste van een
+dag uit het resultatenbestand), surname, first name, age, months since
+birthday, group, operation (addition of multiplication) en seconds. Met
+--facts zijn de kolommen date, time, surname, first name, group, operation,
+row (1 tot en met 20), left, right, milliseconds, wrong tries en passed
+(right answer of passed over). De kolomnamen, de datums en de woorden in de
+kolommen operation en passed zijn in elke taal hetzelfde.
+
+Stopregels (999 seconden) zijn geen reeksen en tellen nergens mee. Een regel
+telt zo vaak als hij voorkomt in het bestand dat hem het vaakst bevat: een
+bestand dat twee keer is gekopieerd telt één keer, maar twee reeksen die
+dezelfde regel gaven (dezelfde seconden binnen 86,4 seconden) tellen twee
+keer; somregels tellen net zo, bestand voor bestand. Een regel die niet als
+resultaat gelezen kan worden (leeg, geen tekst, geen negen velden, of twaalf
+in een sommenbestand, een veld dat een getal moet zijn en dat niet is, een
+afgebroken laatste regel) wordt overgeslagen en met bestand, regelnummer en
+reden vermeld aan het eind van de pagina, of met --csv op de
+standaardfoutuitvoer; na de eerste 20 regels met dezelfde reden in een
+bestand wordt de rest geteld. Wordt het resultatenbestand uit de map van een
+sommenbestand gelezen, dan worden de resultatenbestanden eerst gelezen, en
+een blok somregels waarvan de reeks in geen van de gelezen
+resultatenbestanden staat, wordt op dezelfde manier overgeslagen en vermeld.
+
+Alleen gewone bestanden worden gelezen, nooit een apparaat of een pipe. Een
+bestand of map die niet gelezen kan worden, opgegeven of in een map gevonden
+(geen leesrecht, geen gewoon bestand), wordt met de reden bovenaan de pagina
+en op de standaardfoutuitvoer genoemd, en al het andere komt in het verslag.
+Het
+verslag wordt nooit over een van de gelezen bestanden heen geschreven. Een
+bestand waarnaar het geschreven wordt, wordt vervangen zodra het verslag
+compleet is; naar een apparaat of een named pipe (-o /dev/null) wordt het
+geschreven zoals het is, zonder het ooit te vervangen.
+
+Afsluitcode: 0 als het verslag geschreven is, 3 als het geschreven is maar
+een bestand of map niet gelezen kon worden, 1 als niets gelezen of het
+verslag niet geschreven kan worden (of over een resultatenbestand heen
+geschreven zou worden), 2 bij een verkeerde optie.
+
+Voorbeelden:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 -o report.html
+</translation>
     </message>
 </context>
 <context>

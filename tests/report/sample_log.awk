@@ -3,7 +3,8 @@
 # pupils in groups taking batches on school days, both operations, times that
 # come down as they practise, a quit record now and then. Run with LC_ALL=C,
 # so that the Windows-1252 names go out as single bytes.
-#   awk -v lines=N -v pupils=P -v seed=S [-v bad=1] -f sample_log.awk > log
+#   awk -v lines=N -v pupils=P -v seed=S [-v bad=1] [-v groups=G] -f sample_log.awk > log
+# groups=G spreads the pupils over G groups, 1 to G, instead of groups 3 to 6.
 BEGIN {
     if (!lines) lines = 1000
     if (!pupils) pupils = 30
@@ -16,8 +17,8 @@ BEGIN {
     for (p = 1; p <= pupils; p++) {
         surname[p] = surnames[int(rand() * ns) + 1]
         first[p] = firsts[int(rand() * nf) + 1]
-        group[p] = 3 + (p - 1) % 4          # groups 3 to 6
-        age[p] = group[p] + 4
+        group[p] = groups ? 1 + (p - 1) % groups : 3 + (p - 1) % 4
+        age[p] = 7 + (p - 1) % 4
         months[p] = rand() < 0.1 ? 99 : int(rand() * 12)
         start[p] = 60 + int(rand() * 120)   # seconds of a first batch
         goal[p] = 35 + int(rand() * 40)      # where practice takes them

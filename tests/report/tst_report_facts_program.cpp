@@ -49,6 +49,8 @@ class ReportFactsProgramTest : public QObject {
 private slots:
     void pageShowsPupilAndGroupGrids();
     void needsAttention();
+    void wrongClockIsListedAndMovesNoOne();
+    void factsWithoutTheirBatchArePassedOver();
     void logsWithoutFactsFiles();
     void csvHasOneRowPerAnsweredProblem();
     void badFactLinesAreListed();
@@ -67,7 +69,8 @@ void ReportFactsProgramTest::pageShowsPupilAndGroupGrids()
         Batch(alex, 46300, 78, 2000) + Batch(alex, 46301, 69, 15000, "P")
             + Batch("Jones^Sam^6^M", 46300, 78, 6000) + Batch("Brown^Leo^6^M", 46300, 78, 4000));
     const QString log = Write(dir, "KXB36Data.txt",
-        "46300^500^Smith^Alex^9^3^6^M^40\r\n46301^500^Smith^Alex^9^3^6^M^41\r\n");
+        "46300^500^Smith^Alex^9^3^6^M^40\r\n46301^500^Smith^Alex^9^3^6^M^41\r\n"
+        "46300^500^Jones^Sam^9^3^6^M^45\r\n46300^500^Brown^Leo^9^3^6^M^50\r\n");
     const Run run = Report({ log, facts });
     QCOMPARE(run.exitCode, 0);
     const QString page = Page(run);
@@ -123,7 +126,9 @@ void ReportFactsProgramTest::needsAttention()
         // Away: last practised on day 46323, a week before the last day.
         "46323^500^Away^Ann^9^3^6^M^40\r\n"
         // Back: last practised on day 46324, within the last seven days.
-        "46324^500^Back^Bob^9^3^6^M^40\r\n");
+        "46324^500^Back^Bob^9^3^6^M^40\r\n"
+        // The batches of the facts below.
+        "46330^500^Counting^Cal^9^3^6^M^40\r\n46330^500^Quick^Quin^9^3^6^M^40\r\n");
     const QString facts = Write(dir, "KXB36Facts.txt",
         Batch("Counting^Cal^6^M", 46330, 78, 6100) + Batch("Quick^Quin^6^M", 46330, 78, 6000));
 
@@ -148,6 +153,102 @@ void ReportFactsProgramTest::needsAttention()
     page = Page(run);
     QVERIFY(page.contains(QStringLiteral("no practice on or after 2026-10-31")));
     QVERIFY(row("Back, Bob", "no practice since 2026-10-29"));
+}
+
+void ReportFactsProgramTest::wrongClockIsListedAndMovesNoOne()
+{
+    // Two computers up to 2026-11-04; a third believed it was June 2031, and
+    // wrote two batches, a quit and one batch's facts then.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("room4") && QDir(dir.path()).mkpath("lib"));
+    QVERIFY(QDir(dir.path()).mkpath("pc9"));
+    QVERIFY(!Write(dir, "room4/KXB36Data.txt",
+        "46323^500^Away^Ann^9^3^6^M^40\r\n46330^500^Here^Hal^9^3^6^M^40\r\n")
+                 .isEmpty());
+    QVERIFY(!Write(dir, "lib/KXB36Data.txt", "46329^500^Back^Bob^9^3^6^M^40\r\n").isEmpty());
+    QVERIFY(!Write(dir, "pc9/KXB36Data.txt",
+        "48000^500^Here^Hal^9^3^6^M^40\r\n48001^500^Here^Hal^9^3^6^M^42\r\n"
+        "48001^501^Here^Hal^9^3^6^M^999\r\n")
+                 .isEmpty());
+    QVERIFY(!Write(dir, "pc9/KXB36Facts.txt", Batch("Here^Hal^6^M", 48000, 78, 2000)).isEmpty());
+
+    // The last day of practice on or before today counts back the seven days.
+    const Run run = Report({ dir.path() }, "2026-12-14");
+    QCOMPARE(run.exitCode, 0);
+    const QString page = Page(run);
+    QVERIFY2(page.contains(QStringLiteral("no practice in the last 7 days of the files, "
+                                          "2026-10-29 to 2026-11-04")),
+        run.out.constData());
+    QVERIFY(page.contains(QStringLiteral("<tr><td>Away, Ann</td><td>no practice since "
+                                         "2026-10-28</td></tr>")));
+    for (const char* name : { "Back, Bob", "Here, Hal" })
+        QVERIFY2(!page.contains(QStringLiteral("<tr><td>%1</td>").arg(QLatin1String(name))), name);
+    // The computer is named by its files, before the groups: the quit counts
+    // there too.
+    const qsizetype clocks = page.indexOf(QStringLiteral("<h2>Clocks to check</h2>"));
+    QVERIFY(clocks > 0 && clocks < page.indexOf(QStringLiteral("<section class=\"group\">")));
+    QVERIFY(page.contains(QStringLiteral("Some lines are dated after today, 2026-12-14")));
+    const auto row = [&](const char* file, int lines, const char* latest) {
+        return QStringLiteral("<tr><td><code>%1</code></td><td class=\"n\">%2</td><td>%3</td></tr>")
+            .arg(dir.filePath(QLatin1String(file)))
+            .arg(lines)
+            .arg(QLatin1String(latest));
+    };
+    QVERIFY(page.contains(row("pc9/KXB36Data.txt", 3, "2031-06-02")));
+    QVERIFY(page.contains(row("pc9/KXB36Facts.txt", 20, "2031-06-01")));
+    QCOMPARE(page.count(QStringLiteral("<tr><td><code>")), 2);
+
+    // A line dated today is no wrong clock; one of the next day is.
+    const Run onTheDay = Report({ dir.path(), "--csv" }, "2031-06-01");
+    QCOMPARE(onTheDay.exitCode, 0);
+    QCOMPARE(onTheDay.err,
+        "kxb36-report: check the clock of the computer that wrote "
+            + QFile::encodeName(dir.filePath("pc9/KXB36Data.txt"))
+            + ": 2 lines dated after today (2031-06-01), the latest 2031-06-02\n");
+}
+
+void ReportFactsProgramTest::factsWithoutTheirBatchArePassedOver()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("room4") && QDir(dir.path()).mkpath("lib"));
+    QVERIFY(QDir(dir.path()).mkpath("copies"));
+    // Alex's batch is in room4's log, Sam's in the library's; Zed's block
+    // was made up, and Alex has a block of a batch that no log holds.
+    QVERIFY(!Write(dir, "room4/KXB36Data.txt", "46300^500^Smith^Alex^9^3^6^M^40\r\n").isEmpty());
+    QVERIFY(!Write(dir, "lib/KXB36Data.txt", "46300^500^Jones^Sam^9^3^6^M^45\r\n").isEmpty());
+    const QString room4 = Write(dir, "room4/KXB36Facts.txt",
+        Batch("Smith^Alex^6^M", 46300, 78, 2000) + Batch("Made^Zed^6^M", 46300, 78, 1000)
+            + Batch("Smith^Alex^6^M", 46301, 78, 9000) + Batch("Jones^Sam^6^M", 46300, 78, 3000));
+    // Facts copied without their log are not checked.
+    QVERIFY(!Write(dir, "copies/KXB36Facts.txt", Batch("Lone^Lou^6^M", 46300, 78, 4000)).isEmpty());
+    const QByteArray why = "facts of a batch that none of the logs read holds";
+
+    // The facts file comes first on the command line, and its log last; the
+    // logs are read first all the same.
+    const Run run = Report({ room4, dir.filePath("copies"), dir.filePath("lib"),
+        dir.filePath("room4/KXB36Data.txt") });
+    QCOMPARE(run.exitCode, 0);
+    const QString page = Page(run);
+    QVERIFY(!page.contains(QStringLiteral("Zed")));
+    for (const char* name : { "Alex Smith", "Sam Jones", "Lou Lone" })
+        QVERIFY2(page.contains(QStringLiteral("aria-label=\"Recent seconds per multiplication "
+                                              "fact of %1\"")
+                                   .arg(QLatin1String(name))),
+            name);
+    // Alex's 7 x 8 is the answer of the batch in the log, not the 9 seconds.
+    QVERIFY(page.contains(QStringLiteral("<li>7 × 8: 2.0 s</li>")));
+    const QString entry
+        = QStringLiteral("<tr><td><code>%1</code></td><td class=\"n\">%2</td><td>%3</td></tr>");
+    QVERIFY(page.contains(entry.arg(room4, QStringLiteral("21\u201360"), QString::fromUtf8(why))));
+    QVERIFY(page.contains(QStringLiteral("40 lines could not be read as results")));
+
+    const Run csv = Report(
+        { room4, dir.filePath("room4/KXB36Data.txt"), dir.filePath("lib"), "--csv", "--facts" });
+    QCOMPARE(csv.exitCode, 0);
+    QCOMPARE(csv.out.count("\r\n"), 1 + 40);
+    QVERIFY(!csv.out.contains(",Made,Zed,"));
+    QCOMPARE(
+        csv.err, "kxb36-report: passed over " + room4.toUtf8() + " lines 21-60: " + why + "\n");
 }
 
 void ReportFactsProgramTest::logsWithoutFactsFiles()

@@ -12,8 +12,10 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -50,11 +52,16 @@ private slots:
     void csvDecodesEachBatch();
     void csvListsPassedOverLinesOnStandardError();
     void folderStandsForEveryLogUnderIt();
+    void filesAndFoldersThatCannotBeReadAreNamed();
     void pageIsSelfContainedAndShowsTheFigures();
     void pageShowsNamesAsText();
     void pageListsPassedOverLinesAtTheEnd();
+    void countsReadRightInEveryLanguage_data();
+    void countsReadRightInEveryLanguage();
     void refusesToWriteOverALog_data();
     void refusesToWriteOverALog();
+    void writesIntoADeviceOrPipeAsItIs_data();
+    void writesIntoADeviceOrPipeAsItIs();
     void readsOnlyRegularFiles_data();
     void readsOnlyRegularFiles();
     void fileSizeLimit_data();
@@ -75,14 +82,19 @@ void ReportProgramTest::wrongUse_data()
         << QStringList { room4, "-o" } << 2 << "Missing value after '-o'";
     QTest::newRow("two outputs") << QStringList { room4, "-o", "a", "-o", "b" } << 2
                                  << "more than one output";
-    QTest::newRow("missing log") << QStringList { room4, "/nonexistent/KXB36Data.txt" } << 1
-                                 << "cannot read /nonexistent/KXB36Data.txt: No such file";
+    QTest::newRow("nothing that can be read")
+        << QStringList { "/nonexistent/KXB36Data.txt" } << 1
+        << "cannot read /nonexistent/KXB36Data.txt: No such file";
     QTest::newRow("a folder without a log")
         << QStringList { QStringLiteral(KXB36_REPORT_FIXTURES) } << 1
         << "no results log \\(KXB36Data.txt\\) or facts file \\(KXB36Facts.txt\\) found in "
            ".*report$";
     QTest::newRow("output folder missing") << QStringList { room4, "-o",
         "/nonexistent/report.html" } << 1 << "cannot write /nonexistent/report.html";
+    QTest::newRow("a language it does not speak")
+        << QStringList { room4, "--lang", "xx" } << 2
+        << "^kxb36-report: unknown language \"xx\"; the languages are de, en, es, fr, nl\\. "
+           "Try --help\\.\n$";
 }
 
 void ReportProgramTest::wrongUse()
@@ -166,7 +178,7 @@ void ReportProgramTest::folderStandsForEveryLogUnderIt()
     QVERIFY(run.out.contains(",Smith,Alex,") && run.out.contains(",Jones,Sam,"));
     QCOMPARE(run.err,
         "kxb36-report: passed over " + QFile::encodeName(shared)
-            + "/room4-pc1/KXB36Data.txt line 2: 1 fields instead of 9\n");
+            + "/room4-pc1/KXB36Data.txt line 2: 1 field instead of 9\n");
 
     // The facts file beside a computer's log is found as well.
     QVERIFY(
@@ -176,6 +188,71 @@ void ReportProgramTest::folderStandsForEveryLogUnderIt()
     QCOMPARE(facts.exitCode, 0);
     QCOMPARE(facts.out.count("\r\n"), 2);
     QVERIFY2(facts.out.contains(",Jones,Sam,6,addition,1,3,4,2100,1,"), facts.out.constData());
+}
+
+void ReportProgramTest::filesAndFoldersThatCannotBeReadAreNamed()
+{
+    // A shared folder where one computer's log has no read right, another
+    // computer's folder has none, one log is a link to endless zeros and one
+    // facts file a pipe no one writes to.
+    QTemporaryDir dir;
+    const QString shared = dir.filePath("shared");
+    for (const char* folder : { "room4", "lib", "pc2", "pc3", "pc4" })
+        QVERIFY(QDir(shared).mkpath(QLatin1String(folder)));
+    QVERIFY(!WriteLog(dir, "shared/room4/KXB36Data.txt", "38055^437^Smith^Alex^9^3^6^M^47\r\n")
+                 .isEmpty());
+    const QByteArray sam = "38055^440^Jones^Sam^10^99^6^A^52\r\n";
+    QVERIFY(!WriteLog(dir, "shared/lib/KXB36Data.txt", sam).isEmpty());
+    QVERIFY(!WriteLog(dir, "shared/pc2/KXB36Data.txt", sam).isEmpty());
+    QVERIFY(QFile::setPermissions(shared + "/lib/KXB36Data.txt", {}));
+    QVERIFY(QFile::setPermissions(shared + "/pc2", {}));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), shared + "/pc3/KXB36Data.txt"));
+    QVERIFY(::mkfifo(QFile::encodeName(shared + "/pc4/KXB36Facts.txt").constData(), 0600) == 0);
+    // Named on the command line, a file that is not there is named the same way.
+    const QString missing = dir.filePath("home/KXB36Data.txt");
+    const QByteArray err = "kxb36-report: cannot read " + QFile::encodeName(missing)
+        + ": No such file or directory\n"
+          "kxb36-report: cannot read "
+        + QFile::encodeName(shared)
+        + "/lib/KXB36Data.txt: Permission denied\n"
+          "kxb36-report: cannot read "
+        + QFile::encodeName(shared)
+        + "/pc2: Permission denied\n"
+          "kxb36-report: cannot read "
+        + QFile::encodeName(shared)
+        + "/pc3/KXB36Data.txt: it is a device, not a file\n"
+          "kxb36-report: cannot read "
+        + QFile::encodeName(shared) + "/pc4/KXB36Facts.txt: it is a pipe, not a file\n";
+
+    const Run page = Report({ shared, missing }, TestToday, As::Teacher);
+    const Run csv = Report({ shared, missing, "--csv" }, TestToday, As::Teacher);
+    QFile::setPermissions(shared + "/pc2", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // Everything else is reported, and the status says what is missing.
+    QCOMPARE(page.exitCode, 3);
+    QCOMPARE(page.err, err);
+    const QString html = QString::fromUtf8(page.out);
+    QVERIFY(html.contains(QStringLiteral("<td>Smith</td><td>Alex</td>")));
+    QVERIFY(!html.contains(QStringLiteral("Jones")));
+    const qsizetype list = html.indexOf(QStringLiteral("<h2>Files and folders not read</h2>"));
+    QVERIFY(list > 0 && list < html.indexOf(QStringLiteral("<section class=\"group\">")));
+    QVERIFY(html.contains(QStringLiteral(
+        "5 files or folders could not be read: what they hold is missing from this report.")));
+    QVERIFY(html.contains(
+        QStringLiteral("<tr><td><code>%1/pc2</code></td><td>Permission denied</td></tr>")
+            .arg(shared)));
+    QVERIFY(html.contains(QStringLiteral("<tr><td><code>%1/pc3/KXB36Data.txt</code></td><td>it is "
+                                         "a device, not a file</td></tr>")
+                              .arg(shared)));
+    QCOMPARE(html.count(QStringLiteral("<tr><td><code>")), 5);
+    QVERIFY(html.contains(QStringLiteral("From <code>%1/room4/KXB36Data.txt</code>: 1 finished "
+                                         "batch by 1 pupil,")
+                              .arg(shared)));
+
+    QCOMPARE(csv.exitCode, 3);
+    QCOMPARE(csv.err, err);
+    QCOMPARE(csv.out.count("\r\n"), 2);
+    QVERIFY(csv.out.contains(",Smith,Alex,"));
 }
 
 void ReportProgramTest::pageIsSelfContainedAndShowsTheFigures()
@@ -255,6 +332,74 @@ void ReportProgramTest::pageListsPassedOverLinesAtTheEnd()
         > 0);
 }
 
+void ReportProgramTest::countsReadRightInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // as given to --lang
+    QTest::addColumn<QString>("code"); // the page's
+    QTest::addColumn<QStringList>("one"); // the summary's counts, and the lines passed over
+    QTest::addColumn<QStringList>("two");
+
+    QTest::newRow("English") << "en"
+                             << "en"
+                             << QStringList { "1 finished batch by 1 pupil",
+                                    "1 line could not be read as a result and counts nowhere." }
+                             << QStringList { "2 finished batches by 2 pupils",
+                                    "2 lines could not be read as results and count nowhere." };
+    const QStringList germanOne { "1 fertige Runde von 1 Kind",
+        "1 Zeile konnte nicht als Ergebnis gelesen werden und zählt nirgends." };
+    const QStringList germanTwo { "2 fertige Runden von 2 Kindern",
+        "2 Zeilen konnten nicht als Ergebnisse gelesen werden und zählen nirgends." };
+    QTest::newRow("German") << "de"
+                            << "de" << germanOne << germanTwo;
+    QTest::newRow("German, in capitals") << "DE"
+                                         << "de" << germanOne << germanTwo;
+    QTest::newRow("German of Austria") << "de_AT"
+                                       << "de" << germanOne << germanTwo;
+    QTest::newRow("French")
+        << "fr"
+        << "fr"
+        << QStringList { "1 série terminée par 1 élève",
+               "1 ligne n'a pas pu être lue comme un résultat et ne compte nulle part." }
+        << QStringList { "2 séries terminées par 2 élèves",
+               "2 lignes n'ont pas pu être lues comme des résultats et ne comptent nulle part." };
+    QTest::newRow("Spanish")
+        << "es"
+        << "es"
+        << QStringList { "1 serie terminada de 1 alumno",
+               "1 línea no se pudo leer como resultado y no cuenta en ningún sitio." }
+        << QStringList { "2 series terminadas de 2 alumnos",
+               "2 líneas no se pudieron leer como resultados y no cuentan en ningún sitio." };
+    QTest::newRow("Dutch") << "nl"
+                           << "nl"
+                           << QStringList { "1 afgemaakte reeks van 1 kind",
+                                  "1 regel kon niet als resultaat gelezen worden en telt nergens "
+                                  "mee." }
+                           << QStringList { "2 afgemaakte reeksen van 2 kinderen",
+                                  "2 regels konden niet als resultaten gelezen worden en tellen "
+                                  "nergens mee." };
+}
+
+void ReportProgramTest::countsReadRightInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, code);
+    QFETCH(QStringList, one);
+    QFETCH(QStringList, two);
+    QTemporaryDir dir;
+    const QByteArray alex = "38055^437^Smith^Alex^9^3^6^M^47\r\n";
+    const QByteArray sam = "38055^440^Jones^Sam^10^99^6^A^52\r\n";
+    const QString oneLog = WriteLog(dir, "one.txt", alex + "not a record\r\n");
+    const QString twoLogs = WriteLog(dir, "two.txt", alex + sam + "not\r\nrecords\r\n");
+    for (const auto& [log, counts] : { std::pair { oneLog, one }, std::pair { twoLogs, two } }) {
+        const Run run = Report({ log, "--lang", language });
+        QCOMPARE(run.exitCode, 0);
+        const QString page = QString::fromUtf8(run.out);
+        QVERIFY(page.startsWith(QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">").arg(code)));
+        for (const QString& count : counts)
+            QVERIFY2(page.contains(count), qPrintable(count));
+    }
+}
+
 void ReportProgramTest::refusesToWriteOverALog_data()
 {
     QTest::addColumn<QString>("output"); // in the log's folder; empty: standard output
@@ -307,6 +452,60 @@ void ReportProgramTest::refusesToWriteOverALog()
     QVERIFY2(err.contains(QStringLiteral("is the log ") + log), qPrintable(err));
 }
 
+void ReportProgramTest::writesIntoADeviceOrPipeAsItIs_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a named pipe another program reads") << "pipe";
+    QTest::newRow("a null device, as -o /dev/null") << "device";
+    QTest::newRow("a link to a null device") << "link";
+}
+
+void ReportProgramTest::writesIntoADeviceOrPipeAsItIs()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("out"));
+    const QByteArray name = QFile::encodeName(target);
+    int reader = -1;
+    if (kind == QLatin1String("pipe")) {
+        QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+        // Opened first, so that the report's opening it to write does not wait.
+        reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+    } else {
+        const QString device = kind == QLatin1String("link") ? dir.filePath("null") : target;
+        if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("making a device needs root");
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(device, target));
+    }
+
+    const Run run = Report({ Fixture("room4.log"), "--csv", "-o", target });
+
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    struct stat status { };
+    QCOMPARE(::stat(name.constData(), &status), 0);
+    QVERIFY(kind == QLatin1String("pipe") ? S_ISFIFO(status.st_mode) : S_ISCHR(status.st_mode));
+    QCOMPARE(QFileInfo(target).isSymLink(), kind == QLatin1String("link"));
+    // Nothing was left beside it either.
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                 .size(),
+        kind == QLatin1String("link") ? 2 : 1);
+    if (reader >= 0) {
+        QByteArray got(1 << 16, Qt::Uninitialized);
+        const ssize_t size = ::read(reader, got.data(), got.size());
+        ::close(reader);
+        QVERIFY(size > 0);
+        got.truncate(size);
+        QVERIFY2(got.startsWith("\xEF\xBB\xBF"
+                                "date,time,surname,")
+                && got.count("\r\n") == 6,
+            got.constData());
+    }
+}
+
 void ReportProgramTest::readsOnlyRegularFiles_data()
 {
     QTest::addColumn<QString>("log"); // empty: a named pipe made for the test
@@ -336,10 +535,13 @@ void ReportProgramTest::readsOnlyRegularFiles()
     QVERIFY(process.waitForFinished(10000));
 
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 1); // as for a log that cannot be read
-    QVERIFY(!QFile::exists(html));
+    QCOMPARE(process.exitCode(), 3); // the report without it
     const QByteArray err = process.readAllStandardError();
     QCOMPARE(err, "kxb36-report: cannot read " + log.toUtf8() + ": " + why.toUtf8() + "\n");
+    const QString page = QString::fromUtf8(Contents(html));
+    QVERIFY(page.contains(QStringLiteral("<td>Smith</td><td>Alex</td>")));
+    QVERIFY(page.contains(
+        QStringLiteral("<tr><td><code>%1</code></td><td>%2</td></tr>").arg(log, why)));
 }
 
 void ReportProgramTest::fileSizeLimit_data()

@@ -52,6 +52,10 @@ void CommandLineTest::answersOnTheTerminal_data()
         << "Unknown option 'bogus'";
     QTest::newRow("a file") << Program << QStringList { "results.txt" } << "offscreen" << 2 << ""
                             << "kxb36: unexpected argument 'results.txt'.";
+    QTest::newRow("a language it does not speak")
+        << Program << QStringList { "--lang", "xx" } << "offscreen" << 2 << ""
+        << "kxb36: unknown language \"xx\"; the languages are de, en, es, fr, nl. Try kxb36 "
+           "--help.";
 }
 
 void CommandLineTest::answersOnTheTerminal()

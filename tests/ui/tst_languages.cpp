@@ -26,6 +26,8 @@ class LanguagesTest : public QObject {
 private slots:
     void desktopLanguagesChooseOne_data();
     void desktopLanguagesChooseOne();
+    void languageAskedFor_data();
+    void languageAskedFor();
     void germanPupilSeesGerman();
     void problemsAndMonthsAsEachLanguageWritesThem_data();
     void problemsAndMonthsAsEachLanguageWritesThem();
@@ -54,6 +56,39 @@ void LanguagesTest::desktopLanguagesChooseOne()
     QFETCH(QStringList, desktop);
     QFETCH(QString, chosen);
     QCOMPARE(Language::choose(desktop), chosen);
+}
+
+// What --lang takes, in kxb36 and in kxb36-report alike.
+void LanguagesTest::languageAskedFor_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("code"); // empty: refused
+    QTest::newRow("German") << "de"
+                            << "de";
+    QTest::newRow("German in capitals") << "DE"
+                                        << "de";
+    QTest::newRow("German of Austria") << "de_AT"
+                                       << "de";
+    QTest::newRow("French of Belgium, as QLocale writes it") << "fr-BE"
+                                                             << "fr";
+    QTest::newRow("English in capitals") << "EN"
+                                         << "en";
+    QTest::newRow("Dutch") << "nl"
+                           << "nl";
+    QTest::newRow("a language without a translation") << "xx"
+                                                      << "";
+    QTest::newRow("a word, not a code") << "english"
+                                        << "";
+    QTest::newRow("nothing") << ""
+                             << "";
+}
+
+void LanguagesTest::languageAskedFor()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, code);
+    QCOMPARE(Language::match(asked), code);
+    QCOMPARE(Language::available(), QStringList({ "de", "en", "es", "fr", "nl" }));
 }
 
 // Started with "--lang de": the clock warning, the pupil dialog, the main
