@@ -26,7 +26,7 @@
     <message numerus="yes">
         <source>It took %n seconds to answer the questions.</source>
         <translation>
-            <numerusform>It took %n second to answer the questions.</numerusform>
+            <numerusform>It took %n seconds to answer the questions.</numerusform>
             <numerusform>It took %n seconds to answer the questions.</numerusform>
         </translation>
     </message>

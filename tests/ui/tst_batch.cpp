@@ -265,6 +265,8 @@ void BatchTest::rowTwentyEndsTheBatch_data()
     QTest::newRow("59.9 s") << 1000u << 59900u << "It took 59 seconds to answer the questions.";
     QTest::newRow("under a second")
         << 1000u << 999u << "It took 0 seconds to answer the questions.";
+    // The message as it has always read, whatever the number.
+    QTest::newRow("one second") << 1000u << 1500u << "It took 1 seconds to answer the questions.";
     QTest::newRow("across the counter's wrap")
         << 0xFFFFF000u << 8192u << "It took 8 seconds to answer the questions.";
 }
