@@ -92,8 +92,6 @@ class ComputerLogTest : public QObject {
 private slots:
     void hostFolderName_data();
     void hostFolderName();
-    void sharedFolderSetting_data();
-    void sharedFolderSetting();
     void withoutSettingTheHomeLog();
     void recordsReachOneLog_data();
     void recordsReachOneLog();
@@ -139,30 +137,6 @@ void ComputerLogTest::hostFolderName()
     QCOMPARE(LogLocation::HostFolderName(host), folder);
     QCOMPARE(
         LogLocation::SharedLogPath("/srv/kxb36", host), "/srv/kxb36/" + folder + "/KXB36Data.txt");
-}
-
-void ComputerLogTest::sharedFolderSetting_data()
-{
-    QTest::addColumn<QByteArray>("file"); // empty: no settings file
-    QTest::addColumn<QString>("folder");
-    QTest::newRow("no file") << QByteArray() << "";
-    QTest::newRow("in [General]") << QByteArray("[General]\nResultsFolder=/mnt/kxb36\n")
-                                  << "/mnt/kxb36";
-    QTest::newRow("without a section")
-        << QByteArray("ResultsFolder = /mnt/kxb36 \n") << "/mnt/kxb36";
-    QTest::newRow("another key") << QByteArray("[General]\nResultFolder=/mnt/kxb36\n") << "";
-    QTest::newRow("empty") << QByteArray("[General]\nResultsFolder=\n") << "";
-}
-
-void ComputerLogTest::sharedFolderSetting()
-{
-    QFETCH(QByteArray, file);
-    QFETCH(QString, folder);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("kxb36.conf");
-    if (!file.isEmpty())
-        QVERIFY(Write(path, file));
-    QCOMPARE(LogLocation::SharedFolder(path), folder);
 }
 
 void ComputerLogTest::withoutSettingTheHomeLog()

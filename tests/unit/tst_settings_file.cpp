@@ -27,6 +27,8 @@ void SettingsFileTest::resultsFolderAsTyped_data()
     QTest::addColumn<QByteArray>("file"); // empty: no settings file
     QTest::addColumn<QString>("folder");
     QTest::newRow("no file") << QByteArray() << "";
+    QTest::newRow("a Linux path in [General]")
+        << QByteArray("[General]\nResultsFolder=/mnt/kxb36\n") << "/mnt/kxb36";
     QTest::newRow("a drive letter")
         << QByteArray("[General]\r\nResultsFolder=S:\\kxb36\r\n") << "S:\\kxb36";
     QTest::newRow("a UNC path") << QByteArray("[General]\nResultsFolder=\\\\server\\share\\kxb36\n")
