@@ -10,7 +10,7 @@ cd "$2"
 copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT
 cp translations/*.ts "$copies"
-"$lupdate" -silent -no-obsolete -locations none -I . ui records app report -ts "$copies"/*.ts
+"$lupdate" -silent -no-obsolete -locations none -I . ui records app report launcher -ts "$copies"/*.ts
 status=0
 for ts in "$copies"/*.ts; do
     # Each message's source and its state, one line per unfinished one.
