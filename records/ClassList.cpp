@@ -137,7 +137,7 @@ QString FaultText(Fault fault)
 {
     switch (fault) {
     case Fault::NoName:
-        return QCoreApplication::translate("ClassList", "no surname and first name");
+        return QCoreApplication::translate("ClassList", "surname or first name missing");
     case Fault::TooLong:
         return QCoreApplication::translate("ClassList", "a name or group longer than %1 characters")
             .arg(LogRecord::MaxDetailLength);

@@ -3,6 +3,7 @@
 // results, its page opened, and every failure shown with its reason. The
 // report is a script the test writes, or the built kxb36-report.
 #include "launcher/ProgressReport.h"
+#include "records/Language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -52,6 +53,7 @@ private slots:
     void pageMadeAndOpened();
     void failureShownWithItsReason_data();
     void failureShownWithItsReason();
+    void inTheTeachersLanguage();
     void slowReportShowsItselfAndCancels();
     void builtReport();
 
@@ -253,6 +255,17 @@ void ProgressLauncherTest::failureShownWithItsReason()
     QCOMPARE(outcome.pagesOpened.size(), pageOpened ? 1 : 0);
     if (!sharedFolderSet)
         QCOMPARE(arguments(), QStringList { "(never run)" });
+}
+
+void ProgressLauncherTest::inTheTeachersLanguage()
+{
+    Language::install(QStringLiteral("de"));
+    places.reportProgram = fakeReport("exit 0");
+    Outcome outcome;
+    run(outcome);
+    Language::install(QStringLiteral("en"));
+    QVERIFY2(
+        outcome.box.startsWith("Es wurde keine Ergebnisdatei gefunden."), qPrintable(outcome.box));
 }
 
 void ProgressLauncherTest::slowReportShowsItselfAndCancels()
