@@ -122,9 +122,10 @@ void ProgressReport::start()
     progress_->setValue(0);
     connect(progress_, &QProgressDialog::canceled, this, &ProgressReport::cancel);
 
-    // An argument list, never a command line: the folder's name reaches the
-    // report as it is, whatever it holds.
-    report_.start(places_.reportProgram, from + QStringList { QStringLiteral("-o"), pagePath_ });
+    // An argument list, never a command line, and the paths after "--": the
+    // folder's name reaches the report as it is, whatever it holds.
+    report_.start(places_.reportProgram,
+        QStringList { QStringLiteral("-o"), pagePath_, QStringLiteral("--") } + from);
 }
 
 void ProgressReport::cancel()

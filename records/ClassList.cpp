@@ -125,8 +125,9 @@ List Parse(QByteArrayView bytes)
             list.passedOver << PassedOver { number, Fault::TooLong };
             continue;
         }
-        if (!keys.contains(PupilKey::Key(entry.surname, entry.firstName, entry.group))) {
-            keys.insert(PupilKey::Key(entry.surname, entry.firstName, entry.group));
+        const QString key = PupilKey::Key(entry.surname, entry.firstName, entry.group);
+        if (!keys.contains(key)) {
+            keys.insert(key);
             list.entries << std::move(entry);
         }
     }
@@ -166,13 +167,8 @@ Read ReadFile(const QString& path)
 {
     QFile file;
     Read read { path, {}, {} };
-    switch (Open(QString(), path, file, read.error)) {
-    case Opened::Ok:
+    if (Open(QString(), path, file, read.error) == Opened::Ok)
         return ReadOpened(file, std::move(read));
-    case Opened::Missing:
-    case Opened::Refused:
-        break;
-    }
     return read;
 }
 

@@ -154,16 +154,17 @@ void ProgressLauncherTest::pageMadeAndOpened_data()
     QTest::addColumn<QStringList>("arguments");
 
     QTest::newRow("the shared folder")
-        << true << QStringList() << 0 << QStringList { "SHARED", "-o", "PAGE" };
+        << true << QStringList() << 0 << QStringList { "-o", "PAGE", "--", "SHARED" };
     QTest::newRow("the shared folder, not the own log")
-        << true << QStringList { "KXB36Data.txt" } << 0 << QStringList { "SHARED", "-o", "PAGE" };
+        << true << QStringList { "KXB36Data.txt" } << 0
+        << QStringList { "-o", "PAGE", "--", "SHARED" };
     QTest::newRow("the own log and its facts file")
         << false << QStringList { "KXB36Data.txt", "KXB36Facts.txt" } << 0
-        << QStringList { "HOME/KXB36Data.txt", "HOME/KXB36Facts.txt", "-o", "PAGE" };
+        << QStringList { "-o", "PAGE", "--", "HOME/KXB36Data.txt", "HOME/KXB36Facts.txt" };
     // 3: written, with a file that could not be read named on the page.
     QTest::newRow("the own log alone, a file passed over")
         << false << QStringList { "KXB36Data.txt" } << 3
-        << QStringList { "HOME/KXB36Data.txt", "-o", "PAGE" };
+        << QStringList { "-o", "PAGE", "--", "HOME/KXB36Data.txt" };
 }
 
 void ProgressLauncherTest::pageMadeAndOpened()
