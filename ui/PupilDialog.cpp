@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -285,6 +286,9 @@ void PupilDialog::buildControls()
         completer->popup()->setFont(font());
         connect(completer, qOverload<const QModelIndex&>(&QCompleter::activated), this,
             &PupilDialog::choosePupil);
+        // Seen before the completer's own filter, which would close the list
+        // and drop the click that closed it.
+        completer->popup()->installEventFilter(this);
         return completer;
     };
     surnameCompleter_ = makeCompleter(surnames_, QStringLiteral("lbSNam"));
@@ -361,6 +365,46 @@ void PupilDialog::choosePupil(const QModelIndex& chosen)
     firstNameBox_->setText(pupil.firstName);
     if (!pupil.group.isEmpty())
         groupBox_->setText(pupil.group);
+}
+
+bool PupilDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* list = qobject_cast<QWidget*>(watched);
+    if (event->type() != QEvent::MouseButtonPress || !list
+        || (list != surnameCompleter_->popup() && list != firstNameCompleter_->popup()))
+        return QDialog::eventFilter(watched, event);
+    const auto* click = static_cast<QMouseEvent*>(event);
+    if (list->rect().contains(click->position().toPoint()))
+        return QDialog::eventFilter(watched, event);
+    // A pupil who clicks into another box, or on a button, while the list
+    // is open means that box or button.
+    list->hide();
+    passClickOn(*click);
+    return true;
+}
+
+void PupilDialog::passClickOn(const QMouseEvent& click)
+{
+    const QPoint at = click.globalPosition().toPoint();
+    QWidget* target = QApplication::widgetAt(at);
+    if (!target || target->window() != this || !target->isEnabled())
+        return;
+    // The focus goes as a click gives it: to the first widget from the one
+    // clicked outwards that takes the focus by a click.
+    for (QWidget* widget = target; widget && widget != this; widget = widget->parentWidget()) {
+        if (widget->focusPolicy() & Qt::ClickFocus) {
+            widget->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+    }
+    // The button's release goes where its press went, to the list: the
+    // whole click is given here.
+    for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+        QMouseEvent passed(type, target->mapFromGlobal(at), at, click.button(),
+            type == QEvent::MouseButtonPress ? click.buttons() : Qt::NoButton, click.modifiers(),
+            click.pointingDevice());
+        QCoreApplication::sendEvent(target, &passed);
+    }
 }
 
 void PupilDialog::checkDetails()

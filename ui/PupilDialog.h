@@ -17,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
+class QMouseEvent;
 class QPushButton;
 class QRadioButton;
 
@@ -48,6 +49,7 @@ signals:
     void pupilLeft();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -59,6 +61,8 @@ private:
     void offerClassList();
     // A pupil of the class list chosen in a name box's list.
     void choosePupil(const QModelIndex& chosen);
+    // A click beside an open list goes where it was aimed, as without one.
+    void passClickOn(const QMouseEvent& click);
     // Runs after every change of a box and every month chosen.
     void checkDetails();
     void fillTestPupil();

@@ -41,6 +41,8 @@ private slots:
     void typingOffersTheListsNames();
     void choosingFillsTheOtherBoxes_data();
     void choosingFillsTheOtherBoxes();
+    void clickBesideTheListGoesWhereAimed_data();
+    void clickBesideTheListGoesWhereAimed();
     void rulesAndLookAsWithoutAList();
     void readAtEachShowing();
 
@@ -271,6 +273,44 @@ void ClassListDialogTest::choosingFillsTheOtherBoxes()
     QVERIFY(!dialog->isVisible());
     QCOMPARE(control<QLabel>(window, "laUser")->text(), boxes[0] + ' ' + boxes[1]);
     QCOMPARE(control<QLabel>(window, "laGrp")->text(), boxes[2]);
+}
+
+void ClassListDialogTest::clickBesideTheListGoesWhereAimed_data()
+{
+    QTest::addColumn<QString>("aimedAt");
+    QTest::newRow("another box") << "eSNam";
+    QTest::newRow("a month") << "rbM3";
+    QTest::newRow("Quit") << "Button1";
+}
+
+void ClassListDialogTest::clickBesideTheListGoesWhereAimed()
+{
+    // The list holds the mouse while it is open, as on a real screen: a
+    // click beside it reaches the list first.
+    QFETCH(QString, aimedAt);
+    openDialog();
+    typeInto("eFNam", QStringLiteral("Ai"));
+    QAbstractItemView* list = box("eFNam")->completer()->popup();
+    QVERIFY(list->isVisible());
+    QWidget* aimed = control(dialog, aimedAt);
+    const QPoint spot = aimed->mapToGlobal(QPoint(8, aimed->height() / 2));
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->mapFromGlobal(spot));
+    QVERIFY(!list->isVisible());
+
+    if (auto* radio = qobject_cast<QRadioButton*>(aimed)) {
+        QVERIFY(radio->isChecked());
+        QCOMPARE(dialog->currentPupil().birthMonth, 3);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(aimed)) {
+        QCOMPARE(QApplication::focusWidget(), edit);
+        closeList();
+        typeKeys(QStringLiteral("Lee"));
+        QCOMPARE(edit->text(), QStringLiteral("Lee"));
+        QCOMPARE(box("eFNam")->text(), QStringLiteral("Ai"));
+    } else {
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(control<QLabel>(window, "laUser")->text(),
+            QStringLiteral("Click \"Change User\" button"));
+    }
 }
 
 void ClassListDialogTest::rulesAndLookAsWithoutAList()
