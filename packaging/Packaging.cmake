@@ -2,12 +2,14 @@
 # Installing the program where a desktop finds it, and the Debian package.
 include(GNUInstallDirs)
 
-install(TARGETS kxb36 kxb36-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kxb36 kxb36-report kxb36-progress RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program looks for its help files in <data folder>/kxb36 of the system's
 # data folders, /usr/share and /usr/local/share among them: KXB36.hlp in
 # English and KXB36.de.hlp and the like in each translation's language.
 install(FILES ${KXB36_HELP_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/kxb36)
-install(FILES packaging/kxb36.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The pupils' menu entry, and the teachers' "KXB36 progress report".
+install(FILES packaging/kxb36.desktop packaging/kxb36-report.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/kxb36.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 48 256)
@@ -17,7 +19,7 @@ foreach(size 48 256)
 endforeach()
 
 # The manual pages, compressed as Debian's packages keep them.
-foreach(page kxb36.1 kxb36-report.1)
+foreach(page kxb36.1 kxb36-report.1 kxb36-progress.1)
   set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
   add_custom_command(OUTPUT ${compressed}
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/man/${page} ${CMAKE_BINARY_DIR}/man/${page}
@@ -50,7 +52,8 @@ add_test(NAME lintian
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/packaging/lintian.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(lintian PROPERTIES TIMEOUT 300)
 add_test(NAME desktop_entry_valid
-  COMMAND desktop-file-validate ${CMAKE_CURRENT_SOURCE_DIR}/packaging/kxb36.desktop)
+  COMMAND desktop-file-validate ${CMAKE_CURRENT_SOURCE_DIR}/packaging/kxb36.desktop
+    ${CMAKE_CURRENT_SOURCE_DIR}/packaging/kxb36-report.desktop)
 add_test(NAME metainfo_valid
   COMMAND appstreamcli validate --no-net --strict --pedantic
     ${CMAKE_CURRENT_SOURCE_DIR}/packaging/org.kxb36.kxb36.metainfo.xml)
@@ -65,7 +68,8 @@ multiplication problems, tells them how many seconds a batch took and keeps
 the times in two score windows. Pupils take turns at one computer. Every
 finished batch adds one line to a plain-text results log, ~/KXB36Data.txt,
 which a teacher opens in a text editor or a spreadsheet, or turns into a
-progress report of every pupil with kxb36-report.")
+progress report of every pupil with kxb36-report, or from the menu with
+\"KXB36 progress report\".")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

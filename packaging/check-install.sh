@@ -12,7 +12,9 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage.log" 2>&1 \
 rm -f "$stage.log"
 
 expected="/usr/bin/kxb36
+/usr/bin/kxb36-progress
 /usr/bin/kxb36-report
+/usr/share/applications/kxb36-report.desktop
 /usr/share/applications/kxb36.desktop
 /usr/share/doc/kxb36/changelog.gz
 /usr/share/doc/kxb36/copyright
@@ -24,6 +26,7 @@ expected="/usr/bin/kxb36
 /usr/share/kxb36/KXB36.fr.hlp
 /usr/share/kxb36/KXB36.hlp
 /usr/share/kxb36/KXB36.nl.hlp
+/usr/share/man/man1/kxb36-progress.1.gz
 /usr/share/man/man1/kxb36-report.1.gz
 /usr/share/man/man1/kxb36.1.gz
 /usr/share/metainfo/org.kxb36.kxb36.metainfo.xml"
@@ -35,7 +38,7 @@ if [ "$installed" != "$expected" ]; then
     exit 1
 fi
 
-for program in kxb36 kxb36-report; do
+for program in kxb36 kxb36-report kxb36-progress; do
     [ -x "$stage/usr/bin/$program" ] || { echo "FAIL: $program is not executable" >&2; exit 1; }
 done
 for help in KXB36.hlp KXB36.de.hlp KXB36.es.hlp KXB36.fr.hlp KXB36.nl.hlp; do
@@ -43,22 +46,26 @@ for help in KXB36.hlp KXB36.de.hlp KXB36.es.hlp KXB36.fr.hlp KXB36.nl.hlp; do
         || { echo "FAIL: the installed $help is not the shipped one" >&2; exit 1; }
 done
 
-entry="$stage/usr/share/applications/kxb36.desktop"
-# The menu starts the installed program by name and shows an installed icon.
-program=$(sed -n 's/^Exec=//p' "$entry")
-icon=$(sed -n 's/^Icon=//p' "$entry")
-[ -x "$stage/usr/bin/$program" ] || { echo "FAIL: the menu entry starts '$program'" >&2; exit 1; }
-[ -f "$stage/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] \
-    || { echo "FAIL: the menu entry's icon '$icon' is not installed" >&2; exit 1; }
-if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$entry"
-else
-    echo "desktop-file-validate not installed; the menu entry was not validated"
-fi
+# Each menu entry starts an installed program by name and shows an installed
+# icon: the pupils' KXB36 and the teachers' KXB36 progress report.
+for entry in "$stage/usr/share/applications/kxb36.desktop" \
+    "$stage/usr/share/applications/kxb36-report.desktop"; do
+    program=$(sed -n 's/^Exec=//p' "$entry")
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    [ -x "$stage/usr/bin/$program" ] \
+        || { echo "FAIL: $(basename "$entry") starts '$program'" >&2; exit 1; }
+    [ -f "$stage/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] \
+        || { echo "FAIL: $(basename "$entry")'s icon '$icon' is not installed" >&2; exit 1; }
+    if command -v desktop-file-validate >/dev/null; then
+        desktop-file-validate "$entry"
+    else
+        echo "desktop-file-validate not installed; the menu entries were not validated"
+    fi
+done
 # The manual pages format without a warning from groff (a stray request, a
 # line too wide), as lintian checks them.
 if command -v man >/dev/null; then
-    for page in kxb36 kxb36-report; do
+    for page in kxb36 kxb36-report kxb36-progress; do
         warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l \
             "$stage/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
         [ -z "$warnings" ] || { echo "FAIL: man $page: $warnings" >&2; exit 1; }

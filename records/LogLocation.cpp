@@ -5,6 +5,7 @@
 #include "records/ResultsLog.h"
 #include "records/SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -13,6 +14,25 @@ namespace LogLocation {
 QString SharedFolder(const QString& settingsFile)
 {
     return SettingsFile(settingsFile).value(QLatin1String(ResultsFolderKey));
+}
+
+QString ComputerSettingsFile()
+{
+#ifdef Q_OS_WIN
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QLatin1String(WindowsSettingsFile));
+#else
+    return QLatin1String(SystemSettingsFile);
+#endif
+}
+
+QString OwnLogFolder()
+{
+#ifdef Q_OS_WIN
+    return WindowsLogFolder(QStringLiteral("C:/"), QDir::homePath());
+#else
+    return QDir::homePath();
+#endif
 }
 
 QString WindowsLogFolder(const QString& legacyFolder, const QString& profileFolder)

@@ -23,6 +23,14 @@ inline constexpr char WindowsSettingsFile[] = "kxb36.ini";
 QString WindowsLogFolder(const QString& legacyFolder, const QString& profileFolder);
 inline constexpr char ResultsFolderKey[] = "ResultsFolder";
 
+// This computer's settings file: kxb36.ini beside the running program on
+// Windows, SystemSettingsFile elsewhere.
+QString ComputerSettingsFile();
+
+// The folder of this user's own log, where no shared folder is set: the
+// home folder, or on Windows the folder WindowsLogFolder chooses.
+QString OwnLogFolder();
+
 // The shared folder the settings file names, exactly as typed (a Windows
 // path keeps its backslashes), or empty when none is named (or there is no
 // settings file).

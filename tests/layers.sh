@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The layers of the code, checked on every include:
-#   app -> ui -> records -> drill, and report -> records -> drill;
+#   app -> ui -> records -> drill, report -> records -> drill, and
+#   launcher -> records -> drill;
 # an include that runs against an arrow, or between folders that do not
 # depend on each other, fails. drill/, records/ and report/ are built without
 # Qt Widgets and Qt Gui: none of their files may include a header of either.
@@ -16,6 +17,7 @@ may_include() {
     drill) echo "drill" ;;
     records) echo "records drill" ;;
     report) echo "report records drill" ;;
+    launcher) echo "launcher records drill" ;;
     ui) echo "ui records drill" ;;
     app) echo "app ui records drill" ;;
     esac
@@ -37,7 +39,7 @@ fault() {
     faults=$((faults + 1))
 }
 
-for folder in drill records report ui app; do
+for folder in drill records report launcher ui app; do
     allowed=$(may_include $folder)
     for file in "$root/$folder"/*.h "$root/$folder"/*.cpp; do
         [ -e "$file" ] || continue

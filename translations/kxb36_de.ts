@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ClassList</name>
+    <message>
+        <source>surname or first name missing</source>
+        <translation>Nachname oder Vorname fehlt</translation>
+    </message>
+    <message>
+        <source>a name or group longer than %1 characters</source>
+        <translation>ein Name oder eine Gruppe mit mehr als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 ist größer als 1 MB</translation>
+    </message>
+</context>
+<context>
     <name>ComputerLog</name>
     <message>
         <source>The shared results folder %1 cannot be reached (%2).
@@ -364,6 +379,49 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
     <message>
         <source>Information</source>
         <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressReport</name>
+    <message>
+        <source>No results log was found.
+
+This computer names no shared results folder (in %1), and %2 does not exist yet: it is made when a pupil finishes a batch on this computer.</source>
+        <translation>Es wurde keine Ergebnisdatei gefunden.
+
+Dieser Computer nennt keinen gemeinsamen Ergebnisordner (in %1), und %2 gibt es noch nicht: Sie entsteht, sobald ein Kind an diesem Computer eine Runde beendet.</translation>
+    </message>
+    <message>
+        <source>KXB36 progress report</source>
+        <translation>KXB36 Fortschrittsbericht</translation>
+    </message>
+    <message>
+        <source>Making the progress report from %1 ...</source>
+        <translation>Der Fortschrittsbericht aus %1 wird erstellt ...</translation>
+    </message>
+    <message>
+        <source>The report program %1 could not be started: %2</source>
+        <translation>Das Berichtsprogramm %1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>kxb36-report stopped before the page was written.</source>
+        <translation>kxb36-report wurde beendet, bevor die Seite geschrieben war.</translation>
+    </message>
+    <message>
+        <source>kxb36-report ended with status %1.</source>
+        <translation>kxb36-report endete mit dem Status %1.</translation>
+    </message>
+    <message>
+        <source>The progress report of %1 could not be made:
+
+%2</source>
+        <translation>Der Fortschrittsbericht aus %1 konnte nicht erstellt werden:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The progress report was written to %1, but no web browser could be started to show it.</source>
+        <translation>Der Fortschrittsbericht wurde in %1 geschrieben, aber kein Webbrowser konnte gestartet werden, um ihn anzuzeigen.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>ClassList</name>
+    <message>
+        <source>surname or first name missing</source>
+        <translation>falta el apellido o el nombre</translation>
+    </message>
+    <message>
+        <source>a name or group longer than %1 characters</source>
+        <translation>un nombre o grupo de más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 ocupa más de 1 MB</translation>
+    </message>
+</context>
+<context>
     <name>ComputerLog</name>
     <message>
         <source>The shared results folder %1 cannot be reached (%2).
@@ -364,6 +379,49 @@ haz clic en &quot;Otro alumno&quot;.</translation>
     <message>
         <source>Information</source>
         <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressReport</name>
+    <message>
+        <source>No results log was found.
+
+This computer names no shared results folder (in %1), and %2 does not exist yet: it is made when a pupil finishes a batch on this computer.</source>
+        <translation>No se ha encontrado ningún archivo de resultados.
+
+Este ordenador no indica ninguna carpeta común de resultados (en %1), y %2 aún no existe: se crea cuando un alumno termina una serie en este ordenador.</translation>
+    </message>
+    <message>
+        <source>KXB36 progress report</source>
+        <translation>Informe de progreso de KXB36</translation>
+    </message>
+    <message>
+        <source>Making the progress report from %1 ...</source>
+        <translation>Creando el informe de progreso a partir de %1 ...</translation>
+    </message>
+    <message>
+        <source>The report program %1 could not be started: %2</source>
+        <translation>No se ha podido iniciar el programa de informes %1: %2</translation>
+    </message>
+    <message>
+        <source>kxb36-report stopped before the page was written.</source>
+        <translation>kxb36-report se detuvo antes de escribir la página.</translation>
+    </message>
+    <message>
+        <source>kxb36-report ended with status %1.</source>
+        <translation>kxb36-report terminó con el estado %1.</translation>
+    </message>
+    <message>
+        <source>The progress report of %1 could not be made:
+
+%2</source>
+        <translation>No se ha podido crear el informe de progreso de %1:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The progress report was written to %1, but no web browser could be started to show it.</source>
+        <translation>El informe de progreso se ha escrito en %1, pero no se ha podido iniciar ningún navegador web para mostrarlo.</translation>
     </message>
 </context>
 <context>

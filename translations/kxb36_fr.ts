@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ClassList</name>
+    <message>
+        <source>surname or first name missing</source>
+        <translation>nom ou prénom manquant</translation>
+    </message>
+    <message>
+        <source>a name or group longer than %1 characters</source>
+        <translation>un nom ou un groupe de plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 dépasse 1 Mo</translation>
+    </message>
+</context>
+<context>
     <name>ComputerLog</name>
     <message>
         <source>The shared results folder %1 cannot be reached (%2).
@@ -364,6 +379,49 @@ clique sur « Autre élève ».</translation>
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressReport</name>
+    <message>
+        <source>No results log was found.
+
+This computer names no shared results folder (in %1), and %2 does not exist yet: it is made when a pupil finishes a batch on this computer.</source>
+        <translation>Aucun fichier des résultats n&apos;a été trouvé.
+
+Cet ordinateur n&apos;indique aucun dossier commun des résultats (dans %1), et %2 n&apos;existe pas encore : il est créé dès qu&apos;un élève termine une série sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>KXB36 progress report</source>
+        <translation>Rapport de progrès KXB36</translation>
+    </message>
+    <message>
+        <source>Making the progress report from %1 ...</source>
+        <translation>Création du rapport de progrès à partir de %1 ...</translation>
+    </message>
+    <message>
+        <source>The report program %1 could not be started: %2</source>
+        <translation>Le programme de rapport %1 n&apos;a pas pu être lancé : %2</translation>
+    </message>
+    <message>
+        <source>kxb36-report stopped before the page was written.</source>
+        <translation>kxb36-report s&apos;est arrêté avant d&apos;avoir écrit la page.</translation>
+    </message>
+    <message>
+        <source>kxb36-report ended with status %1.</source>
+        <translation>kxb36-report s&apos;est terminé avec le code %1.</translation>
+    </message>
+    <message>
+        <source>The progress report of %1 could not be made:
+
+%2</source>
+        <translation>Le rapport de progrès de %1 n&apos;a pas pu être créé :
+
+%2</translation>
+    </message>
+    <message>
+        <source>The progress report was written to %1, but no web browser could be started to show it.</source>
+        <translation>Le rapport de progrès a été écrit dans %1, mais aucun navigateur web n&apos;a pu être lancé pour l&apos;afficher.</translation>
     </message>
 </context>
 <context>

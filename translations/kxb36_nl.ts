@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>ClassList</name>
+    <message>
+        <source>surname or first name missing</source>
+        <translation>achternaam of voornaam ontbreekt</translation>
+    </message>
+    <message>
+        <source>a name or group longer than %1 characters</source>
+        <translation>een naam of groep van meer dan %1 tekens</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MB</source>
+        <translation>%1 is groter dan 1 MB</translation>
+    </message>
+</context>
+<context>
     <name>ComputerLog</name>
     <message>
         <source>The shared results folder %1 cannot be reached (%2).
@@ -364,6 +379,49 @@ klik dan op &quot;Ander kind&quot;.</translation>
     <message>
         <source>Information</source>
         <translation>Informatie</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressReport</name>
+    <message>
+        <source>No results log was found.
+
+This computer names no shared results folder (in %1), and %2 does not exist yet: it is made when a pupil finishes a batch on this computer.</source>
+        <translation>Er is geen resultatenbestand gevonden.
+
+Deze computer noemt geen gedeelde map met resultaten (in %1), en %2 bestaat nog niet: het wordt gemaakt zodra een leerling op deze computer een reeks afmaakt.</translation>
+    </message>
+    <message>
+        <source>KXB36 progress report</source>
+        <translation>KXB36 voortgangsverslag</translation>
+    </message>
+    <message>
+        <source>Making the progress report from %1 ...</source>
+        <translation>Het voortgangsverslag van %1 wordt gemaakt ...</translation>
+    </message>
+    <message>
+        <source>The report program %1 could not be started: %2</source>
+        <translation>Het verslagprogramma %1 kon niet worden gestart: %2</translation>
+    </message>
+    <message>
+        <source>kxb36-report stopped before the page was written.</source>
+        <translation>kxb36-report stopte voordat de pagina geschreven was.</translation>
+    </message>
+    <message>
+        <source>kxb36-report ended with status %1.</source>
+        <translation>kxb36-report eindigde met status %1.</translation>
+    </message>
+    <message>
+        <source>The progress report of %1 could not be made:
+
+%2</source>
+        <translation>Het voortgangsverslag van %1 kon niet worden gemaakt:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The progress report was written to %1, but no web browser could be started to show it.</source>
+        <translation>Het voortgangsverslag is geschreven naar %1, maar er kon geen webbrowser worden gestart om het te tonen.</translation>
     </message>
 </context>
 <context>

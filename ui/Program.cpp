@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Program.h"
 
-#include "ui/MainWindow.h"
+#include "records/ClassList.h"
+#include "records/LogLocation.h"
 #include "ui/Faces.h"
+#include "ui/MainWindow.h"
 #include "ui/Messages.h"
 #include "ui/PupilDialog.h"
 #include "ui/ScoreWindow.h"
@@ -34,8 +36,11 @@ Program::Program(const Seams& seams)
     InstallFontSubstitutes();
     Messages::usePlainButtons();
     mainWindow = std::make_unique<MainWindow>(seams);
-    pupilDialog = std::make_unique<PupilDialog>(
-        [clock = seams.now] { return clock().date(); }, mainWindow.get());
+    pupilDialog = std::make_unique<PupilDialog>([clock = seams.now] { return clock().date(); },
+        mainWindow.get(),
+        [settingsFile = seams.settingsFile] {
+            return ClassList::ReadShared(LogLocation::SharedFolder(settingsFile)).list.entries;
+        });
     multiplicationScores.reset(ScoreWindow::makeMultiplicationScores());
     multiplicationScores->show();
     additionScores.reset(ScoreWindow::makeAdditionScores());

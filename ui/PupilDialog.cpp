@@ -8,18 +8,23 @@
 #include "ui/Controls.h"
 #include "ui/Faces.h"
 
+#include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -40,10 +45,105 @@ constexpr int AgeTop[8] = { 16, 38, 59, 81, 103, 125, 146, 168 };
 
 } // namespace
 
-PupilDialog::PupilDialog(std::function<QDate()> today, QWidget* mainWindow)
+// The class list's pupils as one name box offers them: that box's name to
+// match what is typed and to put in the box, the whole name and the group
+// to read in the list, and only the pupils whose other name starts as the
+// other box does, so that a first name typed narrows the surnames offered.
+class PupilNames : public QAbstractListModel {
+public:
+    enum class Box { Surname, FirstName };
+    // The pupil's place in the class list.
+    static constexpr int EntryRole = Qt::UserRole;
+
+    PupilNames(Box box, QObject* parent)
+        : QAbstractListModel(parent)
+        , box_(box)
+    {
+    }
+
+    void setPupils(const QList<ClassList::Entry>& pupils)
+    {
+        beginResetModel();
+        pupils_ = pupils;
+        otherNames_.clear();
+        for (const ClassList::Entry& pupil : pupils_)
+            otherNames_ << Folded(box_ == Box::Surname ? pupil.firstName : pupil.surname);
+        QStringList sortKeys;
+        for (int pupil = 0; pupil < pupils_.size(); ++pupil)
+            sortKeys << Folded(ownName(pupil)) + QLatin1Char('\n') + otherNames_[pupil];
+        order_.resize(pupils_.size());
+        std::iota(order_.begin(), order_.end(), 0);
+        std::stable_sort(order_.begin(), order_.end(),
+            [&sortKeys](int left, int right) { return sortKeys[left] < sortKeys[right]; });
+        shown_ = order_;
+        endResetModel();
+    }
+
+    // Keeps the pupils whose other name starts with otherName, in any case;
+    // an empty one keeps them all.
+    void keepMatching(const QString& otherName)
+    {
+        const QString start = Folded(otherName);
+        QList<int> shown;
+        for (int pupil : order_)
+            if (otherNames_[pupil].startsWith(start))
+                shown << pupil;
+        if (shown == shown_)
+            return;
+        beginResetModel();
+        shown_ = shown;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= shown_.size())
+            return {};
+        const int pupil = shown_[index.row()];
+        const ClassList::Entry& entry = pupils_[pupil];
+        switch (role) {
+        case Qt::EditRole:
+            return ownName(pupil);
+        case Qt::DisplayRole: {
+            QString shown = box_ == Box::Surname
+                ? entry.surname + QStringLiteral(", ") + entry.firstName
+                : entry.firstName + QLatin1Char(' ') + entry.surname;
+            if (!entry.group.isEmpty())
+                shown += QStringLiteral(" (") + entry.group + QLatin1Char(')');
+            return shown;
+        }
+        case EntryRole:
+            return pupil;
+        default:
+            return {};
+        }
+    }
+
+private:
+    static QString Folded(const QString& name) { return name.simplified().toCaseFolded(); }
+    const QString& ownName(int pupil) const
+    {
+        return box_ == Box::Surname ? pupils_[pupil].surname : pupils_[pupil].firstName;
+    }
+
+    Box box_;
+    QList<ClassList::Entry> pupils_;
+    QStringList otherNames_; // folded, by place in the class list
+    QList<int> order_; // the pupils in the order of this box's name
+    QList<int> shown_;
+};
+
+PupilDialog::PupilDialog(std::function<QDate()> today, QWidget* mainWindow,
+    std::function<QList<ClassList::Entry>()> classList)
     : QDialog(nullptr, DialogFrame)
     , today_(std::move(today))
     , mainWindow_(mainWindow)
+    , readClassList_(std::move(classList))
 {
     setObjectName(QStringLiteral("KXB36f2"));
     setWindowTitle(QStringLiteral("KXB36f2"));
@@ -172,6 +272,33 @@ void PupilDialog::buildControls()
     });
     connect(doneButton_, &QPushButton::clicked, this, &PupilDialog::done);
     connect(quitButton_, &QPushButton::clicked, this, &PupilDialog::quit);
+
+    // The class list's names, offered in a list under the box as a pupil
+    // types; set on the boxes only while there is a class list.
+    surnames_ = new PupilNames(PupilNames::Box::Surname, this);
+    firstNames_ = new PupilNames(PupilNames::Box::FirstName, this);
+    const auto makeCompleter = [this](PupilNames* names, const QString& listName) {
+        auto* completer = new QCompleter(names, this);
+        completer->setObjectName(listName + QStringLiteral("Completer"));
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+        completer->popup()->setObjectName(listName);
+        completer->popup()->setFont(font());
+        connect(completer, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            &PupilDialog::choosePupil);
+        // Seen before the completer's own filter, which would close the list
+        // and drop the click that closed it.
+        completer->popup()->installEventFilter(this);
+        return completer;
+    };
+    surnameCompleter_ = makeCompleter(surnames_, QStringLiteral("lbSNam"));
+    firstNameCompleter_ = makeCompleter(firstNames_, QStringLiteral("lbFNam"));
+    // Narrowed by the other name box as it is when the pupil types, before
+    // the list is matched with what is typed.
+    connect(surnameBox_, &QLineEdit::textEdited, this,
+        [this] { surnames_->keepMatching(firstNameBox_->text()); });
+    connect(firstNameBox_, &QLineEdit::textEdited, this,
+        [this] { firstNames_->keepMatching(surnameBox_->text()); });
 }
 
 void PupilDialog::showModal()
@@ -193,6 +320,7 @@ void PupilDialog::showModal()
 void PupilDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    offerClassList();
     clearForNewPupil();
     // A bare X server activates nothing by itself; the pupil's typing must
     // reach the dialog. Asked once the window is on screen, or it is ignored.
@@ -215,6 +343,68 @@ void PupilDialog::clearForNewPupil()
     // The age box keeps an age typed for the previous pupil while "Other"
     // stays chosen.
     firstNameBox_->setFocus();
+}
+
+void PupilDialog::offerClassList()
+{
+    // The teacher may change the list during the day.
+    classList_ = readClassList_ ? readClassList_() : QList<ClassList::Entry>();
+    surnames_->setPupils(classList_);
+    firstNames_->setPupils(classList_);
+    surnameBox_->setCompleter(classList_.isEmpty() ? nullptr : surnameCompleter_);
+    firstNameBox_->setCompleter(classList_.isEmpty() ? nullptr : firstNameCompleter_);
+}
+
+void PupilDialog::choosePupil(const QModelIndex& chosen)
+{
+    const QVariant place = chosen.data(PupilNames::EntryRole);
+    if (!place.isValid() || place.toInt() >= classList_.size())
+        return;
+    const ClassList::Entry& pupil = classList_[place.toInt()];
+    surnameBox_->setText(pupil.surname);
+    firstNameBox_->setText(pupil.firstName);
+    if (!pupil.group.isEmpty())
+        groupBox_->setText(pupil.group);
+}
+
+bool PupilDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* list = qobject_cast<QWidget*>(watched);
+    if (event->type() != QEvent::MouseButtonPress || !list
+        || (list != surnameCompleter_->popup() && list != firstNameCompleter_->popup()))
+        return QDialog::eventFilter(watched, event);
+    const auto* click = static_cast<QMouseEvent*>(event);
+    if (list->rect().contains(click->position().toPoint()))
+        return QDialog::eventFilter(watched, event);
+    // A pupil who clicks into another box, or on a button, while the list
+    // is open means that box or button.
+    list->hide();
+    passClickOn(*click);
+    return true;
+}
+
+void PupilDialog::passClickOn(const QMouseEvent& click)
+{
+    const QPoint at = click.globalPosition().toPoint();
+    QWidget* target = QApplication::widgetAt(at);
+    if (!target || target->window() != this || !target->isEnabled())
+        return;
+    // The focus goes as a click gives it: to the first widget from the one
+    // clicked outwards that takes the focus by a click.
+    for (QWidget* widget = target; widget && widget != this; widget = widget->parentWidget()) {
+        if (widget->focusPolicy() & Qt::ClickFocus) {
+            widget->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+    }
+    // The button's release goes where its press went, to the list: the
+    // whole click is given here.
+    for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+        QMouseEvent passed(type, target->mapFromGlobal(at), at, click.button(),
+            type == QEvent::MouseButtonPress ? click.buttons() : Qt::NoButton, click.modifiers(),
+            click.pointingDevice());
+        QCoreApplication::sendEvent(target, &passed);
+    }
 }
 
 void PupilDialog::checkDetails()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/ClassList.h"
 #include "records/Pupil.h"
 
 #include <QDate>
@@ -10,9 +11,13 @@
 #include <cstdint>
 #include <functional>
 
+class PupilNames;
+class QCompleter;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
+class QMouseEvent;
 class QPushButton;
 class QRadioButton;
 
@@ -25,7 +30,10 @@ class PupilDialog : public QDialog {
 public:
     // today: the local date, for the months since the last birthday.
     // mainWindow: the window the dialog is centred on and hands back to.
-    PupilDialog(std::function<QDate()> today, QWidget* mainWindow);
+    // classList: the pupils whose names the name boxes offer as a pupil
+    // types, read anew at each showing; empty offers none.
+    PupilDialog(std::function<QDate()> today, QWidget* mainWindow,
+        std::function<QList<ClassList::Entry>()> classList = {});
 
     // Shows the dialog modally, cleared for a new pupil, and returns once the
     // pupil has left it through Done or Quit.
@@ -41,6 +49,7 @@ signals:
     void pupilLeft();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -48,6 +57,12 @@ protected:
 private:
     void buildControls();
     void clearForNewPupil();
+    // The class list's names offered in the name boxes, or none.
+    void offerClassList();
+    // A pupil of the class list chosen in a name box's list.
+    void choosePupil(const QModelIndex& chosen);
+    // A click beside an open list goes where it was aimed, as without one.
+    void passClickOn(const QMouseEvent& click);
     // Runs after every change of a box and every month chosen.
     void checkDetails();
     void fillTestPupil();
@@ -61,6 +76,12 @@ private:
 
     std::function<QDate()> today_;
     QWidget* mainWindow_;
+    std::function<QList<ClassList::Entry>()> readClassList_;
+    QList<ClassList::Entry> classList_;
+    PupilNames* surnames_ = nullptr;
+    PupilNames* firstNames_ = nullptr;
+    QCompleter* surnameCompleter_ = nullptr;
+    QCompleter* firstNameCompleter_ = nullptr;
     bool closing_ = false;
 
     QLineEdit* firstNameBox_ = nullptr;

@@ -3,8 +3,6 @@
 
 #include "records/LogLocation.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,14 +28,8 @@ Seams Seams::real()
     const uint seed = qEnvironmentVariable("KXB36_TEST_SEED").toUInt(&isNumber);
     if (isNumber)
         seams.randomSeed = seed;
-#ifdef Q_OS_WIN
-    seams.logFolder = LogLocation::WindowsLogFolder(QStringLiteral("C:/"), QDir::homePath());
-    seams.settingsFile = QDir(QCoreApplication::applicationDirPath())
-                             .filePath(QLatin1String(LogLocation::WindowsSettingsFile));
-#else
-    seams.logFolder = QDir::homePath();
-    seams.settingsFile = QLatin1String(LogLocation::SystemSettingsFile);
-#endif
+    seams.logFolder = LogLocation::OwnLogFolder();
+    seams.settingsFile = LogLocation::ComputerSettingsFile();
     seams.hostName = QSysInfo::machineHostName();
     seams.lockFolder = LogLocation::LockFolder();
     seams.cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);

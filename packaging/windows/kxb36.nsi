@@ -31,6 +31,9 @@ Section "KXB36"
   File /r "${STAGE}\*.*"
   WriteUninstaller "$INSTDIR\Uninstall KXB36.exe"
   CreateShortcut "$SMPROGRAMS\KXB36.lnk" "$INSTDIR\kxb36.exe" "" "$INSTDIR\kxb36.exe" 0
+  ; The teachers' entry: the progress report of this computer's results.
+  CreateShortcut "$SMPROGRAMS\KXB36 progress report.lnk" "$INSTDIR\kxb36-progress.exe" "" \
+    "$INSTDIR\kxb36-progress.exe" 0
   WriteRegStr HKLM "Software\KXB36" "InstallFolder" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "KXB36"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -46,6 +49,7 @@ SectionEnd
 Section "Uninstall"
   SetShellVarContext all
   Delete "$SMPROGRAMS\KXB36.lnk"
+  Delete "$SMPROGRAMS\KXB36 progress report.lnk"
   !include "${FILES}"
   Delete "$INSTDIR\Uninstall KXB36.exe"
   RMDir "$INSTDIR"

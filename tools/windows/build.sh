@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Cross-builds kxb36.exe and kxb36-report.exe for 64-bit Windows and makes
-# their zip and installer in build-windows/dist. Qt for Windows is built
+# Cross-builds kxb36.exe, kxb36-report.exe and kxb36-progress.exe for 64-bit
+# Windows and makes their zip and installer in build-windows/dist. Qt for Windows is built
 # once into the cache folder (KXB36_WINDOWS_CACHE, /var/cache/kxb36-windows
 # unless set) and reused by every later run.
 set -eu

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a class list: its lines and fields, the code page it was saved in,
+// and its size bound. How the file is opened lives in ClassListPosix.cpp and
+// ClassListWindows.cpp.
+#include "records/ClassList.h"
+
+#include "records/LogRecord.h"
+#include "records/PupilKey.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSet>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <utility>
+
+namespace ClassList {
+
+namespace {
+
+    QString Decode(QByteArrayView bytes)
+    {
+        if (bytes.startsWith("\xFF\xFE"))
+            return QStringDecoder(QStringConverter::Utf16LE)(bytes.sliced(2));
+        if (bytes.startsWith("\xFE\xFF"))
+            return QStringDecoder(QStringConverter::Utf16BE)(bytes.sliced(2));
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            return QStringDecoder(QStringConverter::Utf8)(bytes.sliced(3));
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString text = utf8(bytes);
+        return utf8.hasError() ? LogRecord::FromWindows1252(bytes) : text;
+    }
+
+    // The fields of a line split at separator. A field that starts with a
+    // double quote, blanks before it aside, runs to the closing one, as a
+    // spreadsheet saves a field that holds the separator; a quote elsewhere
+    // is a letter of the name.
+    QStringList Split(QStringView line, QChar separator)
+    {
+        QStringList fields;
+        QString field;
+        bool quoted = false;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line[i];
+            if (quoted) {
+                if (c != QLatin1Char('"'))
+                    field += c;
+                else if (i + 1 < line.size() && line[i + 1] == QLatin1Char('"'))
+                    field += line[++i];
+                else
+                    quoted = false;
+            } else if (c == QLatin1Char('"') && field.trimmed().isEmpty()) {
+                quoted = true;
+                field.clear();
+            } else if (c == separator) {
+                fields << field;
+                field.clear();
+            } else {
+                field += c;
+            }
+        }
+        fields << field;
+        return fields;
+    }
+
+    // A tab where the line has one outside quotes, else a semicolon, else a comma.
+    QStringList FieldsOf(QStringView line)
+    {
+        QStringList fields;
+        for (const char separator : { '\t', ';', ',' }) {
+            fields = Split(line, QLatin1Char(separator));
+            if (fields.size() > 1)
+                break;
+        }
+        for (QString& field : fields)
+            field = field.simplified().normalized(QString::NormalizationForm_C);
+        return fields;
+    }
+
+    bool IsColumnNames(const QStringList& fields)
+    {
+        // The captions of a spreadsheet's first row, in the program's languages.
+        static const QSet<QString> surnames = { QStringLiteral("surname"),
+            QStringLiteral("last name"), QStringLiteral("family name"), QStringLiteral("name"),
+            QStringLiteral("nachname"), QStringLiteral("familienname"), QStringLiteral("nom"),
+            QStringLiteral("nom de famille"), QStringLiteral("apellido"),
+            QStringLiteral("apellidos"), QStringLiteral("achternaam"),
+            QStringLiteral("familienaam") };
+        static const QSet<QString> firstNames = { QStringLiteral("first name"),
+            QStringLiteral("firstname"), QStringLiteral("given name"), QStringLiteral("forename"),
+            QStringLiteral("vorname"), QStringLiteral("prénom"), QStringLiteral("prenom"),
+            QStringLiteral("nombre"), QStringLiteral("voornaam"), QStringLiteral("roepnaam") };
+        return fields.size() >= 2 && surnames.contains(fields[0].toCaseFolded())
+            && firstNames.contains(fields[1].toCaseFolded());
+    }
+
+} // namespace
+
+List Parse(QByteArrayView bytes)
+{
+    QString text = Decode(bytes);
+    // CR LF, LF, or CR alone as older spreadsheets on a Mac end lines.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    List list;
+    QSet<QString> keys;
+    bool firstLine = true;
+    int number = 0;
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        ++number;
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = FieldsOf(line);
+        if (std::exchange(firstLine, false) && IsColumnNames(fields))
+            continue;
+        Entry entry { fields[0], fields.value(1), fields.value(2) };
+        if (entry.surname.isEmpty() || entry.firstName.isEmpty()) {
+            list.passedOver << PassedOver { number, Fault::NoName };
+            continue;
+        }
+        if (std::max({ entry.surname.size(), entry.firstName.size(), entry.group.size() })
+            > LogRecord::MaxDetailLength) {
+            list.passedOver << PassedOver { number, Fault::TooLong };
+            continue;
+        }
+        const QString key = PupilKey::Key(entry.surname, entry.firstName, entry.group);
+        if (!keys.contains(key)) {
+            keys.insert(key);
+            list.entries << std::move(entry);
+        }
+    }
+    return list;
+}
+
+QString FaultText(Fault fault)
+{
+    switch (fault) {
+    case Fault::NoName:
+        return QCoreApplication::translate("ClassList", "surname or first name missing");
+    case Fault::TooLong:
+        return QCoreApplication::translate("ClassList", "a name or group longer than %1 characters")
+            .arg(LogRecord::MaxDetailLength);
+    }
+    return {};
+}
+
+namespace {
+
+    Read ReadOpened(QFile& file, Read read)
+    {
+        const QByteArray bytes = file.read(MaxFileSize + 1);
+        if (bytes.size() > MaxFileSize)
+            read.error = QCoreApplication::translate("ClassList", "%1 is larger than 1 MB")
+                             .arg(QDir::toNativeSeparators(read.path));
+        else if (file.error() != QFileDevice::NoError)
+            read.error = file.errorString();
+        else
+            read.list = Parse(bytes);
+        return read;
+    }
+
+} // namespace
+
+Read ReadFile(const QString& path)
+{
+    QFile file;
+    Read read { path, {}, {} };
+    if (Open(QString(), path, file, read.error) == Opened::Ok)
+        return ReadOpened(file, std::move(read));
+    return read;
+}
+
+Read ReadShared(const QString& sharedFolder)
+{
+    if (sharedFolder.isEmpty())
+        return {};
+    for (const char* name : { FileName, SpreadsheetFileName }) {
+        QFile file;
+        Read read { QDir(sharedFolder).filePath(QLatin1String(name)), {}, {} };
+        switch (Open(sharedFolder, QLatin1String(name), file, read.error)) {
+        case Opened::Ok:
+            return ReadOpened(file, std::move(read));
+        case Opened::Refused:
+            return read;
+        case Opened::Missing:
+            break;
+        }
+    }
+    return {};
+}
+
+} // namespace ClassList
