@@ -6,6 +6,7 @@
 
 #include "records/LogRecord.h"
 #include "records/PupilKey.h"
+#include "records/SharedFolderFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -167,7 +168,7 @@ Read ReadFile(const QString& path)
 {
     QFile file;
     Read read { path, {}, {} };
-    if (Open(QString(), path, file, read.error) == Opened::Ok)
+    if (SharedFolderFile::Open(QString(), path, file, read.error) == SharedFolderFile::Opened::Ok)
         return ReadOpened(file, std::move(read));
     return read;
 }
@@ -179,12 +180,12 @@ Read ReadShared(const QString& sharedFolder)
     for (const char* name : { FileName, SpreadsheetFileName }) {
         QFile file;
         Read read { QDir(sharedFolder).filePath(QLatin1String(name)), {}, {} };
-        switch (Open(sharedFolder, QLatin1String(name), file, read.error)) {
-        case Opened::Ok:
+        switch (SharedFolderFile::Open(sharedFolder, QLatin1String(name), file, read.error)) {
+        case SharedFolderFile::Opened::Ok:
             return ReadOpened(file, std::move(read));
-        case Opened::Refused:
+        case SharedFolderFile::Opened::Refused:
             return read;
-        case Opened::Missing:
+        case SharedFolderFile::Opened::Missing:
             break;
         }
     }

@@ -93,11 +93,4 @@ Read ReadShared(const QString& sharedFolder);
 // The text of a fault, in the user's language.
 QString FaultText(Fault fault);
 
-// How a class list file is opened, in ClassListPosix.cpp and
-// ClassListWindows.cpp: path as named, links followed, where folder is
-// empty; otherwise name in folder, refused where it is a link. Only a
-// regular file is opened, and a pipe cannot hold up the opening.
-enum class Opened { Ok, Missing, Refused };
-Opened Open(const QString& folder, const QString& name, QFile& file, QString& why);
-
 } // namespace ClassList

@@ -60,13 +60,16 @@ std::optional<std::uint16_t> PracticeSettings::FocusNamed(const QString& text)
     return bits;
 }
 
-PracticeSettings PracticeSettings::Read(const QString& systemFile, const QString& folderFile,
+PracticeSettings PracticeSettings::Read(const QString& systemFile, const QString& sharedFolder,
     std::optional<Mode> commandLine, const QString& group)
 {
     PracticeSettings settings;
     ApplyGeneral(SettingsFile(systemFile), settings);
-    if (!folderFile.isEmpty()) {
-        const SettingsFile folder(folderFile);
+    if (!sharedFolder.isEmpty()) {
+        // Pupils write in the shared folder too: a link or a pipe planted at
+        // the file's place is not read.
+        const SettingsFile folder
+            = SettingsFile::InSharedFolder(sharedFolder, QLatin1String(FolderFileName));
         ApplyGeneral(folder, settings);
         const QString section = QStringLiteral("Group ") + group.simplified();
         for (const Operation operation : { Operation::Addition, Operation::Multiplication }) {

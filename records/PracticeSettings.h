@@ -38,10 +38,10 @@ struct PracticeSettings {
     // The folder's file, named in the shared results folder.
     static constexpr char FolderFileName[] = "kxb36-practice.ini";
 
-    // The settings for a pupil of group. systemFile and folderFile may be
-    // missing (or empty paths); a value that does not read is passed over,
-    // leaving the one before.
-    static PracticeSettings Read(const QString& systemFile, const QString& folderFile,
+    // The settings for a pupil of group. systemFile may be missing, and
+    // sharedFolder empty (no shared folder) or without the folder's file; a
+    // value that does not read is passed over, leaving the one before.
+    static PracticeSettings Read(const QString& systemFile, const QString& sharedFolder,
         std::optional<Mode> commandLine, const QString& group);
 
     // "random" or "focused", without regard to case; nothing for any other.

@@ -1,16 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/SettingsFile.h"
 
+#include "records/SharedFolderFile.h"
+
 #include <QFile>
 #include <QStringList>
 
 SettingsFile::SettingsFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
+    if (file.open(QIODevice::ReadOnly))
+        parse(file.readAll());
+}
+
+SettingsFile SettingsFile::InSharedFolder(const QString& folder, const QString& name)
+{
+    SettingsFile settings;
+    QFile file;
+    QString why;
+    if (SharedFolderFile::Open(folder, name, file, why) != SharedFolderFile::Opened::Ok)
+        return settings;
+    const QByteArray bytes = file.read(MaxSharedBytes + 1);
+    if (bytes.size() <= MaxSharedBytes)
+        settings.parse(bytes);
+    return settings;
+}
+
+void SettingsFile::parse(const QByteArray& bytes)
+{
     // Editors on Windows may start the file with a byte order mark.
-    QString text = QString::fromUtf8(file.readAll());
+    QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     QString section = QStringLiteral("General");

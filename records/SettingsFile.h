@@ -15,6 +15,11 @@ class SettingsFile {
 public:
     // A missing or unreadable file reads as empty.
     explicit SettingsFile(const QString& path);
+    // A teacher's file in the shared results folder, which pupil accounts
+    // can write beside: read only when it is the file itself (no link), a
+    // regular file of at most MaxSharedBytes; otherwise it reads as empty.
+    static SettingsFile InSharedFolder(const QString& folder, const QString& name);
+    static constexpr qint64 MaxSharedBytes = 64 * 1024;
 
     // The value of key in section, or empty when it is not there. The last
     // of several lines with the same key wins.
@@ -23,6 +28,9 @@ public:
     QStringList sections() const;
 
 private:
+    SettingsFile() = default;
+    void parse(const QByteArray& bytes);
+
     struct Section {
         QString name;
         QHash<QString, QString> values; // by lower-case key

@@ -11,8 +11,6 @@
 #include "records/Pupil.h"
 #include "records/PupilKey.h"
 
-#include <QDir>
-
 namespace {
 
 // The key of the pupil as the log's fields will hold them, so that it
@@ -29,11 +27,8 @@ QString KeyAsLogged(const Pupil& pupil)
 void MainWindow::choosePractice(const Pupil& pupil)
 {
     const QString sharedFolder = LogLocation::SharedFolder(seams_.settingsFile);
-    const QString folderFile = sharedFolder.isEmpty()
-        ? QString()
-        : QDir(sharedFolder).filePath(QLatin1String(PracticeSettings::FolderFileName));
-    practice_
-        = PracticeSettings::Read(seams_.settingsFile, folderFile, seams_.practiceMode, pupil.group);
+    practice_ = PracticeSettings::Read(
+        seams_.settingsFile, sharedFolder, seams_.practiceMode, pupil.group);
     pupilKey_ = KeyAsLogged(pupil);
     if (practice_.mode != PracticeSettings::Mode::Focused)
         return;

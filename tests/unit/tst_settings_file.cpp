@@ -5,9 +5,14 @@
 #include "records/PracticeSettings.h"
 #include "records/SettingsFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 class SettingsFileTest : public QObject {
     Q_OBJECT
@@ -20,6 +25,7 @@ private slots:
     void practiceFromEachSource();
     void groupFocus_data();
     void groupFocus();
+    void teachersFileNotReadThroughALinkOrAPipe();
 };
 
 void SettingsFileTest::resultsFolderAsTyped_data()
@@ -147,8 +153,9 @@ void SettingsFileTest::practiceFromEachSource()
     QFETCH(Mode, mode);
     QFETCH(int, threshold);
     QTemporaryDir dir;
-    const PracticeSettings settings = PracticeSettings::Read(WriteFile(dir, "kxb36.conf", system),
-        WriteFile(dir, "kxb36-practice.ini", folder), commandLine, QStringLiteral("4A"));
+    WriteFile(dir, "kxb36-practice.ini", folder);
+    const PracticeSettings settings = PracticeSettings::Read(
+        WriteFile(dir, "kxb36.conf", system), dir.path(), commandLine, QStringLiteral("4A"));
     QCOMPARE(settings.mode, mode);
     QCOMPARE(settings.thresholdMilliseconds, threshold);
 }
@@ -182,10 +189,35 @@ void SettingsFileTest::groupFocus()
     QFETCH(int, addition);
     QFETCH(int, multiplication);
     QTemporaryDir dir;
-    const PracticeSettings settings = PracticeSettings::Read(
-        QString(), WriteFile(dir, "kxb36-practice.ini", folder), std::nullopt, group);
+    WriteFile(dir, "kxb36-practice.ini", folder);
+    const PracticeSettings settings
+        = PracticeSettings::Read(QString(), dir.path(), std::nullopt, group);
     QCOMPARE(settings.focusOf(Operation::Addition), addition);
     QCOMPARE(settings.focusOf(Operation::Multiplication), multiplication);
+}
+
+// Pupils write in the shared folder too: what they plant at the teacher's
+// file's place is not read, and a pipe holds nothing up.
+void SettingsFileTest::teachersFileNotReadThroughALinkOrAPipe()
+{
+#ifdef Q_OS_WIN
+    QSKIP("links and pipes are made with POSIX calls here");
+#else
+    QTemporaryDir dir;
+    const QString elsewhere = WriteFile(dir, "elsewhere.ini", "Practice=focused\n");
+    QVERIFY(QDir(dir.path()).mkdir("linked"));
+    QVERIFY(QFile::link(elsewhere, dir.filePath("linked/kxb36-practice.ini")));
+    QVERIFY(QDir(dir.path()).mkdir("piped"));
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("piped/kxb36-practice.ini")), 0644) == 0);
+    for (const char* folder : { "linked", "piped" }) {
+        const PracticeSettings settings = PracticeSettings::Read(
+            QString(), dir.filePath(folder), std::nullopt, QStringLiteral("4A"));
+        QCOMPARE(settings.mode, Mode::Random);
+    }
+    // The same file, not a link, is read.
+    QVERIFY(QFile::copy(elsewhere, dir.filePath("kxb36-practice.ini")));
+    QCOMPARE(PracticeSettings::Read(QString(), dir.path(), std::nullopt, "4A").mode, Mode::Focused);
+#endif
 }
 
 QTEST_GUILESS_MAIN(SettingsFileTest)

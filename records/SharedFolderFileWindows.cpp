@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening a class list on Windows: in the shared folder the file itself is
+// Opening a teacher's file in the shared folder (the class list, the
+// practice settings) on Windows: in the shared folder the file itself is
 // opened rather than what a link or junction at its place leads to
 // (FILE_FLAG_OPEN_REPARSE_POINT), and refused when it is one. The share mode
 // lets the teacher's editor go on saving it.
-#include "records/ClassList.h"
+#include "records/SharedFolderFile.h"
 
 #include "records/ResultsLog.h"
 
@@ -13,7 +14,7 @@
 #include <io.h>
 #include <windows.h>
 
-namespace ClassList {
+namespace SharedFolderFile {
 
 Opened Open(const QString& folder, const QString& name, QFile& file, QString& why)
 {
@@ -51,4 +52,4 @@ Opened Open(const QString& folder, const QString& name, QFile& file, QString& wh
     return Opened::Ok;
 }
 
-} // namespace ClassList
+} // namespace SharedFolderFile

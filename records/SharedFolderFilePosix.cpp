@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening a class list on POSIX systems: in the shared folder the file is
+// Opening a teacher's file in the shared folder (the class list, the
+// practice settings) on POSIX systems: in the shared folder the file is
 // opened relative to the folder with O_NOFOLLOW, so a link put in its place,
 // even just before the opening, is refused; O_NONBLOCK keeps a pipe from
 // holding up the opening.
-#include "records/ClassList.h"
+#include "records/SharedFolderFile.h"
 
 #include "records/ResultsLog.h"
 
@@ -12,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace ClassList {
+namespace SharedFolderFile {
 
 namespace {
 
@@ -63,4 +64,4 @@ Opened Open(const QString& folder, const QString& name, QFile& file, QString& wh
     return Opened::Ok;
 }
 
-} // namespace ClassList
+} // namespace SharedFolderFile
