@@ -40,6 +40,8 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
 .chart .guide { stroke: #2b8a3e; stroke-width: 1.5; stroke-dasharray: 2 3; }
 .chart .guide-label { fill: #2b8a3e; }
 .passed td { font-size: 0.9em; }
+.typed { white-space: pre; font-family: monospace; }
+.spellings { font-size: 0.9em; margin: 0.2em 0; }
 .unread h2 { color: #a61e1e; border-bottom-color: #a61e1e; }
 @media print {
   body { margin: 0; max-width: none; font-size: 10pt; }
@@ -77,6 +79,29 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
     }
 
     void Put(QIODevice& out, const QString& text) { out.write(text.toUtf8()); }
+
+    // The other ways the pupil's name was typed, each in quotes with its
+    // blanks kept, so that a teacher sees what was joined.
+    QString SpellingsHtml(const Pupil& pupil)
+    {
+        if (pupil.spellings.size() < 2)
+            return QString();
+        QStringList typed;
+        for (const Spelling& spelling : pupil.spellings) {
+            if (spelling.surname == pupil.surname && spelling.firstName == pupil.firstName
+                && spelling.group == pupil.group)
+                continue;
+            typed << QStringLiteral("<span class=\"typed\">\u201c")
+                    % Escaped(Text(spelling.surname)) % QStringLiteral(", ")
+                    % Escaped(Text(spelling.firstName)) % QStringLiteral("\u201d</span>");
+        }
+        return QStringLiteral("<p class=\"spellings\">")
+            % QCoreApplication::translate("Report",
+                "Also typed as %1; counted as one pupil, since names are matched without regard "
+                "to case, blanks or how accents are typed.")
+                  .arg(typed.join(QStringLiteral(", ")))
+            % QStringLiteral("</p>\n");
+    }
 
     QString FigureCells(const std::vector<Batch>& batches)
     {
@@ -326,8 +351,10 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
         for (const Pupil* pupil : group) {
             const QString name = Text(pupil->firstName) % QLatin1Char(' ') % Text(pupil->surname);
             Put(out,
-                QStringLiteral("<div class=\"pupil\">\n<h3>") % Shown(pupil->surname)
-                    % QStringLiteral(", ") % Shown(pupil->firstName) % QStringLiteral("</h3>\n")
+                QStringLiteral("<div class=\"pupil\" id=\"%1\">\n<h3>")
+                        .arg(PupilAnchor(progress, *pupil))
+                    % Shown(pupil->surname) % QStringLiteral(", ") % Shown(pupil->firstName)
+                    % QStringLiteral("</h3>\n") % SpellingsHtml(*pupil)
                     % ChartSvg(*pupil,
                         QCoreApplication::translate("Report", "Seconds per batch of %1")
                             .arg(name.trimmed()))

@@ -274,14 +274,17 @@ void ReportProgramTest::pageIsSelfContainedAndShowsTheFigures()
     QVERIFY(page.contains(QStringLiteral(
         "<tr><td>Smith</td><td>Alex</td><td class=\"n\">1</td><td class=\"n\">58</td><td "
         "class=\"n\">58</td>"
-        "<td class=\"n\">58</td><td>2004-03-09</td><td class=\"n\">4</td><td class=\"n\">39</td>"
-        "<td class=\"n\">41.5</td><td class=\"n\">39</td><td>2004-03-18</td></tr>")));
+        "<td class=\"n\">58</td><td>2004-03-09</td><td class=\"n\">5</td><td class=\"n\">39</td>"
+        "<td class=\"n\">44</td><td class=\"n\">52</td><td>2004-03-18</td></tr>")));
+    // "smith alex" in library.log is Alex Smith typed otherwise, and says so.
+    QVERIFY(
+        page.contains(QStringLiteral("Also typed as <span class=\"typed\">“smith, alex”</span>")));
     QVERIFY(page.contains(QStringLiteral("<td>Green</td><td>Zoë</td><td class=\"n\">0</td>")));
     QVERIFY(page.contains(QStringLiteral("71.5")));
     QVERIFY(page.contains(QStringLiteral("2 lines that another log holds as often")));
     QVERIFY(page.contains(QStringLiteral("about 60 seconds")));
-    // A chart per pupil: four pupils.
-    QCOMPARE(page.count(QStringLiteral("<svg ")), 4);
+    // A chart per pupil: three pupils.
+    QCOMPARE(page.count(QStringLiteral("<svg ")), 3);
     QVERIFY(page.contains(QStringLiteral("aria-label=\"Seconds per batch of Zoë Green\"")));
     QVERIFY(page.contains(QStringLiteral("None: every line was read.")));
 }
