@@ -135,8 +135,68 @@ void FactFigures::add(std::uint32_t pupil, const FactRecord::ReadLine& line, int
         line.milliseconds,
         static_cast<std::uint16_t>(std::min<std::uint32_t>(line.wrongTries, UINT16_MAX)), 1, 1 };
     answers->add(FactNumber(line.left, line.right), answer, day, file);
+    if (pupil >= m_fluency.size())
+        m_fluency.resize(pupil + 1);
+    std::unique_ptr<FluencyWeeks>& weeks = m_fluency[pupil][operation];
+    if (!weeks)
+        weeks = std::make_unique<FluencyWeeks>();
+    weeks->add(WeekOf(line.day), line.left, line.right,
+        Fluency::Answer(line.day, line.thousandths, line.row, line.milliseconds, line.wrongTries,
+            line.passedOver, line.left > line.right));
     m_firstDay = m_firstDay < 0 ? day : std::min(m_firstDay, day);
     m_lastDay = std::max(m_lastDay, day);
+}
+
+const FluencyWeeks* FactFigures::fluency(std::uint32_t pupil, Operation operation) const
+{
+    return pupil < m_fluency.size() ? m_fluency[pupil][operation].get() : nullptr;
+}
+
+void FluencyWeeks::add(std::int32_t week, int left, int right, Fluency::Answer answer)
+{
+    // A file holds weeks in order: the week of the line before, mostly.
+    if (week != m_lastWeek) {
+        if (m_weeks.empty()) {
+            m_firstWeek = week;
+        } else if (week < m_firstWeek) {
+            std::vector<std::unique_ptr<Fluency::OperationFacts>> weeks(
+                size_t(m_firstWeek - week) + m_weeks.size());
+            std::move(m_weeks.begin(), m_weeks.end(), weeks.end() - m_weeks.size());
+            m_weeks = std::move(weeks);
+            m_firstWeek = week;
+        }
+        const auto index = size_t(week - m_firstWeek);
+        if (index >= m_weeks.size())
+            m_weeks.resize(index + 1);
+        if (!m_weeks[index])
+            m_weeks[index] = std::make_unique<Fluency::OperationFacts>();
+        m_last = m_weeks[index].get();
+        m_lastWeek = week;
+    }
+    m_last->add(left, right, answer);
+}
+
+std::vector<FluencyWeeks::Point> FluencyWeeks::fluentByWeek(int thresholdMilliseconds) const
+{
+    std::vector<Point> points;
+    Fluency::OperationFacts state;
+    for (size_t i = 0; i < m_weeks.size(); ++i) {
+        if (m_weeks[i])
+            state.merge(*m_weeks[i]);
+        points.push_back(
+            Point { m_firstWeek + std::int32_t(i), state.fluentCount(thresholdMilliseconds) });
+    }
+    return points;
+}
+
+Fluency::OperationFacts FluencyWeeks::now() const
+{
+    Fluency::OperationFacts state;
+    for (const auto& week : m_weeks) {
+        if (week)
+            state.merge(*week);
+    }
+    return state;
 }
 
 const FactAnswers* FactFigures::of(std::uint32_t pupil, Operation operation) const

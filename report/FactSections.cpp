@@ -20,6 +20,8 @@ const char FactsStyle[] = R"(
 .heat .frame { fill: none; stroke: #666; stroke-width: 1; }
 .heat .guide-mark { stroke: #111; stroke-width: 2; }
 .heat .guide-label { fill: #111; }
+.heat .fluent { fill: none; stroke: #000; stroke-width: 2.5; }
+.heat .tick { font-size: 9px; font-weight: bold; }
 .fact-lists { min-width: 14em; max-width: 24em; }
 .fact-lists h4 { font-size: 0.95em; margin: 0.3em 0 0.1em; }
 .fact-lists ol, .fact-lists ul { margin: 0.1em 0 0.5em; padding-left: 1.6em; }
@@ -36,16 +38,20 @@ namespace {
 
     QString DateText(qint64 day) { return LogRecord::DateOfDayCount(day).toString(Qt::ISODate); }
 
-    QString Name(const Pupil& pupil)
-    {
-        const QString surname = Text(pupil.surname).trimmed();
-        const QString firstName = Text(pupil.firstName).trimmed();
-        const QString name = surname.isEmpty() || firstName.isEmpty()
-            ? surname + firstName
-            : surname % QStringLiteral(", ") % firstName;
-        return name.isEmpty() ? QCoreApplication::translate("Report", "(no name given)")
-                              : name.toHtmlEscaped();
-    }
+} // namespace
+
+QString NameHtml(const Pupil& pupil)
+{
+    const QString surname = Text(pupil.surname).trimmed();
+    const QString firstName = Text(pupil.firstName).trimmed();
+    const QString name = surname.isEmpty() || firstName.isEmpty()
+        ? surname + firstName
+        : surname % QStringLiteral(", ") % firstName;
+    return name.isEmpty() ? QCoreApplication::translate("Report", "(no name given)")
+                          : name.toHtmlEscaped();
+}
+
+namespace {
 
     std::uint32_t NumberOf(const Progress& progress, const Pupil& pupil)
     {
@@ -72,21 +78,6 @@ namespace {
         if (facts.size() > count)
             facts.resize(count);
         return facts;
-    }
-
-    qint64 LastDayOf(const Progress& progress, const Pupil& pupil, const FactsInput& facts)
-    {
-        qint64 last = -1;
-        for (const auto& batches : pupil.batches) {
-            if (!batches.empty())
-                last = std::max<qint64>(last, batches.back().day);
-        }
-        for (int operation = 0; operation < OperationCount && facts.figures; ++operation) {
-            if (const FactAnswers* answers
-                = facts.figures->of(NumberOf(progress, pupil), static_cast<Operation>(operation)))
-                last = std::max<qint64>(last, answers->lastDay());
-        }
-        return last;
     }
 
     // Why the pupil needs attention, one text per reason; empty when not.
@@ -154,7 +145,7 @@ namespace {
         for (const Pupil* pupil : group) {
             const QStringList reasons = Reasons(progress, *pupil, facts, quiet.from);
             if (!reasons.isEmpty())
-                rows += QStringLiteral("<tr><td>") % Name(*pupil) % QStringLiteral("</td><td>")
+                rows += QStringLiteral("<tr><td>") % NameHtml(*pupil) % QStringLiteral("</td><td>")
                     % reasons.join(QStringLiteral("; ")).toHtmlEscaped()
                     % QStringLiteral("</td></tr>\n");
         }
@@ -181,15 +172,31 @@ namespace {
     // A grid with its lists beside it.
     // A grid with its heading above it and its lists beside it.
     QString FactsBlock(Operation operation, const FactGrid& grid, const QString& heading,
-        const QString& title, const QString& lists)
+        const QString& title, const QString& lists, const FluentCells* fluent = nullptr)
     {
         return QStringLiteral("<h4 class=\"grid-title\">") % heading
-            % QStringLiteral("</h4>\n<div class=\"facts\">\n") % HeatMapSvg(operation, grid, title)
+            % QStringLiteral("</h4>\n<div class=\"facts\">\n")
+            % HeatMapSvg(operation, grid, title, fluent)
             % QStringLiteral("\n<div class=\"fact-lists\">\n") % lists
             % QStringLiteral("</div>\n</div>\n");
     }
 
 } // namespace
+
+qint64 LastDayOf(const Progress& progress, const Pupil& pupil, const FactsInput& facts)
+{
+    qint64 last = -1;
+    for (const auto& batches : pupil.batches) {
+        if (!batches.empty())
+            last = std::max<qint64>(last, batches.back().day);
+    }
+    for (int operation = 0; operation < OperationCount && facts.figures; ++operation) {
+        if (const FactAnswers* answers
+            = facts.figures->of(NumberOf(progress, pupil), static_cast<Operation>(operation)))
+            last = std::max<qint64>(last, answers->lastDay());
+    }
+    return last;
+}
 
 QuietRule QuietRuleOf(const FactsInput& facts)
 {
@@ -353,10 +360,27 @@ QString PupilFactsHtml(const Progress& progress, const Pupil& pupil, const Facts
         const QString heading = kind == Addition
             ? QCoreApplication::translate("Report", "Addition: recent seconds per fact")
             : QCoreApplication::translate("Report", "Multiplication: recent seconds per fact");
+        // Fluent, learning or not yet seen, as focused practice takes it.
+        FluentCells fluent {};
+        int fluentCount = 0;
+        if (const FluencyWeeks* weeks = facts.figures->fluency(NumberOf(progress, pupil), kind)) {
+            const Fluency::OperationFacts state = weeks->now();
+            for (int fact = 0; fact < FactCount; ++fact)
+                fluent[fact] = state.fluent(Fluency::FactIndex(fact / FactRecord::OperandCount,
+                                                fact % FactRecord::OperandCount),
+                    facts.thresholdMilliseconds);
+            fluentCount = state.fluentCount(facts.thresholdMilliseconds);
+        }
+        lists = QStringLiteral("<p class=\"fluent-count\">")
+            % QCoreApplication::translate("Report",
+                "Fluent: %1 of 100 facts, framed with a \u2713. An empty cell: not yet seen; the "
+                "others are being learnt.")
+                  .arg(fluentCount)
+            % QStringLiteral("</p>\n") % lists;
         html += FactsBlock(kind, grid, heading,
             QCoreApplication::translate("Report", "Recent seconds per %1 fact of %2")
                 .arg(OperationWord(kind), name),
-            lists);
+            lists, &fluent);
     }
     return html;
 }

@@ -2,6 +2,7 @@
 #include "report/Page.h"
 
 #include "report/Chart.h"
+#include "report/Overview.h"
 
 #include "records/Language.h"
 
@@ -42,12 +43,21 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
 .passed td { font-size: 0.9em; }
 .typed { white-space: pre; font-family: monospace; }
 .spellings { font-size: 0.9em; margin: 0.2em 0; }
+nav.contents ul { columns: 3; margin: 0.2em 0; }
+.overview .figures { margin: 0.3em 0; padding-left: 1.4em; }
+.ranked td { white-space: normal; padding: 0.05em 0.4em; }
+.ranked td:first-child { white-space: nowrap; }
+ol.next { margin: 0.1em 0 0.4em; columns: 2; }
+.overview h3 { margin: 0.6em 0 0.1em; }
 .unread h2 { color: #a61e1e; border-bottom-color: #a61e1e; }
 @media print {
   body { margin: 0; max-width: none; font-size: 10pt; }
   table { font-size: 8.5pt; }
   section.group { break-before: page; page-break-before: always; }
-  section.group:first-of-type { break-before: auto; page-break-before: auto; }
+  section.overview { break-before: page; page-break-before: always; }
+  section.overview:first-of-type { break-before: auto; page-break-before: auto; }
+  nav.contents ul, .fluent-rule { display: none; }
+  a { color: inherit; text-decoration: none; }
   h2, h3 { break-after: avoid; page-break-after: avoid; }
   thead { display: table-header-group; }
   tr { break-inside: avoid; page-break-inside: avoid; }
@@ -339,13 +349,19 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
 
     const std::vector<const Pupil*> ordered = progress.pupilsInOrder();
     const QuietRule quiet = QuietRuleOf(facts);
+    Groups groups;
     for (auto begin = ordered.begin(); begin != ordered.end();) {
         const auto end = std::find_if(begin, ordered.end(),
             [&](const Pupil* pupil) { return pupil->group != (*begin)->group; });
-        const std::vector<const Pupil*> group(begin, end);
+        groups.emplace_back(begin, end);
+        begin = end;
+    }
+    Put(out, OverviewHtml(progress, groups, facts, quiet));
+    for (size_t index = 0; index < groups.size(); ++index) {
+        const std::vector<const Pupil*>& group = groups[index];
         Put(out,
-            QStringLiteral("<section class=\"group\">\n<h2>") % GroupHeading((*begin)->group)
-                % QStringLiteral("</h2>\n"));
+            QStringLiteral("<section class=\"group\" id=\"%1\">\n<h2>").arg(GroupAnchor(int(index)))
+                % GroupHeading(group.front()->group) % QStringLiteral("</h2>\n"));
         WriteGroupTable(out, group);
         Put(out, GroupFactsHtml(progress, group, facts, quiet));
         for (const Pupil* pupil : group) {
@@ -362,7 +378,6 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
                     % QStringLiteral("</div>\n"));
         }
         Put(out, QStringLiteral("</section>\n"));
-        begin = end;
     }
     WritePassedOver(out, passedOver);
     Put(out, QStringLiteral("</body>\n</html>\n"));

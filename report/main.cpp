@@ -2,6 +2,7 @@
 // kxb36-report: turns results logs copied from the school's computers into a
 // page a teacher reads or prints, or into rows for a spreadsheet.
 #include "records/Language.h"
+#include "records/PracticeSettings.h"
 #include "records/Version.h"
 #include "report/FactRows.h"
 #include "report/LogFiles.h"
@@ -11,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -115,6 +117,23 @@ const char* const Help = QT_TRANSLATE_NOOP("Report",
     "  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html\n"
     "  kxb36-report /mnt/kxb36 -o report.html\n");
 
+// What the page gained after the text above, translated on its own.
+const char* const HelpFirstPage = QT_TRANSLATE_NOOP("Report",
+    "The page opens on an overview of each group, one printed page each: how many\n"
+    "of the 100 facts its pupils know by heart (fluent, as focused practice takes\n"
+    "it: right at the first try within the threshold, and so on two of the last\n"
+    "three days), how far they have come since the first week, its pupils ranked\n"
+    "by need with the reason, and the five facts to teach next. The threshold is\n"
+    "that of kxb36-practice.ini in a folder named (3 s without one).\n"
+    "\n"
+    "      --focused      take only check batches (a pupil's first of an operation\n"
+    "                     on a day) for the weekly batch times, as when focused\n"
+    "                     practice is on; also when kxb36-practice.ini says\n"
+    "                     Practice=focused\n"
+    "\n"
+    "A pupil typed with another case, other blanks or another accent is one pupil\n"
+    "(the group still tells pupils apart), shown as typed most often.\n");
+
 // Carries on a write that the system took only part of, as at a file-size
 // limit or on a full disk, until it is whole or fails with the system's
 // reason; the report's file then knows of the failure, and a page cut short
@@ -165,6 +184,19 @@ QDate Today()
     return fixed.isValid() ? fixed : QDate::currentDate();
 }
 
+// The teacher's practice settings, from the kxb36-practice.ini of the first
+// folder named that has one: the threshold of a fluent fact, and whether
+// focused practice is on. The defaults without one.
+PracticeSettings PracticeOf(const QStringList& named)
+{
+    for (const QString& name : named) {
+        const QString file = QDir(name).filePath(QLatin1String(PracticeSettings::FolderFileName));
+        if (QFileInfo(name).isDir() && QFileInfo::exists(file))
+            return PracticeSettings::Read(QString(), file, std::nullopt, QString());
+    }
+    return PracticeSettings();
+}
+
 int Fail(const QString& message, int status)
 {
     std::fprintf(stderr, "kxb36-report: %s\n", qUtf8Printable(message));
@@ -186,6 +218,7 @@ int main(int argc, char* argv[])
         QStringLiteral("the report's file"), QStringLiteral("FILE"));
     const QCommandLineOption csv(QStringLiteral("csv"));
     const QCommandLineOption facts(QStringLiteral("facts"));
+    const QCommandLineOption focused(QStringLiteral("focused"));
     const QCommandLineOption notPractisedSince(QStringLiteral("not-practised-since"),
         QStringLiteral("the day from which pupils should have practised"), QStringLiteral("DATE"));
     const QCommandLineOption language(QStringLiteral("lang"),
@@ -193,7 +226,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
     const QCommandLineOption version(
         QStringList { QStringLiteral("v"), QStringLiteral("version") });
-    parser.addOptions({ output, csv, facts, notPractisedSince, language, help, version });
+    parser.addOptions({ output, csv, facts, focused, notPractisedSince, language, help, version });
     const bool parsed = parser.parse(QCoreApplication::arguments());
     // The computer's language, or the one asked for, before anything is said;
     // a language the report does not speak is said in the computer's.
@@ -207,6 +240,8 @@ int main(int argc, char* argv[])
         return Fail(Language::unknownText(asked) + QLatin1Char(' ') + tryHelp, 2);
     if (parser.isSet(help)) {
         std::fputs(qUtf8Printable(QCoreApplication::translate("Report", Help)), stdout);
+        std::fputs("\n", stdout);
+        std::fputs(qUtf8Printable(QCoreApplication::translate("Report", HelpFirstPage)), stdout);
         return 0;
     }
     if (parser.isSet(version)) {
@@ -359,8 +394,12 @@ int main(int argc, char* argv[])
             batchLogs.removeOne(file);
         for (const Report::Unread& entry : unread)
             batchLogs.removeOne(entry.path);
-        const Report::FactsInput factsInput { reader.factsFiles().isEmpty() ? nullptr : &figures,
+        Report::FactsInput factsInput { reader.factsFiles().isEmpty() ? nullptr : &figures,
             reader.factsFiles(), since, reader.lastDayOfPractice() };
+        const PracticeSettings practice = PracticeOf(named);
+        factsInput.thresholdMilliseconds = practice.thresholdMilliseconds;
+        factsInput.focused
+            = parser.isSet(focused) || practice.mode == PracticeSettings::Mode::Focused;
         Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput,
             Report::ToCheck { today, reader.datedAhead(), unread });
     }

@@ -49,6 +49,7 @@ class ReportFactsProgramTest : public QObject {
 private slots:
     void pageShowsPupilAndGroupGrids();
     void needsAttention();
+    void overviewRanksPupilsAndNamesFactsToTeach();
     void wrongClockIsListedAndMovesNoOne();
     void factsWithoutTheirBatchArePassedOver();
     void logsWithoutFactsFiles();
@@ -110,6 +111,65 @@ void ReportFactsProgramTest::pageShowsPupilAndGroupGrids()
     QCOMPARE(page.count(QStringLiteral("<svg class=\"heat\"")), 4);
     for (const char* outside : { "<script", "http:", "https:", "src=", "url(", "<img" })
         QVERIFY2(!page.contains(QLatin1String(outside), Qt::CaseInsensitive), outside);
+}
+
+void ReportFactsProgramTest::overviewRanksPupilsAndNamesFactsToTeach()
+{
+    // Group 6 in facts alone, ending on day 46330. Fay is quick on 2 x 2 on
+    // two days (fluent) and on 7 x 8 in one order only (not fluent: 8 x 7
+    // is unseen); Sam is slow on 7 x 8 (7 s); Ann last practised on day 46320.
+    // Group 7's Gus is another pupil, though named like Fay.
+    QTemporaryDir dir;
+    const QString facts = Write(dir, "KXB36Facts.txt",
+        Batch("Fast^Fay^6^M", 46329, 78, 1000) + Batch("Fast^Fay^6^M", 46330, 78, 1000)
+            + Batch("Slow^Sam^6^M", 46329, 78, 7000) + Batch("Slow^Sam^6^M", 46330, 78, 7000)
+            + Batch("Away^Ann^6^M", 46319, 78, 2500) + Batch("Away^Ann^6^M", 46320, 78, 2500)
+            + Batch("Fast^Fay^7^M", 46330, 78, 1000));
+    const Run run = Report({ facts });
+    QCOMPARE(run.exitCode, 0);
+    const QString page = Page(run);
+
+    // The overview comes first, each group linked from the contents.
+    const qsizetype overview = page.indexOf(QStringLiteral("<h2>Group 6: overview</h2>"));
+    QVERIFY(overview > page.indexOf(QStringLiteral("<a href=\"#overview-1\">Group 6</a>")));
+    QVERIFY(overview < page.indexOf(QStringLiteral("<section class=\"group\"")));
+    QVERIFY(page.contains(QStringLiteral("<h2>Group 7: overview</h2>")));
+    const QString section
+        = page.mid(overview, page.indexOf(QStringLiteral("</section>"), overview) - overview);
+
+    // Fluent: Fay 2 x 2 (one of the 100), Ann 2 x 2, Sam 2 x 2; median 1.
+    QVERIFY2(section.contains(QStringLiteral("multiplication: median 1 of 100 facts fluent "
+                                             "(middle half 1 to 1, all 1 to 1)")),
+        qPrintable(section));
+    // Ranked: a reason first, then the fewest facts fluent; each name links
+    // to the pupil's section.
+    const QRegularExpression row(
+        QStringLiteral("<tr><td><a href=\"#(pupil-\\d+)\">([^<]*)</a></td><td[^>]*>[^<]*</td><td "
+                       "class=\"n\">(\\d+)</td><td>([^<]*)</td></tr>"));
+    QStringList ranked;
+    for (auto match = row.globalMatch(section); match.hasNext();) {
+        const auto next = match.next();
+        ranked << next.captured(2) + QLatin1Char(':') + next.captured(4);
+        QVERIFY(page.contains(QStringLiteral("<div class=\"pupil\" id=\"%1\">\n<h3>%2</h3>")
+                                  .arg(next.captured(1), next.captured(2))));
+    }
+    // (Ann and Sam: one reason each, one fact fluent each, so in the page's order.)
+    QCOMPARE(ranked,
+        QStringList({ QStringLiteral("Away, Ann:not practised for 10 days"),
+            QStringLiteral("Slow, Sam:1 fact over 6 s"), QStringLiteral("Fast, Fay:") }));
+    // To teach first: 7 x 8, which no pupil is fluent in (8 x 7 is unseen)
+    // and Sam is slow on; 2 x 2 is fluent for all.
+    QVERIFY2(section.contains(QStringLiteral("<ol class=\"next\">\n<li>7 × 8: 3 of 3 pupils not "
+                                             "fluent; their median 2.5 s</li>")),
+        qPrintable(section));
+    QVERIFY(!section.contains(QStringLiteral("<li>2 × 2")));
+
+    // Fay's grid frames 2 x 2 as fluent, and only it.
+    const qsizetype fay = page.indexOf(QStringLiteral("aria-label=\"Recent seconds per "
+                                                      "multiplication fact of Fay Fast\""));
+    const QString grid = page.mid(fay, page.indexOf(QStringLiteral("</svg>"), fay) - fay);
+    QCOMPARE(grid.count(QStringLiteral("class=\"fluent\"")), 1);
+    QVERIFY(page.contains(QStringLiteral("Fluent: 1 of 100 facts")));
 }
 
 void ReportFactsProgramTest::needsAttention()
@@ -186,7 +246,7 @@ void ReportFactsProgramTest::wrongClockIsListedAndMovesNoOne()
     // The computer is named by its files, before the groups: the quit counts
     // there too.
     const qsizetype clocks = page.indexOf(QStringLiteral("<h2>Clocks to check</h2>"));
-    QVERIFY(clocks > 0 && clocks < page.indexOf(QStringLiteral("<section class=\"group\">")));
+    QVERIFY(clocks > 0 && clocks < page.indexOf(QStringLiteral("<nav class=\"contents\">")));
     QVERIFY(page.contains(QStringLiteral("Some lines are dated after today, 2026-12-14")));
     const auto row = [&](const char* file, int lines, const char* latest) {
         return QStringLiteral("<tr><td><code>%1</code></td><td class=\"n\">%2</td><td>%3</td></tr>")

@@ -235,7 +235,7 @@ void ReportProgramTest::filesAndFoldersThatCannotBeReadAreNamed()
     QVERIFY(html.contains(QStringLiteral("<td>Smith</td><td>Alex</td>")));
     QVERIFY(!html.contains(QStringLiteral("Jones")));
     const qsizetype list = html.indexOf(QStringLiteral("<h2>Files and folders not read</h2>"));
-    QVERIFY(list > 0 && list < html.indexOf(QStringLiteral("<section class=\"group\">")));
+    QVERIFY(list > 0 && list < html.indexOf(QStringLiteral("<nav class=\"contents\">")));
     QVERIFY(html.contains(QStringLiteral(
         "5 files or folders could not be read: what they hold is missing from this report.")));
     QVERIFY(html.contains(
