@@ -30,6 +30,16 @@ const char FactsStyle[] = R"(
 h4.grid-title { font-size: 0.95em; font-weight: normal; margin: 0.8em 0 0; }
 @media print {
   .facts { break-inside: avoid; page-break-inside: avoid; }
+  /* A pupil's two grids side by side, their lists under them, so that a
+     pupil takes half a page or so. */
+  .pupil-facts { display: flex; gap: 5mm; align-items: flex-start; }
+  .pupil-facts .operation-facts { flex: 1 1 0; min-width: 0; }
+  .pupil-facts .facts { display: block; margin: 0; }
+  .pupil-facts .heat { max-width: 70mm; }
+  .pupil-facts .fact-lists { font-size: 7.5pt; max-width: none; min-width: 0; }
+  .pupil-facts .fact-lists h4 { font-size: 7.5pt; }
+  .pupil-facts .fact-lists ol, .pupil-facts .fact-lists ul { columns: 2; margin: 0; }
+  .fluent-count { margin: 0; }
   h4.grid-title { break-after: avoid; page-break-after: avoid; }
 }
 )";
@@ -174,11 +184,11 @@ namespace {
     QString FactsBlock(Operation operation, const FactGrid& grid, const QString& heading,
         const QString& title, const QString& lists, const FluentCells* fluent = nullptr)
     {
-        return QStringLiteral("<h4 class=\"grid-title\">") % heading
-            % QStringLiteral("</h4>\n<div class=\"facts\">\n")
+        return QStringLiteral("<div class=\"operation-facts\">\n<h4 class=\"grid-title\">")
+            % heading % QStringLiteral("</h4>\n<div class=\"facts\">\n")
             % HeatMapSvg(operation, grid, title, fluent)
             % QStringLiteral("\n<div class=\"fact-lists\">\n") % lists
-            % QStringLiteral("</div>\n</div>\n");
+            % QStringLiteral("</div>\n</div>\n</div>\n");
     }
 
 } // namespace
@@ -382,7 +392,9 @@ QString PupilFactsHtml(const Progress& progress, const Pupil& pupil, const Facts
                 .arg(OperationWord(kind), name),
             lists, &fluent);
     }
-    return html;
+    return html.isEmpty()
+        ? html
+        : QStringLiteral("<div class=\"pupil-facts\">\n") % html % QStringLiteral("</div>\n");
 }
 
 } // namespace Report

@@ -8,6 +8,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 
 namespace Report {
@@ -140,7 +141,134 @@ namespace {
             % QStringLiteral("</li>\n");
     }
 
+    // Facts fluent at the end of each week from first to last, 0 before the
+    // pupil's first answer and as at their last after it.
+    std::vector<WeekValue> FluentWeeks(const FluencyWeeks& weeks, const FactsInput& facts,
+        std::int32_t first = INT32_MAX, std::int32_t last = INT32_MIN)
+    {
+        const std::vector<FluencyWeeks::Point> points
+            = weeks.fluentByWeek(facts.thresholdMilliseconds);
+        first = std::min(first, points.front().week);
+        last = std::max(last, points.back().week);
+        std::vector<WeekValue> values;
+        for (std::int32_t week = first; week <= last; ++week) {
+            const std::int32_t at = std::clamp(week, points.front().week, points.back().week);
+            const int fluent
+                = week < points.front().week ? 0 : points[size_t(at - points.front().week)].fluent;
+            values.push_back(WeekValue { week, double(fluent) });
+        }
+        return values;
+    }
+
+    // "multiplication since 2026-09-14: 92 s to 64 s a batch, 31 to 57 facts
+    // fluent": the first week's figures to the last's.
+    QString TrendWords(Operation operation, const std::vector<WeekValue>& seconds,
+        const std::vector<WeekValue>& fluent)
+    {
+        if (seconds.empty() && fluent.empty())
+            return QString();
+        const std::int32_t first = std::min(seconds.empty() ? INT32_MAX : seconds.front().week,
+            fluent.empty() ? INT32_MAX : fluent.front().week);
+        QStringList parts;
+        if (!seconds.empty())
+            parts << QCoreApplication::translate("Report", "%1 s to %2 s a batch")
+                         .arg(Number(seconds.front().value), Number(seconds.back().value));
+        if (!fluent.empty())
+            parts << QCoreApplication::translate("Report", "%1 to %2 facts fluent")
+                         .arg(Number(fluent.front().value), Number(fluent.back().value));
+        return QCoreApplication::translate("Report", "%1 since %2: %3")
+            .arg(OperationWord(operation), DateText(WeekStart(first)),
+                parts.join(QStringLiteral(", ")));
+    }
+
+    QString TrendHtml(const WeekSeries& seconds, const WeekSeries& fluent, const QString& name,
+        const FactsInput& facts)
+    {
+        QStringList words;
+        for (int operation = 0; operation < OperationCount; ++operation) {
+            const QString text = TrendWords(
+                static_cast<Operation>(operation), seconds[operation], fluent[operation]);
+            if (!text.isEmpty())
+                words << text;
+        }
+        if (words.isEmpty())
+            return QString();
+        QString html = QStringLiteral("<p class=\"trend-words\">")
+            % words.join(QStringLiteral("; ")).toHtmlEscaped() % QStringLiteral(".")
+            % (facts.focused ? QLatin1Char(' ')
+                        % QCoreApplication::translate("Report",
+                            "Batch times are of check batches only, the first of each day.")
+                             : QString())
+            % QStringLiteral("</p>\n<div class=\"trend\">\n")
+            % WeeklyChartSvg(seconds,
+                QCoreApplication::translate("Report", "Median seconds per batch by week: %1")
+                    .arg(name),
+                false);
+        if (!fluent[Addition].empty() || !fluent[Multiplication].empty())
+            html += WeeklyChartSvg(fluent,
+                QCoreApplication::translate("Report", "Facts fluent by week: %1").arg(name), true);
+        return html % QStringLiteral("\n</div>\n");
+    }
+
 } // namespace
+
+QString PupilTrendHtml(const Progress& progress, const Pupil& pupil, const FactsInput& facts)
+{
+    WeekSeries seconds, fluent;
+    for (int operation = 0; operation < OperationCount; ++operation) {
+        const auto kind = static_cast<Operation>(operation);
+        seconds[operation] = WeeklyMedianSeconds({ &pupil.batches[operation] }, facts.focused);
+        if (const FluencyWeeks* weeks
+            = facts.figures ? facts.figures->fluency(progress.numberOf(pupil), kind) : nullptr)
+            fluent[operation] = FluentWeeks(*weeks, facts);
+    }
+    const QString name
+        = QString(Text(pupil.firstName) % QLatin1Char(' ') % Text(pupil.surname)).trimmed();
+    return TrendHtml(seconds, fluent, name, facts);
+}
+
+QString GroupTrendHtml(
+    const Progress& progress, const std::vector<const Pupil*>& group, const FactsInput& facts)
+{
+    WeekSeries seconds, fluent;
+    for (int operation = 0; operation < OperationCount; ++operation) {
+        const auto kind = static_cast<Operation>(operation);
+        std::vector<const std::vector<Batch>*> lists;
+        std::vector<const FluencyWeeks*> weeks;
+        std::int32_t first = INT32_MAX, last = INT32_MIN;
+        for (const Pupil* pupil : group) {
+            lists.push_back(&pupil->batches[operation]);
+            if (const FluencyWeeks* of = facts.figures
+                    ? facts.figures->fluency(progress.numberOf(*pupil), kind)
+                    : nullptr) {
+                weeks.push_back(of);
+                const auto points = of->fluentByWeek(facts.thresholdMilliseconds);
+                first = std::min(first, points.front().week);
+                last = std::max(last, points.back().week);
+            }
+        }
+        seconds[operation] = WeeklyMedianSeconds(lists, facts.focused);
+        if (weeks.empty())
+            continue;
+        // The median over the pupils, week by week.
+        std::vector<std::vector<int>> values(size_t(last - first + 1));
+        for (const FluencyWeeks* of : weeks) {
+            const std::vector<WeekValue> pupilWeeks = FluentWeeks(*of, facts, first, last);
+            for (size_t i = 0; i < pupilWeeks.size(); ++i)
+                values[i].push_back(int(pupilWeeks[i].value));
+        }
+        for (size_t i = 0; i < values.size(); ++i) {
+            std::sort(values[i].begin(), values[i].end());
+            fluent[operation].push_back(
+                WeekValue { first + std::int32_t(i), Quantile(values[i], 0.5) });
+        }
+    }
+    const QString text = Text(group.front()->group);
+    return TrendHtml(seconds, fluent,
+        text.trimmed().isEmpty() ? QCoreApplication::translate("Report", "No group given")
+                                 : QCoreApplication::translate("Report", "Group %1").arg(text),
+        facts);
+}
 
 QString GroupAnchor(int group) { return QStringLiteral("group-%1").arg(group + 1); }
 

@@ -40,6 +40,14 @@ std::vector<FactToTeach> FactsToTeachNext(const Progress& progress,
     const std::vector<const Pupil*>& group, const FactsInput& facts, Operation operation,
     int count);
 
+// A pupil's trend by week, per operation: the median seconds of a batch
+// (check batches only when focused practice is on) and the facts fluent, in
+// words and in two charts.
+QString PupilTrendHtml(const Progress& progress, const Pupil& pupil, const FactsInput& facts);
+// The same for a group: the median over its batches, and over its pupils.
+QString GroupTrendHtml(
+    const Progress& progress, const std::vector<const Pupil*>& group, const FactsInput& facts);
+
 // The contents and an overview per group.
 QString OverviewHtml(const Progress& progress, const Groups& groups, const FactsInput& facts,
     const QuietRule& quiet);

@@ -43,6 +43,9 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
 .passed td { font-size: 0.9em; }
 .typed { white-space: pre; font-family: monospace; }
 .spellings { font-size: 0.9em; margin: 0.2em 0; }
+.trend { display: flex; gap: 1em; }
+.trend .chart { width: 49%; }
+.trend-words { margin: 0.2em 0; }
 nav.contents ul { columns: 3; margin: 0.2em 0; }
 .overview .figures { margin: 0.3em 0; padding-left: 1.4em; }
 .ranked td { white-space: normal; padding: 0.05em 0.4em; }
@@ -51,7 +54,12 @@ ol.next { margin: 0.1em 0 0.4em; columns: 2; }
 .overview h3 { margin: 0.6em 0 0.1em; }
 .unread h2 { color: #a61e1e; border-bottom-color: #a61e1e; }
 @media print {
-  body { margin: 0; max-width: none; font-size: 10pt; }
+  @page { size: A4; margin: 10mm 12mm; }
+  body { margin: 0; max-width: none; font-size: 9pt; }
+  .pupil { border-top: 1px solid #888; padding-top: 1mm; }
+  .pupil h3 { margin: 0.2em 0; }
+  .trend .chart { max-height: 32mm; }
+  .chart { max-height: 45mm; }
   table { font-size: 8.5pt; }
   section.group { break-before: page; page-break-before: always; }
   section.overview { break-before: page; page-break-before: always; }
@@ -363,19 +371,16 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
             QStringLiteral("<section class=\"group\" id=\"%1\">\n<h2>").arg(GroupAnchor(int(index)))
                 % GroupHeading(group.front()->group) % QStringLiteral("</h2>\n"));
         WriteGroupTable(out, group);
+        Put(out, GroupTrendHtml(progress, group, facts));
         Put(out, GroupFactsHtml(progress, group, facts, quiet));
         for (const Pupil* pupil : group) {
-            const QString name = Text(pupil->firstName) % QLatin1Char(' ') % Text(pupil->surname);
             Put(out,
                 QStringLiteral("<div class=\"pupil\" id=\"%1\">\n<h3>")
                         .arg(PupilAnchor(progress, *pupil))
                     % Shown(pupil->surname) % QStringLiteral(", ") % Shown(pupil->firstName)
                     % QStringLiteral("</h3>\n") % SpellingsHtml(*pupil)
-                    % ChartSvg(*pupil,
-                        QCoreApplication::translate("Report", "Seconds per batch of %1")
-                            .arg(name.trimmed()))
-                    % QStringLiteral("\n") % PupilFactsHtml(progress, *pupil, facts)
-                    % QStringLiteral("</div>\n"));
+                    % PupilTrendHtml(progress, *pupil, facts)
+                    % PupilFactsHtml(progress, *pupil, facts) % QStringLiteral("</div>\n"));
         }
         Put(out, QStringLiteral("</section>\n"));
     }

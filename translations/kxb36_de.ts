@@ -768,10 +768,6 @@ klicke auf &quot;Kind wechseln&quot;.</translation>
         <translation>Übungsbericht</translation>
     </message>
     <message>
-        <source>Seconds per batch of %1</source>
-        <translation>Sekunden pro Runde von %1</translation>
-    </message>
-    <message>
         <source>addition</source>
         <translation>Plus</translation>
     </message>
@@ -1217,6 +1213,34 @@ Gruppe unterscheidet weiterhin), gezeigt so, wie es am häufigsten getippt wurde
             <numerusform>%1: %2 von %n Kind nicht sicher; %3</numerusform>
             <numerusform>%1: %2 von %n Kindern nicht sicher; %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>sichere Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1 s to %2 s a batch</source>
+        <translation>%1 s auf %2 s je Runde</translation>
+    </message>
+    <message>
+        <source>%1 to %2 facts fluent</source>
+        <translation>%1 auf %2 sichere Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1 since %2: %3</source>
+        <translation>%1 seit %2: %3</translation>
+    </message>
+    <message>
+        <source>Batch times are of check batches only, the first of each day.</source>
+        <translation>Die Rundenzeiten sind nur die der Kontrollrunden, der ersten jedes Tages.</translation>
+    </message>
+    <message>
+        <source>Median seconds per batch by week: %1</source>
+        <translation>Median der Sekunden je Runde nach Woche: %1</translation>
+    </message>
+    <message>
+        <source>Facts fluent by week: %1</source>
+        <translation>Sichere Aufgaben nach Woche: %1</translation>
     </message>
 </context>
 <context>

@@ -660,7 +660,7 @@ haz clic en &quot;Otro alumno&quot;.</translation>
         <translation>--not-practised-since necesita una fecha como 2026-12-14, no «%1».</translation>
     </message>
     <message>
-        <source>standard output</source>
+        <source>sserierd output</source>
         <translation>la salida estándar</translation>
     </message>
     <message>
@@ -766,10 +766,6 @@ haz clic en &quot;Otro alumno&quot;.</translation>
     <message>
         <source>Practice report</source>
         <translation>Informe de práctica</translation>
-    </message>
-    <message>
-        <source>Seconds per batch of %1</source>
-        <translation>Segundos por serie de %1</translation>
     </message>
     <message>
         <source>addition</source>
@@ -924,7 +920,7 @@ KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
 that holds one log per computer, each in a subfolder named after the
 computer.
 
-  -o, --output FILE  write the report to FILE (standard output without it)
+  -o, --output FILE  write the report to FILE (sserierd output without it)
       --csv          write one row per batch for a spreadsheet, not a page
       --facts        with --csv: one row per answered problem instead
       --not-practised-since DATE
@@ -978,14 +974,14 @@ within 86.4 seconds) count twice; fact lines count the same way, file by file.
 A line that cannot be read as a result (empty, not text, not nine fields, or
 twelve in a facts file, a field that should be a number and is not, a last
 line cut short) is passed over and listed, with its file and line number and
-why, at the end of the page, or on standard error with --csv; after the first
+why, at the end of the page, or on sserierd error with --csv; after the first
 20 lines of one reason in a file, the rest are counted. Where the log of a
 facts file&apos;s folder is read, the logs are read first, and a block of fact lines
 whose batch none of the logs read holds is passed over and listed the same way.
 
 Only regular files are read as logs, never a device or a pipe. A file or
 folder that cannot be read, named or found in a folder (no right to read it,
-not a regular file), is named with why at the top of the page and on standard
+not a regular file), is named with why at the top of the page and on sserierd
 error, and everything else is reported. The report is never written over one
 of the logs it reads. A file it is written to is replaced once the report is
 whole; a device or a named pipe (-o /dev/null) is written into as it is,
@@ -1105,8 +1101,8 @@ Ejemplos:
     <message numerus="yes">
         <source>%1: latest %n batches over %2 s</source>
         <translation>
-            <numerusform>%1: última tanda de más de %2 s</numerusform>
-            <numerusform>%1: últimas %n tandas de más de %2 s</numerusform>
+            <numerusform>%1: última serie de más de %2 s</numerusform>
+            <numerusform>%1: últimas %n series de más de %2 s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1202,7 +1198,7 @@ semana, sus alumnos ordenados por necesidad con el motivo, y las cinco
 operaciones que enseñar a continuación. El umbral es el de kxb36-practice.ini
 en una carpeta indicada (3 s sin él).
 
-      --focused      tomar solo las tandas de control (la primera tanda de un
+      --focused      tomar solo las series de control (la primera serie de un
                      alumno en una operación cada día) para los tiempos por
                      semana, como con la práctica dirigida; también cuando
                      kxb36-practice.ini dice Practice=focused
@@ -1218,6 +1214,34 @@ se escribió más a menudo.
             <numerusform>%1: %2 de %n alumno no la domina; %3</numerusform>
             <numerusform>%1: %2 de %n alumnos no la dominan; %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>operaciones dominadas</translation>
+    </message>
+    <message>
+        <source>%1 s to %2 s a batch</source>
+        <translation>de %1 s a %2 s por serie</translation>
+    </message>
+    <message>
+        <source>%1 to %2 facts fluent</source>
+        <translation>de %1 a %2 operaciones dominadas</translation>
+    </message>
+    <message>
+        <source>%1 since %2: %3</source>
+        <translation>%1 desde el %2: %3</translation>
+    </message>
+    <message>
+        <source>Batch times are of check batches only, the first of each day.</source>
+        <translation>Los tiempos son solo de las series de control, la primera de cada día.</translation>
+    </message>
+    <message>
+        <source>Median seconds per batch by week: %1</source>
+        <translation>Mediana de segundos por serie, semana a semana: %1</translation>
+    </message>
+    <message>
+        <source>Facts fluent by week: %1</source>
+        <translation>Operaciones dominadas, semana a semana: %1</translation>
     </message>
 </context>
 <context>

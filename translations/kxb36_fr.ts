@@ -768,10 +768,6 @@ clique sur « Autre élève ».</translation>
         <translation>Rapport d&apos;entraînement</translation>
     </message>
     <message>
-        <source>Seconds per batch of %1</source>
-        <translation>Secondes par série de %1</translation>
-    </message>
-    <message>
         <source>addition</source>
         <translation>addition</translation>
     </message>
@@ -1218,6 +1214,34 @@ affiché comme il a été tapé le plus souvent.
             <numerusform>%1 : %2 élève sur %n ne le sait pas ; %3</numerusform>
             <numerusform>%1 : %2 élèves sur %n ne le savent pas ; %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>calculs sus</translation>
+    </message>
+    <message>
+        <source>%1 s to %2 s a batch</source>
+        <translation>de %1 s à %2 s par série</translation>
+    </message>
+    <message>
+        <source>%1 to %2 facts fluent</source>
+        <translation>de %1 à %2 calculs sus</translation>
+    </message>
+    <message>
+        <source>%1 since %2: %3</source>
+        <translation>%1 depuis le %2 : %3</translation>
+    </message>
+    <message>
+        <source>Batch times are of check batches only, the first of each day.</source>
+        <translation>Les temps ne comptent que les séries de contrôle, la première de chaque jour.</translation>
+    </message>
+    <message>
+        <source>Median seconds per batch by week: %1</source>
+        <translation>Médiane des secondes par série, semaine par semaine : %1</translation>
+    </message>
+    <message>
+        <source>Facts fluent by week: %1</source>
+        <translation>Calculs sus, semaine par semaine : %1</translation>
     </message>
 </context>
 <context>

@@ -768,10 +768,6 @@ klik dan op &quot;Ander kind&quot;.</translation>
         <translation>Oefenverslag</translation>
     </message>
     <message>
-        <source>Seconds per batch of %1</source>
-        <translation>Seconden per reeks van %1</translation>
-    </message>
-    <message>
         <source>addition</source>
         <translation>plus</translation>
     </message>
@@ -1107,8 +1103,8 @@ Voorbeelden:
     <message numerus="yes">
         <source>%1: latest %n batches over %2 s</source>
         <translation>
-            <numerusform>%1: laatste ronde boven %2 s</numerusform>
-            <numerusform>%1: laatste %n rondes boven %2 s</numerusform>
+            <numerusform>%1: laatste reeks boven %2 s</numerusform>
+            <numerusform>%1: laatste %n reeksen boven %2 s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1203,7 +1199,7 @@ laatste drie dagen), hoe ver ze sinds de eerste week gekomen zijn, de kinderen
 gerangschikt naar behoefte met de reden, en de vijf sommen om hierna te oefenen.
 De drempel is die uit kxb36-practice.ini in een genoemde map (3 s zonder).
 
-      --focused      alleen controlerondes (de eerste ronde van een kind in een
+      --focused      alleen controlereeksen (de eerste reeks van een kind in een
                      bewerking op een dag) nemen voor de tijden per week, zoals
                      bij gericht oefenen; ook als kxb36-practice.ini
                      Practice=focused zegt
@@ -1219,6 +1215,34 @@ zoals het het vaakst getypt is.
             <numerusform>%1: %2 van %n kind niet vlot; %3</numerusform>
             <numerusform>%1: %2 van %n kinderen niet vlot; %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>vlotte sommen</translation>
+    </message>
+    <message>
+        <source>%1 s to %2 s a batch</source>
+        <translation>van %1 s naar %2 s per reeks</translation>
+    </message>
+    <message>
+        <source>%1 to %2 facts fluent</source>
+        <translation>van %1 naar %2 vlotte sommen</translation>
+    </message>
+    <message>
+        <source>%1 since %2: %3</source>
+        <translation>%1 sinds %2: %3</translation>
+    </message>
+    <message>
+        <source>Batch times are of check batches only, the first of each day.</source>
+        <translation>De tijden zijn alleen van controlereeksen, de eerste van elke dag.</translation>
+    </message>
+    <message>
+        <source>Median seconds per batch by week: %1</source>
+        <translation>Mediaan seconden per reeks per week: %1</translation>
+    </message>
+    <message>
+        <source>Facts fluent by week: %1</source>
+        <translation>Vlotte sommen per week: %1</translation>
     </message>
 </context>
 <context>
