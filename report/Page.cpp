@@ -5,6 +5,7 @@
 #include "report/Overview.h"
 
 #include "records/Language.h"
+#include "records/PupilKey.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -46,6 +47,8 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
 .trend { display: flex; gap: 1em; }
 .trend .chart { width: 49%; }
 .trend-words { margin: 0.2em 0; }
+.sheet h1 { margin-bottom: 0; }
+.sheet h2 { margin-top: 0.8em; }
 nav.contents ul { columns: 3; margin: 0.2em 0; }
 .overview .figures { margin: 0.3em 0; padding-left: 1.4em; }
 .ranked td { white-space: normal; padding: 0.05em 0.4em; }
@@ -62,6 +65,7 @@ ol.next { margin: 0.1em 0 0.4em; columns: 2; }
   .chart { max-height: 45mm; }
   table { font-size: 8.5pt; }
   section.group { break-before: page; page-break-before: always; }
+  section.sheet + section.sheet { break-before: page; page-break-before: always; }
   section.overview { break-before: page; page-break-before: always; }
   section.overview:first-of-type { break-before: auto; page-break-before: auto; }
   nav.contents ul, .fluent-rule { display: none; }
@@ -419,6 +423,68 @@ void WriteCsv(QIODevice& out, const Progress& progress)
         }
     }
     Put(out, rows);
+}
+
+std::vector<const Pupil*> PupilsNamed(const Progress& progress, const QString& name)
+{
+    const qsizetype comma = name.indexOf(QLatin1Char(','));
+    const QString key = PupilKey::Key(name.left(comma < 0 ? name.size() : comma),
+        comma < 0 ? QString() : name.mid(comma + 1), QString());
+    std::vector<const Pupil*> named;
+    for (const Pupil* pupil : progress.pupilsInOrder()) {
+        if (PupilKey::Key(Text(pupil->surname), Text(pupil->firstName), QString()) == key)
+            named.push_back(pupil);
+    }
+    return named;
+}
+
+void WriteSheets(QIODevice& out, const Progress& progress, const std::vector<const Pupil*>& pupils,
+    const FactsInput& facts)
+{
+    Put(out,
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"") % Language::current()
+            % QStringLiteral("\">\n<head>\n<meta charset=\"utf-8\">\n<title>")
+            % QCoreApplication::translate("Report", "KXB36 practice sheet")
+            % QStringLiteral("</title>\n<style>") % QLatin1String(Style) % QLatin1String(FactsStyle)
+            % QStringLiteral("</style>\n</head>\n<body>\n"));
+    for (const Pupil* pupil : pupils) {
+        QString html = QStringLiteral("<section class=\"sheet\">\n<h1>")
+            % QCoreApplication::translate("Report", "Practice sheet: %1")
+                  .arg(QString(Text(pupil->firstName).simplified() % QLatin1Char(' ')
+                      % Text(pupil->surname).simplified())
+                           .trimmed()
+                           .toHtmlEscaped())
+            % QStringLiteral("</h1>\n<p>") % GroupHeading(pupil->group) % QStringLiteral("</p>\n")
+            % PupilTrendHtml(progress, *pupil, facts);
+        QString home;
+        for (int operation = 0; operation < OperationCount; ++operation) {
+            const auto kind = static_cast<Operation>(operation);
+            QStringList listed;
+            for (const FactToTeach& next : FactsToTeachNext(progress, { pupil }, facts, kind, 10)) {
+                const int smaller = Fluency::Smaller(next.fact);
+                const int larger = Fluency::Larger(next.fact);
+                listed << (smaller == larger
+                        ? FactText(kind, FactNumber(smaller, larger))
+                        : QCoreApplication::translate("Report", "%1 and %2")
+                              .arg(FactText(kind, FactNumber(smaller, larger)),
+                                  FactText(kind, FactNumber(larger, smaller))));
+            }
+            if (!listed.isEmpty())
+                home += QStringLiteral("<li>") % OperationWord(kind) % QStringLiteral(": ")
+                    % listed.join(QStringLiteral("; ")) % QStringLiteral("</li>\n");
+        }
+        if (!home.isEmpty())
+            html += QStringLiteral("<h2>")
+                % QCoreApplication::translate("Report", "Facts to practise at home")
+                % QStringLiteral("</h2>\n<p>")
+                % QCoreApplication::translate("Report",
+                    "The facts not yet known by heart, the most needed first: a few minutes a day, "
+                    "saying each fact and its answer aloud, helps more than a long time once.")
+                % QStringLiteral("</p>\n<ul class=\"home\">\n") % home % QStringLiteral("</ul>\n");
+        html += PupilFactsHtml(progress, *pupil, facts) % QStringLiteral("</section>\n");
+        Put(out, html);
+    }
+    Put(out, QStringLiteral("</body>\n</html>\n"));
 }
 
 } // namespace Report

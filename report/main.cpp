@@ -132,7 +132,13 @@ const char* const HelpFirstPage = QT_TRANSLATE_NOOP("Report",
     "                     Practice=focused\n"
     "\n"
     "A pupil typed with another case, other blanks or another accent is one pupil\n"
-    "(the group still tells pupils apart), shown as typed most often.\n");
+    "(the group still tells pupils apart), shown as typed most often.\n"
+    "\n"
+    "      --pupil \"SURNAME, FIRST NAME\"\n"
+    "                     write that pupil's sheet for their parents instead of\n"
+    "                     the page, on one printed page: their trend, their grids\n"
+    "                     and the facts to practise at home; one sheet for each\n"
+    "                     group with a pupil of that name\n");
 
 // Carries on a write that the system took only part of, as at a file-size
 // limit or on a full disk, until it is whole or fails with the system's
@@ -219,6 +225,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption csv(QStringLiteral("csv"));
     const QCommandLineOption facts(QStringLiteral("facts"));
     const QCommandLineOption focused(QStringLiteral("focused"));
+    const QCommandLineOption pupil(QStringLiteral("pupil"),
+        QStringLiteral("the pupil whose sheet to write"), QStringLiteral("NAME"));
     const QCommandLineOption notPractisedSince(QStringLiteral("not-practised-since"),
         QStringLiteral("the day from which pupils should have practised"), QStringLiteral("DATE"));
     const QCommandLineOption language(QStringLiteral("lang"),
@@ -226,7 +234,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
     const QCommandLineOption version(
         QStringList { QStringLiteral("v"), QStringLiteral("version") });
-    parser.addOptions({ output, csv, facts, focused, notPractisedSince, language, help, version });
+    parser.addOptions(
+        { output, csv, facts, focused, pupil, notPractisedSince, language, help, version });
     const bool parsed = parser.parse(QCoreApplication::arguments());
     // The computer's language, or the one asked for, before anything is said;
     // a language the report does not speak is said in the computer's.
@@ -258,6 +267,10 @@ int main(int argc, char* argv[])
             2);
     if (parser.isSet(facts) && !parser.isSet(csv))
         return Fail(QCoreApplication::translate("Report", "--facts goes with --csv.")
+                + QLatin1Char(' ') + tryHelp,
+            2);
+    if (parser.isSet(pupil) && parser.isSet(csv))
+        return Fail(QCoreApplication::translate("Report", "--pupil and --csv do not go together.")
                 + QLatin1Char(' ') + tryHelp,
             2);
     const QDate since = QDate::fromString(parser.value(notPractisedSince), Qt::ISODate);
@@ -346,6 +359,16 @@ int main(int argc, char* argv[])
     if (read == 0)
         return 1;
 
+    // A sheet for a pupil no log names would be empty: nothing is written.
+    std::vector<const Report::Pupil*> sheets;
+    if (parser.isSet(pupil)) {
+        sheets = Report::PupilsNamed(progress, parser.value(pupil));
+        if (sheets.empty())
+            return Fail(QCoreApplication::translate("Report", "no pupil named \"%1\" in the logs.")
+                            .arg(parser.value(pupil)),
+                1);
+    }
+
     // Written whole or not at all: a half-written report would look complete.
     QSaveFile file(parser.value(output));
     QFile standardOutput;
@@ -400,8 +423,11 @@ int main(int argc, char* argv[])
         factsInput.thresholdMilliseconds = practice.thresholdMilliseconds;
         factsInput.focused
             = parser.isSet(focused) || practice.mode == PracticeSettings::Mode::Focused;
-        Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput,
-            Report::ToCheck { today, reader.datedAhead(), unread });
+        if (parser.isSet(pupil))
+            Report::WriteSheets(*out, progress, sheets, factsInput);
+        else
+            Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput,
+                Report::ToCheck { today, reader.datedAhead(), unread });
     }
     // The last of the page leaves Qt's buffer before the file takes the
     // report's name; refused, the page is not committed.

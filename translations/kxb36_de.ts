@@ -1173,40 +1173,6 @@ Beispiele:
         <source>Also typed as %1; counted as one pupil, since names are matched without regard to case, blanks or how accents are typed.</source>
         <translation>Auch getippt als %1; als ein Kind gezählt, denn Namen werden ohne Rücksicht auf Groß- und Kleinschreibung, Leerzeichen und die Art, Akzente zu tippen, verglichen.</translation>
     </message>
-    <message>
-        <source>The page opens on an overview of each group, one printed page each: how many
-of the 100 facts its pupils know by heart (fluent, as focused practice takes
-it: right at the first try within the threshold, and so on two of the last
-three days), how far they have come since the first week, its pupils ranked
-by need with the reason, and the five facts to teach next. The threshold is
-that of kxb36-practice.ini in a folder named (3 s without one).
-
-      --focused      take only check batches (a pupil&apos;s first of an operation
-                     on a day) for the weekly batch times, as when focused
-                     practice is on; also when kxb36-practice.ini says
-                     Practice=focused
-
-A pupil typed with another case, other blanks or another accent is one pupil
-(the group still tells pupils apart), shown as typed most often.
-</source>
-        <translation>Die Seite beginnt mit einem Überblick über jede Gruppe, je eine gedruckte Seite:
-wie viele der 100 Aufgaben ihre Kinder auswendig können (sicher, wie es das
-gezielte Üben versteht: beim ersten Versuch richtig innerhalb der Schwelle, und
-so an zwei der letzten drei Tage), wie weit sie seit der ersten Woche gekommen
-sind, ihre Kinder nach Bedarf geordnet mit dem Grund, und die fünf Aufgaben, die
-als Nächstes zu üben sind. Die Schwelle ist die aus kxb36-practice.ini in einem
-genannten Ordner (3 s ohne sie).
-
-      --focused      für die Rundenzeiten je Woche nur Kontrollrunden nehmen (die
-                     erste Runde eines Kindes in einer Rechenart an einem Tag),
-                     wie bei gezieltem Üben; ebenso, wenn kxb36-practice.ini
-                     Practice=focused sagt
-
-Ein Kind, dessen Name mit anderer Groß- und Kleinschreibung, anderen
-Leerzeichen oder anders getipptem Akzent eingegeben wurde, ist ein Kind (die
-Gruppe unterscheidet weiterhin), gezeigt so, wie es am häufigsten getippt wurde.
-</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %2 of %n pupils not fluent; %3</source>
         <translation>
@@ -1241,6 +1207,80 @@ Gruppe unterscheidet weiterhin), gezeigt so, wie es am häufigsten getippt wurde
     <message>
         <source>Facts fluent by week: %1</source>
         <translation>Sichere Aufgaben nach Woche: %1</translation>
+    </message>
+    <message>
+        <source>KXB36 practice sheet</source>
+        <translation>KXB36-Übungsblatt</translation>
+    </message>
+    <message>
+        <source>Practice sheet: %1</source>
+        <translation>Übungsblatt: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Facts to practise at home</source>
+        <translation>Aufgaben zum Üben zu Hause</translation>
+    </message>
+    <message>
+        <source>The facts not yet known by heart, the most needed first: a few minutes a day, saying each fact and its answer aloud, helps more than a long time once.</source>
+        <translation>Die Aufgaben, die noch nicht auswendig sitzen, die wichtigsten zuerst: ein paar Minuten am Tag, jede Aufgabe mit ihrem Ergebnis laut gesagt, helfen mehr als einmal lange.</translation>
+    </message>
+    <message>
+        <source>The page opens on an overview of each group, one printed page each: how many
+of the 100 facts its pupils know by heart (fluent, as focused practice takes
+it: right at the first try within the threshold, and so on two of the last
+three days), how far they have come since the first week, its pupils ranked
+by need with the reason, and the five facts to teach next. The threshold is
+that of kxb36-practice.ini in a folder named (3 s without one).
+
+      --focused      take only check batches (a pupil&apos;s first of an operation
+                     on a day) for the weekly batch times, as when focused
+                     practice is on; also when kxb36-practice.ini says
+                     Practice=focused
+
+A pupil typed with another case, other blanks or another accent is one pupil
+(the group still tells pupils apart), shown as typed most often.
+
+      --pupil &quot;SURNAME, FIRST NAME&quot;
+                     write that pupil&apos;s sheet for their parents instead of
+                     the page, on one printed page: their trend, their grids
+                     and the facts to practise at home; one sheet for each
+                     group with a pupil of that name
+</source>
+        <translation>Die Seite beginnt mit einem Überblick über jede Klasse, je eine gedruckte Seite:
+wie viele der 100 Aufgaben ihre Kinder auswendig können (sicher, wie es das
+gezielte Üben versteht: beim ersten Versuch richtig innerhalb der Schwelle, und
+so an zwei der letzten drei Tage), wie weit sie seit der ersten Woche gekommen
+sind, ihre Kinder nach Bedarf geordnet mit dem Grund, und die fünf Aufgaben, die
+als Nächstes zu üben sind. Die Schwelle ist die aus kxb36-practice.ini in einem
+genannten Ordner (3 s ohne sie).
+
+      --focused      für die Rundenzeiten je Woche nur Kontrollrunden nehmen (die
+                     erste Runde eines Kindes in einer Rechenart an einem Tag),
+                     wie bei gezieltem Üben; ebenso, wenn kxb36-practice.ini
+                     Practice=focused sagt
+
+Ein Kind, dessen Name mit anderer Groß- und Kleinschreibung, anderen
+Leerzeichen oder anders getipptem Akzent eingegeben wurde, ist ein Kind (die
+Klasse unterscheidet weiterhin), gezeigt so, wie es am häufigsten getippt wurde.
+
+      --pupil &quot;NACHNAME, VORNAME&quot;
+                     statt der Seite das Blatt dieses Kindes für die Eltern
+                     schreiben, auf einer gedruckten Seite: sein Verlauf, seine
+                     Tabellen und die Aufgaben zum Üben zu Hause; ein Blatt für
+                     jede Klasse mit einem Kind dieses Namens
+</translation>
+    </message>
+    <message>
+        <source>--pupil and --csv do not go together.</source>
+        <translation>--pupil und --csv passen nicht zusammen.</translation>
+    </message>
+    <message>
+        <source>no pupil named &quot;%1&quot; in the logs.</source>
+        <translation>kein Kind namens „%1“ in den Protokollen.</translation>
     </message>
 </context>
 <context>

@@ -660,7 +660,7 @@ haz clic en &quot;Otro alumno&quot;.</translation>
         <translation>--not-practised-since necesita una fecha como 2026-12-14, no «%1».</translation>
     </message>
     <message>
-        <source>sserierd output</source>
+        <source>standard output</source>
         <translation>la salida estándar</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@ KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
 that holds one log per computer, each in a subfolder named after the
 computer.
 
-  -o, --output FILE  write the report to FILE (sserierd output without it)
+  -o, --output FILE  write the report to FILE (standard output without it)
       --csv          write one row per batch for a spreadsheet, not a page
       --facts        with --csv: one row per answered problem instead
       --not-practised-since DATE
@@ -974,14 +974,14 @@ within 86.4 seconds) count twice; fact lines count the same way, file by file.
 A line that cannot be read as a result (empty, not text, not nine fields, or
 twelve in a facts file, a field that should be a number and is not, a last
 line cut short) is passed over and listed, with its file and line number and
-why, at the end of the page, or on sserierd error with --csv; after the first
+why, at the end of the page, or on standard error with --csv; after the first
 20 lines of one reason in a file, the rest are counted. Where the log of a
 facts file&apos;s folder is read, the logs are read first, and a block of fact lines
 whose batch none of the logs read holds is passed over and listed the same way.
 
 Only regular files are read as logs, never a device or a pipe. A file or
 folder that cannot be read, named or found in a folder (no right to read it,
-not a regular file), is named with why at the top of the page and on sserierd
+not a regular file), is named with why at the top of the page and on standard
 error, and everything else is reported. The report is never written over one
 of the logs it reads. A file it is written to is replaced once the report is
 whole; a device or a named pipe (-o /dev/null) is written into as it is,
@@ -1174,40 +1174,6 @@ Ejemplos:
         <source>Also typed as %1; counted as one pupil, since names are matched without regard to case, blanks or how accents are typed.</source>
         <translation>También escrito como %1; contado como un solo alumno, porque los nombres se comparan sin tener en cuenta mayúsculas, espacios ni la forma de escribir los acentos.</translation>
     </message>
-    <message>
-        <source>The page opens on an overview of each group, one printed page each: how many
-of the 100 facts its pupils know by heart (fluent, as focused practice takes
-it: right at the first try within the threshold, and so on two of the last
-three days), how far they have come since the first week, its pupils ranked
-by need with the reason, and the five facts to teach next. The threshold is
-that of kxb36-practice.ini in a folder named (3 s without one).
-
-      --focused      take only check batches (a pupil&apos;s first of an operation
-                     on a day) for the weekly batch times, as when focused
-                     practice is on; also when kxb36-practice.ini says
-                     Practice=focused
-
-A pupil typed with another case, other blanks or another accent is one pupil
-(the group still tells pupils apart), shown as typed most often.
-</source>
-        <translation>La página empieza con un resumen de cada grupo, una página impresa cada uno:
-cuántas de las 100 operaciones se saben de memoria sus alumnos (dominadas, como
-lo entiende la práctica dirigida: correctas al primer intento dentro del umbral,
-y así dos de los tres últimos días), cuánto han avanzado desde la primera
-semana, sus alumnos ordenados por necesidad con el motivo, y las cinco
-operaciones que enseñar a continuación. El umbral es el de kxb36-practice.ini
-en una carpeta indicada (3 s sin él).
-
-      --focused      tomar solo las series de control (la primera serie de un
-                     alumno en una operación cada día) para los tiempos por
-                     semana, como con la práctica dirigida; también cuando
-                     kxb36-practice.ini dice Practice=focused
-
-Un alumno escrito con otras mayúsculas, otros espacios u otro modo de escribir
-un acento es un solo alumno (el grupo los sigue distinguiendo), mostrado como
-se escribió más a menudo.
-</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %2 of %n pupils not fluent; %3</source>
         <translation>
@@ -1242,6 +1208,80 @@ se escribió más a menudo.
     <message>
         <source>Facts fluent by week: %1</source>
         <translation>Operaciones dominadas, semana a semana: %1</translation>
+    </message>
+    <message>
+        <source>KXB36 practice sheet</source>
+        <translation>Hoja de práctica de KXB36</translation>
+    </message>
+    <message>
+        <source>Practice sheet: %1</source>
+        <translation>Hoja de práctica: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Facts to practise at home</source>
+        <translation>Operaciones para practicar en casa</translation>
+    </message>
+    <message>
+        <source>The facts not yet known by heart, the most needed first: a few minutes a day, saying each fact and its answer aloud, helps more than a long time once.</source>
+        <translation>Las operaciones que aún no se sabe de memoria, las más necesarias primero: unos minutos al día, diciendo en voz alta cada operación y su resultado, ayudan más que mucho tiempo de una vez.</translation>
+    </message>
+    <message>
+        <source>The page opens on an overview of each group, one printed page each: how many
+of the 100 facts its pupils know by heart (fluent, as focused practice takes
+it: right at the first try within the threshold, and so on two of the last
+three days), how far they have come since the first week, its pupils ranked
+by need with the reason, and the five facts to teach next. The threshold is
+that of kxb36-practice.ini in a folder named (3 s without one).
+
+      --focused      take only check batches (a pupil&apos;s first of an operation
+                     on a day) for the weekly batch times, as when focused
+                     practice is on; also when kxb36-practice.ini says
+                     Practice=focused
+
+A pupil typed with another case, other blanks or another accent is one pupil
+(the group still tells pupils apart), shown as typed most often.
+
+      --pupil &quot;SURNAME, FIRST NAME&quot;
+                     write that pupil&apos;s sheet for their parents instead of
+                     the page, on one printed page: their trend, their grids
+                     and the facts to practise at home; one sheet for each
+                     group with a pupil of that name
+</source>
+        <translation>La página empieza con un resumen de cada grupo, una página impresa cada uno:
+cuántas de las 100 operaciones se saben de memoria sus alumnos (dominadas, como
+lo entiende la práctica dirigida: correctas al primer intento dentro del umbral,
+y así dos de los tres últimos días), cuánto han avanzado desde la primera
+semana, sus alumnos ordenados por necesidad con el motivo, y las cinco
+operaciones que enseñar a continuación. El umbral es el de kxb36-practice.ini
+en una carpeta indicada (3 s sin él).
+
+      --focused      tomar solo las series de control (la primera serie de un
+                     alumno en una operación cada día) para los tiempos por
+                     semana, como con la práctica dirigida; también cuando
+                     kxb36-practice.ini dice Practice=focused
+
+Un alumno escrito con otras mayúsculas, otros espacios u otro modo de escribir
+un acento es un solo alumno (el grupo los sigue distinguiendo), mostrado como
+se escribió más a menudo.
+
+      --pupil "APELLIDO, NOMBRE"
+                     escribir, en lugar de la página, la hoja de ese alumno para
+                     sus padres, en una página impresa: su evolución, sus
+                     tablas y las operaciones para practicar en casa; una hoja
+                     por cada grupo con un alumno de ese nombre
+</translation>
+    </message>
+    <message>
+        <source>--pupil and --csv do not go together.</source>
+        <translation>--pupil y --csv no van juntos.</translation>
+    </message>
+    <message>
+        <source>no pupil named &quot;%1&quot; in the logs.</source>
+        <translation>ningún alumno llamado «%1» en los registros.</translation>
     </message>
 </context>
 <context>

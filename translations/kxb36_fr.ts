@@ -1175,39 +1175,6 @@ Exemples :
         <source>Also typed as %1; counted as one pupil, since names are matched without regard to case, blanks or how accents are typed.</source>
         <translation>Aussi tapé %1 ; compté comme un seul élève, car les noms sont comparés sans tenir compte des majuscules, des espaces ni de la façon de taper les accents.</translation>
     </message>
-    <message>
-        <source>The page opens on an overview of each group, one printed page each: how many
-of the 100 facts its pupils know by heart (fluent, as focused practice takes
-it: right at the first try within the threshold, and so on two of the last
-three days), how far they have come since the first week, its pupils ranked
-by need with the reason, and the five facts to teach next. The threshold is
-that of kxb36-practice.ini in a folder named (3 s without one).
-
-      --focused      take only check batches (a pupil&apos;s first of an operation
-                     on a day) for the weekly batch times, as when focused
-                     practice is on; also when kxb36-practice.ini says
-                     Practice=focused
-
-A pupil typed with another case, other blanks or another accent is one pupil
-(the group still tells pupils apart), shown as typed most often.
-</source>
-        <translation>La page s’ouvre sur une vue d’ensemble de chaque groupe, une page imprimée
-chacune : combien des 100 calculs ses élèves savent par cœur (sus, au sens de
-l’entraînement ciblé : justes du premier coup dans le seuil, et de même deux des
-trois derniers jours), le chemin parcouru depuis la première semaine, ses élèves
-classés selon le besoin avec la raison, et les cinq calculs à enseigner ensuite.
-Le seuil est celui de kxb36-practice.ini dans un dossier indiqué (3 s sans lui).
-
-      --focused      ne prendre que les séries de contrôle (la première série
-                     d’un élève dans une opération un jour donné) pour les
-                     temps par semaine, comme avec l’entraînement ciblé ; de
-                     même quand kxb36-practice.ini dit Practice=focused
-
-Un élève dont le nom est tapé avec d’autres majuscules, d’autres espaces ou un
-accent tapé autrement est un seul élève (le groupe les distingue toujours),
-affiché comme il a été tapé le plus souvent.
-</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %2 of %n pupils not fluent; %3</source>
         <translation>
@@ -1242,6 +1209,79 @@ affiché comme il a été tapé le plus souvent.
     <message>
         <source>Facts fluent by week: %1</source>
         <translation>Calculs sus, semaine par semaine : %1</translation>
+    </message>
+    <message>
+        <source>KXB36 practice sheet</source>
+        <translation>Fiche d’entraînement KXB36</translation>
+    </message>
+    <message>
+        <source>Practice sheet: %1</source>
+        <translation>Fiche d’entraînement : %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Facts to practise at home</source>
+        <translation>Calculs à travailler à la maison</translation>
+    </message>
+    <message>
+        <source>The facts not yet known by heart, the most needed first: a few minutes a day, saying each fact and its answer aloud, helps more than a long time once.</source>
+        <translation>Les calculs pas encore sus par cœur, les plus utiles d’abord : quelques minutes par jour, en disant chaque calcul et son résultat à voix haute, aident plus qu’une longue séance de temps en temps.</translation>
+    </message>
+    <message>
+        <source>The page opens on an overview of each group, one printed page each: how many
+of the 100 facts its pupils know by heart (fluent, as focused practice takes
+it: right at the first try within the threshold, and so on two of the last
+three days), how far they have come since the first week, its pupils ranked
+by need with the reason, and the five facts to teach next. The threshold is
+that of kxb36-practice.ini in a folder named (3 s without one).
+
+      --focused      take only check batches (a pupil&apos;s first of an operation
+                     on a day) for the weekly batch times, as when focused
+                     practice is on; also when kxb36-practice.ini says
+                     Practice=focused
+
+A pupil typed with another case, other blanks or another accent is one pupil
+(the group still tells pupils apart), shown as typed most often.
+
+      --pupil &quot;SURNAME, FIRST NAME&quot;
+                     write that pupil&apos;s sheet for their parents instead of
+                     the page, on one printed page: their trend, their grids
+                     and the facts to practise at home; one sheet for each
+                     group with a pupil of that name
+</source>
+        <translation>La page s’ouvre sur une vue d’ensemble de chaque groupe, une page imprimée
+chacune : combien des 100 calculs ses élèves savent par cœur (sus, au sens de
+l’entraînement ciblé : justes du premier coup dans le seuil, et de même deux des
+trois derniers jours), le chemin parcouru depuis la première semaine, ses élèves
+classés selon le besoin avec la raison, et les cinq calculs à enseigner ensuite.
+Le seuil est celui de kxb36-practice.ini dans un dossier indiqué (3 s sans lui).
+
+      --focused      ne prendre que les séries de contrôle (la première série
+                     d’un élève dans une opération un jour donné) pour les
+                     temps par semaine, comme avec l’entraînement ciblé ; de
+                     même quand kxb36-practice.ini dit Practice=focused
+
+Un élève dont le nom est tapé avec d’autres majuscules, d’autres espaces ou un
+accent tapé autrement est un seul élève (le groupe les distingue toujours),
+affiché comme il a été tapé le plus souvent.
+
+      --pupil &quot;NOM, PRÉNOM&quot;
+                     écrire, au lieu de la page, la fiche de cet élève pour ses
+                     parents, sur une page imprimée : sa progression, ses
+                     grilles et les calculs à travailler à la maison ; une
+                     fiche par groupe ayant un élève de ce nom
+</translation>
+    </message>
+    <message>
+        <source>--pupil and --csv do not go together.</source>
+        <translation>--pupil et --csv ne vont pas ensemble.</translation>
+    </message>
+    <message>
+        <source>no pupil named &quot;%1&quot; in the logs.</source>
+        <translation>aucun élève nommé « %1 » dans les journaux.</translation>
     </message>
 </context>
 <context>

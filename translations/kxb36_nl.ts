@@ -1176,39 +1176,6 @@ Voorbeelden:
         <source>Also typed as %1; counted as one pupil, since names are matched without regard to case, blanks or how accents are typed.</source>
         <translation>Ook getypt als %1; geteld als één kind, want namen worden vergeleken zonder te letten op hoofdletters, spaties of hoe accenten getypt zijn.</translation>
     </message>
-    <message>
-        <source>The page opens on an overview of each group, one printed page each: how many
-of the 100 facts its pupils know by heart (fluent, as focused practice takes
-it: right at the first try within the threshold, and so on two of the last
-three days), how far they have come since the first week, its pupils ranked
-by need with the reason, and the five facts to teach next. The threshold is
-that of kxb36-practice.ini in a folder named (3 s without one).
-
-      --focused      take only check batches (a pupil&apos;s first of an operation
-                     on a day) for the weekly batch times, as when focused
-                     practice is on; also when kxb36-practice.ini says
-                     Practice=focused
-
-A pupil typed with another case, other blanks or another accent is one pupil
-(the group still tells pupils apart), shown as typed most often.
-</source>
-        <translation>De pagina begint met een overzicht van elke groep, elk op één geprinte pagina:
-hoeveel van de 100 sommen de kinderen uit hun hoofd kennen (vlot, zoals gericht
-oefenen het neemt: in één keer goed binnen de drempel, en zo op twee van de
-laatste drie dagen), hoe ver ze sinds de eerste week gekomen zijn, de kinderen
-gerangschikt naar behoefte met de reden, en de vijf sommen om hierna te oefenen.
-De drempel is die uit kxb36-practice.ini in een genoemde map (3 s zonder).
-
-      --focused      alleen controlereeksen (de eerste reeks van een kind in een
-                     bewerking op een dag) nemen voor de tijden per week, zoals
-                     bij gericht oefenen; ook als kxb36-practice.ini
-                     Practice=focused zegt
-
-Een kind dat met andere hoofdletters, andere spaties of een anders getypt
-accent is ingevoerd, is één kind (de groep maakt nog steeds verschil), getoond
-zoals het het vaakst getypt is.
-</translation>
-    </message>
     <message numerus="yes">
         <source>%1: %2 of %n pupils not fluent; %3</source>
         <translation>
@@ -1243,6 +1210,79 @@ zoals het het vaakst getypt is.
     <message>
         <source>Facts fluent by week: %1</source>
         <translation>Vlotte sommen per week: %1</translation>
+    </message>
+    <message>
+        <source>KXB36 practice sheet</source>
+        <translation>KXB36-oefenblad</translation>
+    </message>
+    <message>
+        <source>Practice sheet: %1</source>
+        <translation>Oefenblad: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Facts to practise at home</source>
+        <translation>Sommen om thuis te oefenen</translation>
+    </message>
+    <message>
+        <source>The facts not yet known by heart, the most needed first: a few minutes a day, saying each fact and its answer aloud, helps more than a long time once.</source>
+        <translation>De sommen die nog niet uit het hoofd gaan, de belangrijkste eerst: elke dag een paar minuten, elke som met het antwoord hardop gezegd, helpt meer dan één keer lang.</translation>
+    </message>
+    <message>
+        <source>The page opens on an overview of each group, one printed page each: how many
+of the 100 facts its pupils know by heart (fluent, as focused practice takes
+it: right at the first try within the threshold, and so on two of the last
+three days), how far they have come since the first week, its pupils ranked
+by need with the reason, and the five facts to teach next. The threshold is
+that of kxb36-practice.ini in a folder named (3 s without one).
+
+      --focused      take only check batches (a pupil&apos;s first of an operation
+                     on a day) for the weekly batch times, as when focused
+                     practice is on; also when kxb36-practice.ini says
+                     Practice=focused
+
+A pupil typed with another case, other blanks or another accent is one pupil
+(the group still tells pupils apart), shown as typed most often.
+
+      --pupil &quot;SURNAME, FIRST NAME&quot;
+                     write that pupil&apos;s sheet for their parents instead of
+                     the page, on one printed page: their trend, their grids
+                     and the facts to practise at home; one sheet for each
+                     group with a pupil of that name
+</source>
+        <translation>De pagina begint met een overzicht van elke groep, elk op één geprinte pagina:
+hoeveel van de 100 sommen de kinderen uit hun hoofd kennen (vlot, zoals gericht
+oefenen het neemt: in één keer goed binnen de drempel, en zo op twee van de
+laatste drie dagen), hoe ver ze sinds de eerste week gekomen zijn, de kinderen
+gerangschikt naar behoefte met de reden, en de vijf sommen om hierna te oefenen.
+De drempel is die uit kxb36-practice.ini in een genoemde map (3 s zonder).
+
+      --focused      alleen controlerondes (de eerste ronde van een kind in een
+                     bewerking op een dag) nemen voor de tijden per week, zoals
+                     bij gericht oefenen; ook als kxb36-practice.ini
+                     Practice=focused zegt
+
+Een kind dat met andere hoofdletters, andere spaties of een anders getypt
+accent is ingevoerd, is één kind (de groep maakt nog steeds verschil), getoond
+zoals het het vaakst getypt is.
+
+      --pupil &quot;ACHTERNAAM, VOORNAAM&quot;
+                     in plaats van de pagina het blad van dat kind voor de
+                     ouders schrijven, op één geprinte pagina: het verloop, de
+                     tabellen en de sommen om thuis te oefenen; één blad voor
+                     elke groep met een kind van die naam
+</translation>
+    </message>
+    <message>
+        <source>--pupil and --csv do not go together.</source>
+        <translation>--pupil en --csv gaan niet samen.</translation>
+    </message>
+    <message>
+        <source>no pupil named &quot;%1&quot; in the logs.</source>
+        <translation>geen kind met de naam &quot;%1&quot; in de logboeken.</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,7 @@ private slots:
     void pageShowsPupilAndGroupGrids();
     void needsAttention();
     void overviewRanksPupilsAndNamesFactsToTeach();
+    void sheetForParents();
     void wrongClockIsListedAndMovesNoOne();
     void factsWithoutTheirBatchArePassedOver();
     void logsWithoutFactsFiles();
@@ -170,6 +171,38 @@ void ReportFactsProgramTest::overviewRanksPupilsAndNamesFactsToTeach()
     const QString grid = page.mid(fay, page.indexOf(QStringLiteral("</svg>"), fay) - fay);
     QCOMPARE(grid.count(QStringLiteral("class=\"fluent\"")), 1);
     QVERIFY(page.contains(QStringLiteral("Fluent: 1 of 100 facts")));
+}
+
+void ReportFactsProgramTest::sheetForParents()
+{
+    // Mia Khan of 4A, typed two ways, slow on 7 x 8; another Mia Khan in 4B;
+    // Sam Jones is nobody's sheet.
+    QTemporaryDir dir;
+    const QString facts = Write(dir, "KXB36Facts.txt",
+        Batch("Khan^Mia^4A^M", 46329, 78, 7000) + Batch("khan^ mia^4A^M", 46330, 78, 7000)
+            + Batch("Khan^Mia^4B^M", 46330, 69, 5000) + Batch("Jones^Sam^4A^M", 46330, 78, 1000));
+    const Run run = Report({ facts, "--pupil", "KHAN,MIA", "--lang", "de" });
+    QCOMPARE(run.exitCode, 0);
+    const QString page = Page(run);
+    QVERIFY(page.startsWith(QStringLiteral("<!DOCTYPE html>\n<html lang=\"de\">")));
+    // One sheet per group, each a printed page of its own.
+    QCOMPARE(page.count(QStringLiteral("<section class=\"sheet\">")), 2);
+    QVERIFY(page.contains(QStringLiteral("section.sheet + section.sheet { break-before: page;")));
+    const qsizetype second = page.indexOf(QStringLiteral("<p>Klasse 4B</p>"));
+    QVERIFY(page.indexOf(QStringLiteral("<p>Klasse 4A</p>")) < second);
+    // 4A's facts to practise: 7 x 8 in both orders, slow in one and unseen in
+    // the other, comes first; 2 x 2, fluent after two days, is not listed.
+    const QString first = page.left(second);
+    QVERIFY2(first.contains(QStringLiteral("<li>Mal: 7 × 8 und 8 × 7; ")), qPrintable(first));
+    QVERIFY(!first.contains(QStringLiteral("2 × 2;")));
+    QVERIFY(page.mid(second).contains(QStringLiteral("<li>Mal: 6 × 9 und 9 × 6; ")));
+    QVERIFY(!page.contains(QStringLiteral("Jones")));
+    QVERIFY(!page.contains(QStringLiteral("<nav")));
+
+    const Run nobody = Report({ facts, "--pupil", "Khan, Ali" });
+    QCOMPARE(nobody.exitCode, 1);
+    QVERIFY(nobody.out.isEmpty());
+    QVERIFY(nobody.err.contains("no pupil named \"Khan, Ali\""));
 }
 
 void ReportFactsProgramTest::needsAttention()
@@ -393,6 +426,8 @@ void ReportFactsProgramTest::wrongUse_data()
                                    "\"14.12.2026\"";
     QTest::newRow("no such day") << QStringList { log, "--not-practised-since", "2026-02-30" }
                                  << "needs a date";
+    QTest::newRow("a sheet is no CSV") << QStringList { log, "--csv", "--pupil", "Smith, Alex" }
+                                       << "--pupil and --csv do not go together";
 }
 
 void ReportFactsProgramTest::wrongUse()
