@@ -138,7 +138,15 @@ const char* const HelpFirstPage = QT_TRANSLATE_NOOP("Report",
     "                     write that pupil's sheet for their parents instead of\n"
     "                     the page, on one printed page: their trend, their grids\n"
     "                     and the facts to practise at home; one sheet for each\n"
-    "                     group with a pupil of that name\n");
+    "                     group with a pupil of that name\n"
+    "      --grids        with --csv: one row per pupil, operation and fact instead,\n"
+    "                     with surname, first name, group, operation, fact, left,\n"
+    "                     right, median milliseconds of the last five answers,\n"
+    "                     answers (how many it is taken from) and status (fluent,\n"
+    "                     learning or not seen)\n"
+    "\n"
+    "With --facts, two columns follow the others: fact (\"7 x 8\") and how (right,\n"
+    "corrected after wrong tries, or passed).\n");
 
 // Carries on a write that the system took only part of, as at a file-size
 // limit or on a full disk, until it is whole or fails with the system's
@@ -225,6 +233,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption csv(QStringLiteral("csv"));
     const QCommandLineOption facts(QStringLiteral("facts"));
     const QCommandLineOption focused(QStringLiteral("focused"));
+    const QCommandLineOption grids(QStringLiteral("grids"));
     const QCommandLineOption pupil(QStringLiteral("pupil"),
         QStringLiteral("the pupil whose sheet to write"), QStringLiteral("NAME"));
     const QCommandLineOption notPractisedSince(QStringLiteral("not-practised-since"),
@@ -235,7 +244,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption version(
         QStringList { QStringLiteral("v"), QStringLiteral("version") });
     parser.addOptions(
-        { output, csv, facts, focused, pupil, notPractisedSince, language, help, version });
+        { output, csv, facts, grids, focused, pupil, notPractisedSince, language, help, version });
     const bool parsed = parser.parse(QCoreApplication::arguments());
     // The computer's language, or the one asked for, before anything is said;
     // a language the report does not speak is said in the computer's.
@@ -267,6 +276,11 @@ int main(int argc, char* argv[])
             2);
     if (parser.isSet(facts) && !parser.isSet(csv))
         return Fail(QCoreApplication::translate("Report", "--facts goes with --csv.")
+                + QLatin1Char(' ') + tryHelp,
+            2);
+    if (parser.isSet(grids) && (!parser.isSet(csv) || parser.isSet(facts)))
+        return Fail(
+            QCoreApplication::translate("Report", "--grids goes with --csv, without --facts.")
                 + QLatin1Char(' ') + tryHelp,
             2);
     if (parser.isSet(pupil) && parser.isSet(csv))
@@ -332,9 +346,9 @@ int main(int argc, char* argv[])
     Report::Progress progress;
     Report::FactFigures figures;
     Report::FactRows rows;
-    Report::FactSink* sink = !parser.isSet(csv) ? &figures
-        : parser.isSet(facts)                   ? static_cast<Report::FactSink*>(&rows)
-                                                : nullptr;
+    Report::FactSink* sink = !parser.isSet(csv) || parser.isSet(grids) ? &figures
+        : parser.isSet(facts) ? static_cast<Report::FactSink*>(&rows)
+                              : nullptr;
     const QDate today = Today();
     Report::LogReader reader(progress, sink, today);
     // The logs first: a facts file is checked against them.
@@ -401,6 +415,8 @@ int main(int argc, char* argv[])
         if (parser.isSet(facts)) {
             rows.finish();
             rows.writeCsv(*out, progress);
+        } else if (parser.isSet(grids)) {
+            Report::WriteGridsCsv(*out, progress, figures, PracticeOf(named).thresholdMilliseconds);
         } else {
             Report::WriteCsv(*out, progress);
         }

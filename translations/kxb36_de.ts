@@ -1229,6 +1229,14 @@ Beispiele:
         <translation>Die Aufgaben, die noch nicht auswendig sitzen, die wichtigsten zuerst: ein paar Minuten am Tag, jede Aufgabe mit ihrem Ergebnis laut gesagt, helfen mehr als einmal lange.</translation>
     </message>
     <message>
+        <source>--pupil and --csv do not go together.</source>
+        <translation>--pupil und --csv passen nicht zusammen.</translation>
+    </message>
+    <message>
+        <source>no pupil named &quot;%1&quot; in the logs.</source>
+        <translation>kein Kind namens „%1“ in den Protokollen.</translation>
+    </message>
+    <message>
         <source>The page opens on an overview of each group, one printed page each: how many
 of the 100 facts its pupils know by heart (fluent, as focused practice takes
 it: right at the first try within the threshold, and so on two of the last
@@ -1249,8 +1257,16 @@ A pupil typed with another case, other blanks or another accent is one pupil
                      the page, on one printed page: their trend, their grids
                      and the facts to practise at home; one sheet for each
                      group with a pupil of that name
+      --grids        with --csv: one row per pupil, operation and fact instead,
+                     with surname, first name, group, operation, fact, left,
+                     right, median milliseconds of the last five answers,
+                     answers (how many it is taken from) and status (fluent,
+                     learning or not seen)
+
+With --facts, two columns follow the others: fact (&quot;7 x 8&quot;) and how (right,
+corrected after wrong tries, or passed).
 </source>
-        <translation>Die Seite beginnt mit einem Überblick über jede Klasse, je eine gedruckte Seite:
+        <translation>Die Seite beginnt mit einem Überblick über jede Gruppe, je eine gedruckte Seite:
 wie viele der 100 Aufgaben ihre Kinder auswendig können (sicher, wie es das
 gezielte Üben versteht: beim ersten Versuch richtig innerhalb der Schwelle, und
 so an zwei der letzten drei Tage), wie weit sie seit der ersten Woche gekommen
@@ -1265,22 +1281,26 @@ genannten Ordner (3 s ohne sie).
 
 Ein Kind, dessen Name mit anderer Groß- und Kleinschreibung, anderen
 Leerzeichen oder anders getipptem Akzent eingegeben wurde, ist ein Kind (die
-Klasse unterscheidet weiterhin), gezeigt so, wie es am häufigsten getippt wurde.
+Gruppe unterscheidet weiterhin), gezeigt so, wie es am häufigsten getippt wurde.
 
-      --pupil &quot;NACHNAME, VORNAME&quot;
+      --pupil "NACHNAME, VORNAME"
                      statt der Seite das Blatt dieses Kindes für die Eltern
                      schreiben, auf einer gedruckten Seite: sein Verlauf, seine
                      Tabellen und die Aufgaben zum Üben zu Hause; ein Blatt für
-                     jede Klasse mit einem Kind dieses Namens
+                     jede Gruppe mit einem Kind dieses Namens
+      --grids        mit --csv: stattdessen eine Zeile je Kind, Rechenart und
+                     Aufgabe, mit surname, first name, group, operation, fact,
+                     left, right, median milliseconds der letzten fünf
+                     Antworten, answers (aus wie vielen) und status (fluent:
+                     sicher, learning: im Lernen, not seen: nicht geübt)
+
+Mit --facts folgen zwei Spalten auf die übrigen: fact („7 x 8“) und how (right:
+richtig, corrected: nach Fehlversuchen richtig, passed: ausgelassen).
 </translation>
     </message>
     <message>
-        <source>--pupil and --csv do not go together.</source>
-        <translation>--pupil und --csv passen nicht zusammen.</translation>
-    </message>
-    <message>
-        <source>no pupil named &quot;%1&quot; in the logs.</source>
-        <translation>kein Kind namens „%1“ in den Protokollen.</translation>
+        <source>--grids goes with --csv, without --facts.</source>
+        <translation>--grids gehört zu --csv, ohne --facts.</translation>
     </message>
 </context>
 <context>

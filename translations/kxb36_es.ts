@@ -1230,6 +1230,14 @@ Ejemplos:
         <translation>Las operaciones que aún no se sabe de memoria, las más necesarias primero: unos minutos al día, diciendo en voz alta cada operación y su resultado, ayudan más que mucho tiempo de una vez.</translation>
     </message>
     <message>
+        <source>--pupil and --csv do not go together.</source>
+        <translation>--pupil y --csv no van juntos.</translation>
+    </message>
+    <message>
+        <source>no pupil named &quot;%1&quot; in the logs.</source>
+        <translation>ningún alumno llamado «%1» en los registros.</translation>
+    </message>
+    <message>
         <source>The page opens on an overview of each group, one printed page each: how many
 of the 100 facts its pupils know by heart (fluent, as focused practice takes
 it: right at the first try within the threshold, and so on two of the last
@@ -1250,6 +1258,14 @@ A pupil typed with another case, other blanks or another accent is one pupil
                      the page, on one printed page: their trend, their grids
                      and the facts to practise at home; one sheet for each
                      group with a pupil of that name
+      --grids        with --csv: one row per pupil, operation and fact instead,
+                     with surname, first name, group, operation, fact, left,
+                     right, median milliseconds of the last five answers,
+                     answers (how many it is taken from) and status (fluent,
+                     learning or not seen)
+
+With --facts, two columns follow the others: fact (&quot;7 x 8&quot;) and how (right,
+corrected after wrong tries, or passed).
 </source>
         <translation>La página empieza con un resumen de cada grupo, una página impresa cada uno:
 cuántas de las 100 operaciones se saben de memoria sus alumnos (dominadas, como
@@ -1273,15 +1289,19 @@ se escribió más a menudo.
                      sus padres, en una página impresa: su evolución, sus
                      tablas y las operaciones para practicar en casa; una hoja
                      por cada grupo con un alumno de ese nombre
+      --grids        con --csv: en su lugar una fila por alumno, operación y
+                     cálculo, con surname, first name, group, operation, fact,
+                     left, right, median milliseconds de las cinco últimas
+                     respuestas, answers (de cuántas) y status (fluent:
+                     dominada, learning: aprendiéndose, not seen: no vista)
+
+Con --facts siguen dos columnas a las demás: fact («7 x 8») y how (right:
+correcta, corrected: correcta tras intentos fallidos, passed: saltada).
 </translation>
     </message>
     <message>
-        <source>--pupil and --csv do not go together.</source>
-        <translation>--pupil y --csv no van juntos.</translation>
-    </message>
-    <message>
-        <source>no pupil named &quot;%1&quot; in the logs.</source>
-        <translation>ningún alumno llamado «%1» en los registros.</translation>
+        <source>--grids goes with --csv, without --facts.</source>
+        <translation>--grids va con --csv, sin --facts.</translation>
     </message>
 </context>
 <context>

@@ -1231,6 +1231,14 @@ Exemples :
         <translation>Les calculs pas encore sus par cœur, les plus utiles d’abord : quelques minutes par jour, en disant chaque calcul et son résultat à voix haute, aident plus qu’une longue séance de temps en temps.</translation>
     </message>
     <message>
+        <source>--pupil and --csv do not go together.</source>
+        <translation>--pupil et --csv ne vont pas ensemble.</translation>
+    </message>
+    <message>
+        <source>no pupil named &quot;%1&quot; in the logs.</source>
+        <translation>aucun élève nommé « %1 » dans les journaux.</translation>
+    </message>
+    <message>
         <source>The page opens on an overview of each group, one printed page each: how many
 of the 100 facts its pupils know by heart (fluent, as focused practice takes
 it: right at the first try within the threshold, and so on two of the last
@@ -1251,6 +1259,14 @@ A pupil typed with another case, other blanks or another accent is one pupil
                      the page, on one printed page: their trend, their grids
                      and the facts to practise at home; one sheet for each
                      group with a pupil of that name
+      --grids        with --csv: one row per pupil, operation and fact instead,
+                     with surname, first name, group, operation, fact, left,
+                     right, median milliseconds of the last five answers,
+                     answers (how many it is taken from) and status (fluent,
+                     learning or not seen)
+
+With --facts, two columns follow the others: fact (&quot;7 x 8&quot;) and how (right,
+corrected after wrong tries, or passed).
 </source>
         <translation>La page s’ouvre sur une vue d’ensemble de chaque groupe, une page imprimée
 chacune : combien des 100 calculs ses élèves savent par cœur (sus, au sens de
@@ -1268,20 +1284,24 @@ Un élève dont le nom est tapé avec d’autres majuscules, d’autres espaces 
 accent tapé autrement est un seul élève (le groupe les distingue toujours),
 affiché comme il a été tapé le plus souvent.
 
-      --pupil &quot;NOM, PRÉNOM&quot;
+      --pupil "NOM, PRÉNOM"
                      écrire, au lieu de la page, la fiche de cet élève pour ses
                      parents, sur une page imprimée : sa progression, ses
                      grilles et les calculs à travailler à la maison ; une
                      fiche par groupe ayant un élève de ce nom
+      --grids        avec --csv : une ligne par élève, opération et calcul à la
+                     place, avec surname, first name, group, operation, fact,
+                     left, right, median milliseconds des cinq dernières
+                     réponses, answers (combien) et status (fluent : su,
+                     learning : en cours, not seen : pas encore vu)
+
+Avec --facts, deux colonnes suivent les autres : fact (« 7 x 8 ») et how (right :
+juste, corrected : juste après des essais faux, passed : sautée).
 </translation>
     </message>
     <message>
-        <source>--pupil and --csv do not go together.</source>
-        <translation>--pupil et --csv ne vont pas ensemble.</translation>
-    </message>
-    <message>
-        <source>no pupil named &quot;%1&quot; in the logs.</source>
-        <translation>aucun élève nommé « %1 » dans les journaux.</translation>
+        <source>--grids goes with --csv, without --facts.</source>
+        <translation>--grids va avec --csv, sans --facts.</translation>
     </message>
 </context>
 <context>

@@ -1232,6 +1232,14 @@ Voorbeelden:
         <translation>De sommen die nog niet uit het hoofd gaan, de belangrijkste eerst: elke dag een paar minuten, elke som met het antwoord hardop gezegd, helpt meer dan één keer lang.</translation>
     </message>
     <message>
+        <source>--pupil and --csv do not go together.</source>
+        <translation>--pupil en --csv gaan niet samen.</translation>
+    </message>
+    <message>
+        <source>no pupil named &quot;%1&quot; in the logs.</source>
+        <translation>geen kind met de naam &quot;%1&quot; in de logboeken.</translation>
+    </message>
+    <message>
         <source>The page opens on an overview of each group, one printed page each: how many
 of the 100 facts its pupils know by heart (fluent, as focused practice takes
 it: right at the first try within the threshold, and so on two of the last
@@ -1252,6 +1260,14 @@ A pupil typed with another case, other blanks or another accent is one pupil
                      the page, on one printed page: their trend, their grids
                      and the facts to practise at home; one sheet for each
                      group with a pupil of that name
+      --grids        with --csv: one row per pupil, operation and fact instead,
+                     with surname, first name, group, operation, fact, left,
+                     right, median milliseconds of the last five answers,
+                     answers (how many it is taken from) and status (fluent,
+                     learning or not seen)
+
+With --facts, two columns follow the others: fact (&quot;7 x 8&quot;) and how (right,
+corrected after wrong tries, or passed).
 </source>
         <translation>De pagina begint met een overzicht van elke groep, elk op één geprinte pagina:
 hoeveel van de 100 sommen de kinderen uit hun hoofd kennen (vlot, zoals gericht
@@ -1269,20 +1285,24 @@ Een kind dat met andere hoofdletters, andere spaties of een anders getypt
 accent is ingevoerd, is één kind (de groep maakt nog steeds verschil), getoond
 zoals het het vaakst getypt is.
 
-      --pupil &quot;ACHTERNAAM, VOORNAAM&quot;
+      --pupil "ACHTERNAAM, VOORNAAM"
                      in plaats van de pagina het blad van dat kind voor de
                      ouders schrijven, op één geprinte pagina: het verloop, de
                      tabellen en de sommen om thuis te oefenen; één blad voor
                      elke groep met een kind van die naam
+      --grids        met --csv: in plaats daarvan één regel per kind, bewerking
+                     en som, met surname, first name, group, operation, fact,
+                     left, right, median milliseconds van de laatste vijf
+                     antwoorden, answers (uit hoeveel) en status (fluent: vlot,
+                     learning: in leren, not seen: nog niet gezien)
+
+Met --facts volgen twee kolommen op de andere: fact ("7 x 8") en how (right:
+goed, corrected: goed na foute pogingen, passed: overgeslagen).
 </translation>
     </message>
     <message>
-        <source>--pupil and --csv do not go together.</source>
-        <translation>--pupil en --csv gaan niet samen.</translation>
-    </message>
-    <message>
-        <source>no pupil named &quot;%1&quot; in the logs.</source>
-        <translation>geen kind met de naam &quot;%1&quot; in de logboeken.</translation>
+        <source>--grids goes with --csv, without --facts.</source>
+        <translation>--grids hoort bij --csv, zonder --facts.</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,7 @@ private slots:
     void factsWithoutTheirBatchArePassedOver();
     void logsWithoutFactsFiles();
     void csvHasOneRowPerAnsweredProblem();
+    void csvGridsHaveOneRowPerPupilAndFact();
     void badFactLinesAreListed();
     void wrongUse_data();
     void wrongUse();
@@ -378,13 +379,39 @@ void ReportFactsProgramTest::csvHasOneRowPerAnsweredProblem()
         QByteArray(
             "\xEF\xBB\xBF"
             "date,time,surname,first name,group,operation,row,left,right,milliseconds,"
-            "wrong tries,passed\r\n"
-            "2026-10-05,00:00,Brown,\"Al, Jr\",5,addition,20,0,9,1234,0,right answer\r\n"
-            "2026-10-05,00:02,Brown,\"Al, Jr\",5,addition,3,3,3,800,0,right answer\r\n"
-            "2026-10-05,00:02,Brown,\"Al, Jr\",5,addition,3,3,3,800,0,right answer\r\n"
-            "2026-10-06,10:30,'=Smith,Zo\xC3\xAB,6,multiplication,1,6,9,2450,2,right answer\r\n"
+            "wrong tries,passed,fact,how\r\n"
+            "2026-10-05,00:00,Brown,\"Al, Jr\",5,addition,20,0,9,1234,0,right answer,0 + "
+            "9,right\r\n"
+            "2026-10-05,00:02,Brown,\"Al, Jr\",5,addition,3,3,3,800,0,right answer,3 + 3,right\r\n"
+            "2026-10-05,00:02,Brown,\"Al, Jr\",5,addition,3,3,3,800,0,right answer,3 + 3,right\r\n"
+            "2026-10-06,10:30,'=Smith,Zo\xC3\xAB,6,multiplication,1,6,9,2450,2,right answer,6 x "
+            "9,corrected\r\n"
             "2026-10-06,10:30,'=Smith,Zo\xC3\xAB,6,multiplication,2,7,8,15000,0,passed "
-            "over\r\n"));
+            "over,7 x 8,passed\r\n"));
+}
+
+void ReportFactsProgramTest::csvGridsHaveOneRowPerPupilAndFact()
+{
+    // Fay: 2 x 2 quick on two days (fluent), 7 x 8 once at 1 s (learning:
+    // 8 x 7 unseen) and 7 x 9 passed over; the other 97 not seen.
+    QTemporaryDir dir;
+    const QString facts = Write(dir, "KXB36Facts.txt",
+        Batch("Fast^Fay^6^M", 46329, 78, 1000) + Batch("Fast^Fay^6^M", 46330, 79, 15000, "P"));
+    const Run run = Report({ facts, "--csv", "--grids" });
+    QCOMPARE(run.exitCode, 0);
+    const QList<QByteArray> rows = run.out.split('\n');
+    QCOMPARE(rows.first(),
+        "\xEF\xBB\xBFsurname,first name,group,operation,fact,left,right,median milliseconds,"
+        "answers,status\r");
+    QCOMPARE(rows.size(), 1 + 100 + 1); // the header, the facts, and nothing after the last CR LF
+    QVERIFY(rows.contains("Fast,Fay,6,multiplication,2 x 2,2,2,1200,5,fluent\r"));
+    QVERIFY(rows.contains("Fast,Fay,6,multiplication,7 x 8,7,8,1000,1,learning\r"));
+    QVERIFY(rows.contains("Fast,Fay,6,multiplication,8 x 7,8,7,,0,not seen\r"));
+    QVERIFY(rows.contains("Fast,Fay,6,multiplication,7 x 9,7,9,passed over,1,learning\r"));
+
+    const Run wrong = Report({ facts, "--csv", "--facts", "--grids" });
+    QCOMPARE(wrong.exitCode, 2);
+    QVERIFY(wrong.err.contains("--grids goes with --csv, without --facts."));
 }
 
 void ReportFactsProgramTest::badFactLinesAreListed()
