@@ -303,7 +303,7 @@ void ReportFuzzTest::randomAndMutatedFactsFiles()
     rows.writeCsv(csvDevice, rowsProgress);
     static const QRegularExpression row(
         QStringLiteral("^(?:(?:[^,\"\r\n]*|\"(?:[^\"]|\"\")*\"),){9}[0-9]+,[0-9]+,(?:right "
-                       "answer|passed over)\r$"));
+                       "answer|passed over),[0-9] [+x] [0-9],(?:right|corrected|passed)\r$"));
     const QList<QByteArray> csvRows = csv.split('\n');
     QCOMPARE(csvRows.size() - 2, figures.lines() / 2);
     for (qsizetype i = 1; i + 1 < csvRows.size(); ++i)
