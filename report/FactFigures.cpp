@@ -155,6 +155,7 @@ const FluencyWeeks* FactFigures::fluency(std::uint32_t pupil, Operation operatio
 void FluencyWeeks::add(std::int32_t week, int left, int right, Fluency::Answer answer)
 {
     // A file holds weeks in order: the week of the line before, mostly.
+    m_now.reset(); // a line after the page asked: worked out again
     if (week != m_lastWeek) {
         if (m_weeks.empty()) {
             m_firstWeek = week;
@@ -176,27 +177,32 @@ void FluencyWeeks::add(std::int32_t week, int left, int right, Fluency::Answer a
     m_last->add(left, right, answer);
 }
 
-std::vector<FluencyWeeks::Point> FluencyWeeks::fluentByWeek(int thresholdMilliseconds) const
+void FluencyWeeks::mergeWeeks(int thresholdMilliseconds) const
 {
-    std::vector<Point> points;
-    Fluency::OperationFacts state;
+    auto state = std::make_unique<Fluency::OperationFacts>();
+    m_points.clear();
     for (size_t i = 0; i < m_weeks.size(); ++i) {
         if (m_weeks[i])
-            state.merge(*m_weeks[i]);
-        points.push_back(
-            Point { m_firstWeek + std::int32_t(i), state.fluentCount(thresholdMilliseconds) });
+            state->merge(*m_weeks[i]);
+        m_points.push_back(
+            Point { m_firstWeek + std::int32_t(i), state->fluentCount(thresholdMilliseconds) });
     }
-    return points;
+    m_now = std::move(state);
+    m_pointsThreshold = thresholdMilliseconds;
 }
 
-Fluency::OperationFacts FluencyWeeks::now() const
+const std::vector<FluencyWeeks::Point>& FluencyWeeks::fluentByWeek(int thresholdMilliseconds) const
 {
-    Fluency::OperationFacts state;
-    for (const auto& week : m_weeks) {
-        if (week)
-            state.merge(*week);
-    }
-    return state;
+    if (!m_now || m_pointsThreshold != thresholdMilliseconds)
+        mergeWeeks(thresholdMilliseconds);
+    return m_points;
+}
+
+const Fluency::OperationFacts& FluencyWeeks::now() const
+{
+    if (!m_now)
+        mergeWeeks(Fluency::DefaultThresholdMilliseconds);
+    return *m_now;
 }
 
 const FactAnswers* FactFigures::of(std::uint32_t pupil, Operation operation) const

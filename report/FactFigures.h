@@ -132,13 +132,19 @@ public:
         std::int32_t week;
         int fluent;
     };
-    std::vector<Point> fluentByWeek(int thresholdMilliseconds) const;
+    const std::vector<Point>& fluentByWeek(int thresholdMilliseconds) const;
     // Every answer up to now.
-    Fluency::OperationFacts now() const;
+    const Fluency::OperationFacts& now() const;
 
 private:
+    void mergeWeeks(int thresholdMilliseconds) const;
+
     std::int32_t m_firstWeek = 0;
     std::vector<std::unique_ptr<Fluency::OperationFacts>> m_weeks; // from m_firstWeek on
+    // Worked out once all lines are in, since the page asks many times.
+    mutable std::unique_ptr<Fluency::OperationFacts> m_now;
+    mutable std::vector<Point> m_points;
+    mutable int m_pointsThreshold = -1;
     Fluency::OperationFacts* m_last = nullptr; // the week of the last answer
     std::int32_t m_lastWeek = INT32_MIN;
 };

@@ -109,7 +109,7 @@ void WriteGridsCsv(
             const FluencyWeeks* weeks = figures.fluency(number, kind);
             if (!answers || !weeks)
                 continue;
-            const Fluency::OperationFacts state = weeks->now();
+            const Fluency::OperationFacts& state = weeks->now();
             for (int fact = 0; fact < FactCount; ++fact) {
                 const int left = fact / FactRecord::OperandCount;
                 const int right = fact % FactRecord::OperandCount;

@@ -374,7 +374,7 @@ QString PupilFactsHtml(const Progress& progress, const Pupil& pupil, const Facts
         FluentCells fluent {};
         int fluentCount = 0;
         if (const FluencyWeeks* weeks = facts.figures->fluency(NumberOf(progress, pupil), kind)) {
-            const Fluency::OperationFacts state = weeks->now();
+            const Fluency::OperationFacts& state = weeks->now();
             for (int fact = 0; fact < FactCount; ++fact)
                 fluent[fact] = state.fluent(Fluency::FactIndex(fact / FactRecord::OperandCount,
                                                 fact % FactRecord::OperandCount),

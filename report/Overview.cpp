@@ -35,7 +35,7 @@ namespace {
     // What the overview says of one pupil.
     struct Summary {
         const Pupil* pupil = nullptr;
-        std::array<std::optional<Fluency::OperationFacts>, OperationCount> facts;
+        std::array<const Fluency::OperationFacts*, OperationCount> facts {};
         std::array<int, OperationCount> fluent { -1, -1 }; // of 100; -1: no facts
         QStringList reasons;
 
@@ -78,7 +78,7 @@ namespace {
                     [](const RecentTime& time) { return time.over(SlowMilliseconds); }));
             }
             if (const FluencyWeeks* weeks = facts.figures->fluency(number, kind)) {
-                summary.facts[operation] = weeks->now();
+                summary.facts[operation] = &weeks->now();
                 summary.fluent[operation]
                     = summary.facts[operation]->fluentCount(facts.thresholdMilliseconds);
             }
@@ -146,7 +146,7 @@ namespace {
     std::vector<WeekValue> FluentWeeks(const FluencyWeeks& weeks, const FactsInput& facts,
         std::int32_t first = INT32_MAX, std::int32_t last = INT32_MIN)
     {
-        const std::vector<FluencyWeeks::Point> points
+        const std::vector<FluencyWeeks::Point>& points
             = weeks.fluentByWeek(facts.thresholdMilliseconds);
         first = std::min(first, points.front().week);
         last = std::max(last, points.back().week);
@@ -242,7 +242,7 @@ QString GroupTrendHtml(
                     ? facts.figures->fluency(progress.numberOf(*pupil), kind)
                     : nullptr) {
                 weeks.push_back(of);
-                const auto points = of->fluentByWeek(facts.thresholdMilliseconds);
+                const auto& points = of->fluentByWeek(facts.thresholdMilliseconds);
                 first = std::min(first, points.front().week);
                 last = std::max(last, points.back().week);
             }
@@ -299,7 +299,7 @@ std::vector<FactToTeach> FactsToTeachNext(const Progress& progress,
         if (!weeks)
             continue;
         any = true;
-        const Fluency::OperationFacts state = weeks->now();
+        const Fluency::OperationFacts& state = weeks->now();
         for (int fact = 0; fact < Fluency::FactCount; ++fact) {
             const Fluency::FactHistory& history = state.fact(fact);
             if (history.seen())
