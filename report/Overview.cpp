@@ -333,8 +333,8 @@ std::vector<FactToTeach> FactsToTeachNext(const Progress& progress,
     return next;
 }
 
-QString OverviewHtml(
-    const Progress& progress, const Groups& groups, const FactsInput& facts, const QuietRule& quiet)
+void WriteOverview(QIODevice& out, const Progress& progress, const Groups& groups,
+    const FactsInput& facts, const QuietRule& quiet)
 {
     QString html = QStringLiteral("<nav class=\"contents\"><h2>")
         % QCoreApplication::translate("Report", "Contents") % QStringLiteral("</h2>\n<ul>\n");
@@ -354,7 +354,10 @@ QString OverviewHtml(
               .arg(Number(facts.thresholdMilliseconds / 1000.0))
         % QStringLiteral("</p>\n</nav>\n");
 
+    // Written a group at a time: a school may have many groups.
     for (size_t index = 0; index < groups.size(); ++index) {
+        out.write(html.toUtf8());
+        html.clear();
         const std::vector<const Pupil*>& group = groups[index];
         std::vector<Summary> summaries;
         summaries.reserve(group.size());
@@ -432,7 +435,7 @@ QString OverviewHtml(
         }
         html += QStringLiteral("</section>\n");
     }
-    return html;
+    out.write(html.toUtf8());
 }
 
 } // namespace Report

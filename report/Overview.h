@@ -9,6 +9,7 @@
 #include "report/FactSections.h"
 #include "report/Progress.h"
 
+#include <QIODevice>
 #include <QString>
 
 #include <vector>
@@ -48,8 +49,8 @@ QString PupilTrendHtml(const Progress& progress, const Pupil& pupil, const Facts
 QString GroupTrendHtml(
     const Progress& progress, const std::vector<const Pupil*>& group, const FactsInput& facts);
 
-// The contents and an overview per group.
-QString OverviewHtml(const Progress& progress, const Groups& groups, const FactsInput& facts,
-    const QuietRule& quiet);
+// The contents and an overview per group, written to out.
+void WriteOverview(QIODevice& out, const Progress& progress, const Groups& groups,
+    const FactsInput& facts, const QuietRule& quiet);
 
 } // namespace Report

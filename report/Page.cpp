@@ -368,7 +368,7 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
         groups.emplace_back(begin, end);
         begin = end;
     }
-    Put(out, OverviewHtml(progress, groups, facts, quiet));
+    WriteOverview(out, progress, groups, facts, quiet);
     for (size_t index = 0; index < groups.size(); ++index) {
         const std::vector<const Pupil*>& group = groups[index];
         Put(out,
