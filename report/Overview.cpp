@@ -363,6 +363,26 @@ void WriteOverview(QIODevice& out, const Progress& progress, const Groups& group
         summaries.reserve(group.size());
         for (const Pupil* pupil : group)
             summaries.push_back(SummaryOf(progress, *pupil, facts, quiet));
+        // Far behind the group: fewer than half its median of facts fluent.
+        for (int operation = 0; operation < OperationCount; ++operation) {
+            std::vector<int> fluent;
+            for (const Summary& summary : summaries) {
+                if (summary.fluent[operation] >= 0)
+                    fluent.push_back(summary.fluent[operation]);
+            }
+            if (fluent.empty())
+                continue;
+            std::sort(fluent.begin(), fluent.end());
+            const double median = Quantile(fluent, 0.5);
+            for (Summary& summary : summaries) {
+                if (summary.fluent[operation] >= 0 && summary.fluent[operation] < median / 2)
+                    summary.reasons
+                        << QCoreApplication::translate(
+                               "Report", "%1: %2 facts fluent, the group's median %3")
+                               .arg(OperationWord(static_cast<Operation>(operation)),
+                                   QString::number(summary.fluent[operation]), Number(median));
+            }
+        }
         html += QStringLiteral("<section class=\"overview\" id=\"overview-%1\">\n<h2>")
                     .arg(index + 1)
             % QCoreApplication::translate("Report", "%1: overview")

@@ -1283,7 +1283,7 @@ Ein Kind, dessen Name mit anderer Groß- und Kleinschreibung, anderen
 Leerzeichen oder anders getipptem Akzent eingegeben wurde, ist ein Kind (die
 Gruppe unterscheidet weiterhin), gezeigt so, wie es am häufigsten getippt wurde.
 
-      --pupil "NACHNAME, VORNAME"
+      --pupil &quot;NACHNAME, VORNAME&quot;
                      statt der Seite das Blatt dieses Kindes für die Eltern
                      schreiben, auf einer gedruckten Seite: sein Verlauf, seine
                      Tabellen und die Aufgaben zum Üben zu Hause; ein Blatt für
@@ -1301,6 +1301,10 @@ richtig, corrected: nach Fehlversuchen richtig, passed: ausgelassen).
     <message>
         <source>--grids goes with --csv, without --facts.</source>
         <translation>--grids gehört zu --csv, ohne --facts.</translation>
+    </message>
+    <message>
+        <source>%1: %2 facts fluent, the group&apos;s median %3</source>
+        <translation>%1: %2 Aufgaben sicher, Median der Klasse %3</translation>
     </message>
 </context>
 <context>

@@ -1284,7 +1284,7 @@ Un alumno escrito con otras mayúsculas, otros espacios u otro modo de escribir
 un acento es un solo alumno (el grupo los sigue distinguiendo), mostrado como
 se escribió más a menudo.
 
-      --pupil "APELLIDO, NOMBRE"
+      --pupil &quot;APELLIDO, NOMBRE&quot;
                      escribir, en lugar de la página, la hoja de ese alumno para
                      sus padres, en una página impresa: su evolución, sus
                      tablas y las operaciones para practicar en casa; una hoja
@@ -1302,6 +1302,10 @@ correcta, corrected: correcta tras intentos fallidos, passed: saltada).
     <message>
         <source>--grids goes with --csv, without --facts.</source>
         <translation>--grids va con --csv, sin --facts.</translation>
+    </message>
+    <message>
+        <source>%1: %2 facts fluent, the group&apos;s median %3</source>
+        <translation>%1: %2 operaciones dominadas, mediana del curso %3</translation>
     </message>
 </context>
 <context>

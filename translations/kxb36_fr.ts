@@ -1284,7 +1284,7 @@ Un élève dont le nom est tapé avec d’autres majuscules, d’autres espaces 
 accent tapé autrement est un seul élève (le groupe les distingue toujours),
 affiché comme il a été tapé le plus souvent.
 
-      --pupil "NOM, PRÉNOM"
+      --pupil &quot;NOM, PRÉNOM&quot;
                      écrire, au lieu de la page, la fiche de cet élève pour ses
                      parents, sur une page imprimée : sa progression, ses
                      grilles et les calculs à travailler à la maison ; une
@@ -1302,6 +1302,10 @@ juste, corrected : juste après des essais faux, passed : sautée).
     <message>
         <source>--grids goes with --csv, without --facts.</source>
         <translation>--grids va avec --csv, sans --facts.</translation>
+    </message>
+    <message>
+        <source>%1: %2 facts fluent, the group&apos;s median %3</source>
+        <translation>%1 : %2 calculs sus, médiane de la classe %3</translation>
     </message>
 </context>
 <context>

@@ -1285,7 +1285,7 @@ Een kind dat met andere hoofdletters, andere spaties of een anders getypt
 accent is ingevoerd, is één kind (de groep maakt nog steeds verschil), getoond
 zoals het het vaakst getypt is.
 
-      --pupil "ACHTERNAAM, VOORNAAM"
+      --pupil &quot;ACHTERNAAM, VOORNAAM&quot;
                      in plaats van de pagina het blad van dat kind voor de
                      ouders schrijven, op één geprinte pagina: het verloop, de
                      tabellen en de sommen om thuis te oefenen; één blad voor
@@ -1296,13 +1296,17 @@ zoals het het vaakst getypt is.
                      antwoorden, answers (uit hoeveel) en status (fluent: vlot,
                      learning: in leren, not seen: nog niet gezien)
 
-Met --facts volgen twee kolommen op de andere: fact ("7 x 8") en how (right:
+Met --facts volgen twee kolommen op de andere: fact (&quot;7 x 8&quot;) en how (right:
 goed, corrected: goed na foute pogingen, passed: overgeslagen).
 </translation>
     </message>
     <message>
         <source>--grids goes with --csv, without --facts.</source>
         <translation>--grids hoort bij --csv, zonder --facts.</translation>
+    </message>
+    <message>
+        <source>%1: %2 facts fluent, the group&apos;s median %3</source>
+        <translation>%1: %2 sommen vlot, mediaan van de groep %3</translation>
     </message>
 </context>
 <context>

@@ -120,13 +120,14 @@ void ReportFactsProgramTest::overviewRanksPupilsAndNamesFactsToTeach()
     // Group 6 in facts alone, ending on day 46330. Fay is quick on 2 x 2 on
     // two days (fluent) and on 7 x 8 in one order only (not fluent: 8 x 7
     // is unseen); Sam is slow on 7 x 8 (7 s); Ann last practised on day 46320.
-    // Group 7's Gus is another pupil, though named like Fay.
+    // Lou practised on one day only, so knows no fact yet. Group 7's Fay is
+    // another pupil, though named like group 6's.
     QTemporaryDir dir;
     const QString facts = Write(dir, "KXB36Facts.txt",
         Batch("Fast^Fay^6^M", 46329, 78, 1000) + Batch("Fast^Fay^6^M", 46330, 78, 1000)
             + Batch("Slow^Sam^6^M", 46329, 78, 7000) + Batch("Slow^Sam^6^M", 46330, 78, 7000)
             + Batch("Away^Ann^6^M", 46319, 78, 2500) + Batch("Away^Ann^6^M", 46320, 78, 2500)
-            + Batch("Fast^Fay^7^M", 46330, 78, 1000));
+            + Batch("Late^Lou^6^M", 46330, 78, 3500) + Batch("Fast^Fay^7^M", 46330, 78, 1000));
     const Run run = Report({ facts });
     QCOMPARE(run.exitCode, 0);
     const QString page = Page(run);
@@ -139,9 +140,9 @@ void ReportFactsProgramTest::overviewRanksPupilsAndNamesFactsToTeach()
     const QString section
         = page.mid(overview, page.indexOf(QStringLiteral("</section>"), overview) - overview);
 
-    // Fluent: Fay 2 x 2 (one of the 100), Ann 2 x 2, Sam 2 x 2; median 1.
+    // Fluent: Fay 2 x 2 (one of the 100), Ann 2 x 2, Sam 2 x 2, Lou none.
     QVERIFY2(section.contains(QStringLiteral("multiplication: median 1 of 100 facts fluent "
-                                             "(middle half 1 to 1, all 1 to 1)")),
+                                             "(middle half 0.8 to 1, all 0 to 1)")),
         qPrintable(section));
     // Ranked: a reason first, then the fewest facts fluent; each name links
     // to the pupil's section.
@@ -155,14 +156,17 @@ void ReportFactsProgramTest::overviewRanksPupilsAndNamesFactsToTeach()
         QVERIFY(page.contains(QStringLiteral("<div class=\"pupil\" id=\"%1\">\n<h3>%2</h3>")
                                   .arg(next.captured(1), next.captured(2))));
     }
-    // (Ann and Sam: one reason each, one fact fluent each, so in the page's order.)
+    // (Lou, Ann and Sam: one reason each; Lou knows fewer facts; Ann and Sam
+    // as many, so in the page's order.)
     QCOMPARE(ranked,
-        QStringList({ QStringLiteral("Away, Ann:not practised for 10 days"),
+        QStringList({ QStringLiteral("Late, Lou:multiplication: 0 facts fluent, the group's "
+                                     "median 1"),
+            QStringLiteral("Away, Ann:not practised for 10 days"),
             QStringLiteral("Slow, Sam:1 fact over 6 s"), QStringLiteral("Fast, Fay:") }));
     // To teach first: 7 x 8, which no pupil is fluent in (8 x 7 is unseen)
     // and Sam is slow on; 2 x 2 is fluent for all.
-    QVERIFY2(section.contains(QStringLiteral("<ol class=\"next\">\n<li>7 × 8: 3 of 3 pupils not "
-                                             "fluent; their median 2.5 s</li>")),
+    QVERIFY2(section.contains(QStringLiteral("<ol class=\"next\">\n<li>7 × 8: 4 of 4 pupils not "
+                                             "fluent; their median 3.0 s</li>")),
         qPrintable(section));
     QVERIFY(!section.contains(QStringLiteral("<li>2 × 2")));
 
