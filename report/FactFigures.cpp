@@ -135,8 +135,74 @@ void FactFigures::add(std::uint32_t pupil, const FactRecord::ReadLine& line, int
         line.milliseconds,
         static_cast<std::uint16_t>(std::min<std::uint32_t>(line.wrongTries, UINT16_MAX)), 1, 1 };
     answers->add(FactNumber(line.left, line.right), answer, day, file);
+    if (pupil >= m_fluency.size())
+        m_fluency.resize(pupil + 1);
+    std::unique_ptr<FluencyWeeks>& weeks = m_fluency[pupil][operation];
+    if (!weeks)
+        weeks = std::make_unique<FluencyWeeks>();
+    weeks->add(WeekOf(line.day), line.left, line.right,
+        Fluency::Answer(line.day, line.thousandths, line.row, line.milliseconds, line.wrongTries,
+            line.passedOver, line.left > line.right));
     m_firstDay = m_firstDay < 0 ? day : std::min(m_firstDay, day);
     m_lastDay = std::max(m_lastDay, day);
+}
+
+const FluencyWeeks* FactFigures::fluency(std::uint32_t pupil, Operation operation) const
+{
+    return pupil < m_fluency.size() ? m_fluency[pupil][operation].get() : nullptr;
+}
+
+void FluencyWeeks::add(std::int32_t week, int left, int right, Fluency::Answer answer)
+{
+    // A file holds weeks in order: the week of the line before, mostly.
+    m_now.reset(); // a line after the page asked: worked out again
+    if (week != m_lastWeek) {
+        if (m_weeks.empty()) {
+            m_firstWeek = week;
+        } else if (week < m_firstWeek) {
+            std::vector<std::unique_ptr<Fluency::OperationFacts>> weeks(
+                size_t(m_firstWeek - week) + m_weeks.size());
+            std::move(m_weeks.begin(), m_weeks.end(), weeks.end() - m_weeks.size());
+            m_weeks = std::move(weeks);
+            m_firstWeek = week;
+        }
+        const auto index = size_t(week - m_firstWeek);
+        if (index >= m_weeks.size())
+            m_weeks.resize(index + 1);
+        if (!m_weeks[index])
+            m_weeks[index] = std::make_unique<Fluency::OperationFacts>();
+        m_last = m_weeks[index].get();
+        m_lastWeek = week;
+    }
+    m_last->add(left, right, answer);
+}
+
+void FluencyWeeks::mergeWeeks(int thresholdMilliseconds) const
+{
+    auto state = std::make_unique<Fluency::OperationFacts>();
+    m_points.clear();
+    for (size_t i = 0; i < m_weeks.size(); ++i) {
+        if (m_weeks[i])
+            state->merge(*m_weeks[i]);
+        m_points.push_back(
+            Point { m_firstWeek + std::int32_t(i), state->fluentCount(thresholdMilliseconds) });
+    }
+    m_now = std::move(state);
+    m_pointsThreshold = thresholdMilliseconds;
+}
+
+const std::vector<FluencyWeeks::Point>& FluencyWeeks::fluentByWeek(int thresholdMilliseconds) const
+{
+    if (!m_now || m_pointsThreshold != thresholdMilliseconds)
+        mergeWeeks(thresholdMilliseconds);
+    return m_points;
+}
+
+const Fluency::OperationFacts& FluencyWeeks::now() const
+{
+    if (!m_now)
+        mergeWeeks(Fluency::DefaultThresholdMilliseconds);
+    return *m_now;
 }
 
 const FactAnswers* FactFigures::of(std::uint32_t pupil, Operation operation) const

@@ -6,10 +6,12 @@
 // pupil and fact, never per line, so that a school's year of facts files
 // takes no more memory than a week's.
 
+#include "records/FactHistory.h"
 #include "records/FactRecord.h"
 #include "report/Progress.h"
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -107,12 +109,54 @@ private:
     std::int32_t m_lastDay = -1;
 };
 
+// Weeks start on Monday; week n holds the days WeekStart(n) to WeekStart(n) + 6.
+inline std::int32_t WeekOf(qint64 day)
+{
+    // Day 2 (1 January 1900) was a Monday; floor division for days before it.
+    const qint64 shifted = day - 2;
+    return static_cast<std::int32_t>(shifted >= 0 ? shifted / 7 : (shifted - 6) / 7);
+}
+inline qint64 WeekStart(std::int32_t week) { return qint64(week) * 7 + 2; }
+
+// A pupil's facts of one operation as focused practice sees them
+// (Fluency), kept week by week: the lines of each week in a state of their
+// own. Since states merge exactly whatever order the lines came in, the
+// state at the end of any week is the merge of the weeks up to it.
+class FluencyWeeks {
+public:
+    void add(std::int32_t week, int left, int right, Fluency::Answer answer);
+    bool any() const { return !m_weeks.empty(); }
+    // Per week from the first with an answer to the last, the facts fluent
+    // (of 100) at its end.
+    struct Point {
+        std::int32_t week;
+        int fluent;
+    };
+    const std::vector<Point>& fluentByWeek(int thresholdMilliseconds) const;
+    // Every answer up to now.
+    const Fluency::OperationFacts& now() const;
+
+private:
+    void mergeWeeks(int thresholdMilliseconds) const;
+
+    std::int32_t m_firstWeek = 0;
+    std::vector<std::unique_ptr<Fluency::OperationFacts>> m_weeks; // from m_firstWeek on
+    // Worked out once all lines are in, since the page asks many times.
+    mutable std::unique_ptr<Fluency::OperationFacts> m_now;
+    mutable std::vector<Point> m_points;
+    mutable int m_pointsThreshold = -1;
+    Fluency::OperationFacts* m_last = nullptr; // the week of the last answer
+    std::int32_t m_lastWeek = INT32_MIN;
+};
+
 class FactFigures : public FactSink {
 public:
     void add(std::uint32_t pupil, const FactRecord::ReadLine& line, int file) override;
 
     // The pupil's facts of the operation, or null when there are none.
     const FactAnswers* of(std::uint32_t pupil, Operation operation) const;
+    // The same as focused practice sees them, or null.
+    const FluencyWeeks* fluency(std::uint32_t pupil, Operation operation) const;
     // Fact lines read, every one, repeats included.
     qint64 lines() const { return m_lines; }
     // The first and last days in any facts file, -1 when none was read.
@@ -122,6 +166,7 @@ public:
 private:
     // By pupil number, then operation; allocated for pupils with facts only.
     std::vector<std::array<std::unique_ptr<FactAnswers>, OperationCount>> m_pupils;
+    std::vector<std::array<std::unique_ptr<FluencyWeeks>, OperationCount>> m_fluency;
     qint64 m_lines = 0;
     std::int32_t m_firstDay = -1;
     std::int32_t m_lastDay = -1;

@@ -20,6 +20,8 @@ const char FactsStyle[] = R"(
 .heat .frame { fill: none; stroke: #666; stroke-width: 1; }
 .heat .guide-mark { stroke: #111; stroke-width: 2; }
 .heat .guide-label { fill: #111; }
+.heat .fluent { fill: none; stroke: #000; stroke-width: 2.5; }
+.heat .tick { font-size: 9px; font-weight: bold; }
 .fact-lists { min-width: 14em; max-width: 24em; }
 .fact-lists h4 { font-size: 0.95em; margin: 0.3em 0 0.1em; }
 .fact-lists ol, .fact-lists ul { margin: 0.1em 0 0.5em; padding-left: 1.6em; }
@@ -28,6 +30,16 @@ const char FactsStyle[] = R"(
 h4.grid-title { font-size: 0.95em; font-weight: normal; margin: 0.8em 0 0; }
 @media print {
   .facts { break-inside: avoid; page-break-inside: avoid; }
+  /* A pupil's two grids side by side, their lists under them, so that a
+     pupil takes half a page or so. */
+  .pupil-facts { display: flex; gap: 5mm; align-items: flex-start; }
+  .pupil-facts .operation-facts { flex: 1 1 0; min-width: 0; }
+  .pupil-facts .facts { display: block; margin: 0; }
+  .pupil-facts .heat { max-width: 70mm; }
+  .pupil-facts .fact-lists { font-size: 7.5pt; max-width: none; min-width: 0; }
+  .pupil-facts .fact-lists h4 { font-size: 7.5pt; }
+  .pupil-facts .fact-lists ol, .pupil-facts .fact-lists ul { columns: 2; margin: 0; }
+  .fluent-count { margin: 0; }
   h4.grid-title { break-after: avoid; page-break-after: avoid; }
 }
 )";
@@ -36,16 +48,20 @@ namespace {
 
     QString DateText(qint64 day) { return LogRecord::DateOfDayCount(day).toString(Qt::ISODate); }
 
-    QString Name(const Pupil& pupil)
-    {
-        const QString surname = Text(pupil.surname).trimmed();
-        const QString firstName = Text(pupil.firstName).trimmed();
-        const QString name = surname.isEmpty() || firstName.isEmpty()
-            ? surname + firstName
-            : surname % QStringLiteral(", ") % firstName;
-        return name.isEmpty() ? QCoreApplication::translate("Report", "(no name given)")
-                              : name.toHtmlEscaped();
-    }
+} // namespace
+
+QString NameHtml(const Pupil& pupil)
+{
+    const QString surname = Text(pupil.surname).trimmed();
+    const QString firstName = Text(pupil.firstName).trimmed();
+    const QString name = surname.isEmpty() || firstName.isEmpty()
+        ? surname + firstName
+        : surname % QStringLiteral(", ") % firstName;
+    return name.isEmpty() ? QCoreApplication::translate("Report", "(no name given)")
+                          : name.toHtmlEscaped();
+}
+
+namespace {
 
     std::uint32_t NumberOf(const Progress& progress, const Pupil& pupil)
     {
@@ -72,21 +88,6 @@ namespace {
         if (facts.size() > count)
             facts.resize(count);
         return facts;
-    }
-
-    qint64 LastDayOf(const Progress& progress, const Pupil& pupil, const FactsInput& facts)
-    {
-        qint64 last = -1;
-        for (const auto& batches : pupil.batches) {
-            if (!batches.empty())
-                last = std::max<qint64>(last, batches.back().day);
-        }
-        for (int operation = 0; operation < OperationCount && facts.figures; ++operation) {
-            if (const FactAnswers* answers
-                = facts.figures->of(NumberOf(progress, pupil), static_cast<Operation>(operation)))
-                last = std::max<qint64>(last, answers->lastDay());
-        }
-        return last;
     }
 
     // Why the pupil needs attention, one text per reason; empty when not.
@@ -154,7 +155,7 @@ namespace {
         for (const Pupil* pupil : group) {
             const QStringList reasons = Reasons(progress, *pupil, facts, quiet.from);
             if (!reasons.isEmpty())
-                rows += QStringLiteral("<tr><td>") % Name(*pupil) % QStringLiteral("</td><td>")
+                rows += QStringLiteral("<tr><td>") % NameHtml(*pupil) % QStringLiteral("</td><td>")
                     % reasons.join(QStringLiteral("; ")).toHtmlEscaped()
                     % QStringLiteral("</td></tr>\n");
         }
@@ -181,15 +182,31 @@ namespace {
     // A grid with its lists beside it.
     // A grid with its heading above it and its lists beside it.
     QString FactsBlock(Operation operation, const FactGrid& grid, const QString& heading,
-        const QString& title, const QString& lists)
+        const QString& title, const QString& lists, const FluentCells* fluent = nullptr)
     {
-        return QStringLiteral("<h4 class=\"grid-title\">") % heading
-            % QStringLiteral("</h4>\n<div class=\"facts\">\n") % HeatMapSvg(operation, grid, title)
+        return QStringLiteral("<div class=\"operation-facts\">\n<h4 class=\"grid-title\">")
+            % heading % QStringLiteral("</h4>\n<div class=\"facts\">\n")
+            % HeatMapSvg(operation, grid, title, fluent)
             % QStringLiteral("\n<div class=\"fact-lists\">\n") % lists
-            % QStringLiteral("</div>\n</div>\n");
+            % QStringLiteral("</div>\n</div>\n</div>\n");
     }
 
 } // namespace
+
+qint64 LastDayOf(const Progress& progress, const Pupil& pupil, const FactsInput& facts)
+{
+    qint64 last = -1;
+    for (const auto& batches : pupil.batches) {
+        if (!batches.empty())
+            last = std::max<qint64>(last, batches.back().day);
+    }
+    for (int operation = 0; operation < OperationCount && facts.figures; ++operation) {
+        if (const FactAnswers* answers
+            = facts.figures->of(NumberOf(progress, pupil), static_cast<Operation>(operation)))
+            last = std::max<qint64>(last, answers->lastDay());
+    }
+    return last;
+}
 
 QuietRule QuietRuleOf(const FactsInput& facts)
 {
@@ -353,12 +370,31 @@ QString PupilFactsHtml(const Progress& progress, const Pupil& pupil, const Facts
         const QString heading = kind == Addition
             ? QCoreApplication::translate("Report", "Addition: recent seconds per fact")
             : QCoreApplication::translate("Report", "Multiplication: recent seconds per fact");
+        // Fluent, learning or not yet seen, as focused practice takes it.
+        FluentCells fluent {};
+        int fluentCount = 0;
+        if (const FluencyWeeks* weeks = facts.figures->fluency(NumberOf(progress, pupil), kind)) {
+            const Fluency::OperationFacts& state = weeks->now();
+            for (int fact = 0; fact < FactCount; ++fact)
+                fluent[fact] = state.fluent(Fluency::FactIndex(fact / FactRecord::OperandCount,
+                                                fact % FactRecord::OperandCount),
+                    facts.thresholdMilliseconds);
+            fluentCount = state.fluentCount(facts.thresholdMilliseconds);
+        }
+        lists = QStringLiteral("<p class=\"fluent-count\">")
+            % QCoreApplication::translate("Report",
+                "Fluent: %1 of 100 facts, framed with a \u2713. An empty cell: not yet seen; the "
+                "others are being learnt.")
+                  .arg(fluentCount)
+            % QStringLiteral("</p>\n") % lists;
         html += FactsBlock(kind, grid, heading,
             QCoreApplication::translate("Report", "Recent seconds per %1 fact of %2")
                 .arg(OperationWord(kind), name),
-            lists);
+            lists, &fluent);
     }
-    return html;
+    return html.isEmpty()
+        ? html
+        : QStringLiteral("<div class=\"pupil-facts\">\n") % html % QStringLiteral("</div>\n");
 }
 
 } // namespace Report

@@ -32,7 +32,17 @@ struct FactsInput {
     // The last day of practice in the files that is not after today (see
     // LogReader::lastDayOfPractice), -1 when none.
     qint64 lastDayOfPractice = -1;
+    // A fact is fluent as focused practice takes it (Fluency), with this
+    // threshold: the shared folder's kxb36-practice.ini, or 3 s.
+    int thresholdMilliseconds = Fluency::DefaultThresholdMilliseconds;
+    // Focused practice is on, so only check batches give comparable times.
+    bool focused = false;
 };
+
+// "Smith, Alex", escaped for the page.
+QString NameHtml(const Pupil& pupil);
+// The last day the pupil practised, in the logs or the facts files; -1 when none.
+qint64 LastDayOf(const Progress& progress, const Pupil& pupil, const FactsInput& facts);
 
 // The page's style for these parts.
 extern const char FactsStyle[];

@@ -125,7 +125,8 @@ QString CellText(const RecentTime& time)
     return seconds < 9.95 ? QString::number(seconds, 'f', 1) : QString::number(seconds, 'f', 0);
 }
 
-QString HeatMapSvg(Operation operation, const FactGrid& grid, const QString& title)
+QString HeatMapSvg(
+    Operation operation, const FactGrid& grid, const QString& title, const FluentCells* fluent)
 {
     const QString sign = operation == Addition ? QStringLiteral("+") : QStringLiteral("\u00d7");
     QString svg;
@@ -182,6 +183,16 @@ QString HeatMapSvg(Operation operation, const FactGrid& grid, const QString& tit
                    .arg(y + CellHeight / 2 + 4)
                    .arg(step >= FirstDarkStep ? QStringLiteral(" fill=\"#fff\"") : QString())
             % CellText(time) % QStringLiteral("</text>\n");
+        if (fluent && (*fluent)[fact])
+            svg += QStringLiteral(
+                "<rect class=\"fluent\" x=\"%1\" y=\"%2\" width=\"%3\" "
+                "height=\"%4\"/><text class=\"tick\" x=\"%5\" y=\"%6\">\u2713</text>\n")
+                       .arg(x + 1.5)
+                       .arg(y + 1.5)
+                       .arg(Cell - 3)
+                       .arg(CellHeight - 3)
+                       .arg(x + 3)
+                       .arg(y + 10);
     }
     svg += QStringLiteral("<rect class=\"frame\" x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"/>\n")
                .arg(Left)

@@ -23,7 +23,13 @@ FactGrid GridOf(const FactAnswers& answers);
 // fact mostly passed over, nothing for a fact not yet answered.
 QString CellText(const RecentTime& time);
 
-// An <svg> element; title names the grid for a screen reader.
-QString HeatMapSvg(Operation operation, const FactGrid& grid, const QString& title);
+// Per cell, whether the fact is fluent (Fluency).
+using FluentCells = std::array<bool, FactCount>;
+
+// An <svg> element; title names the grid for a screen reader. A fluent
+// cell, where fluent is given, has a heavy frame and a tick, so that it
+// shows in grey too.
+QString HeatMapSvg(Operation operation, const FactGrid& grid, const QString& title,
+    const FluentCells* fluent = nullptr);
 
 } // namespace Report

@@ -2,8 +2,10 @@
 #include "report/Page.h"
 
 #include "report/Chart.h"
+#include "report/Overview.h"
 
 #include "records/Language.h"
+#include "records/PupilKey.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -40,12 +42,34 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
 .chart .guide { stroke: #2b8a3e; stroke-width: 1.5; stroke-dasharray: 2 3; }
 .chart .guide-label { fill: #2b8a3e; }
 .passed td { font-size: 0.9em; }
+.typed { white-space: pre; font-family: monospace; }
+.spellings { font-size: 0.9em; margin: 0.2em 0; }
+.trend { display: flex; gap: 1em; }
+.trend .chart { width: 49%; }
+.trend-words { margin: 0.2em 0; }
+.sheet h1 { margin-bottom: 0; }
+.sheet h2 { margin-top: 0.8em; }
+nav.contents ul { columns: 3; margin: 0.2em 0; }
+.overview .figures { margin: 0.3em 0; padding-left: 1.4em; }
+.ranked td { white-space: normal; padding: 0.05em 0.4em; }
+.ranked td:first-child { white-space: nowrap; }
+ol.next { margin: 0.1em 0 0.4em; columns: 2; }
+.overview h3 { margin: 0.6em 0 0.1em; }
 .unread h2 { color: #a61e1e; border-bottom-color: #a61e1e; }
 @media print {
-  body { margin: 0; max-width: none; font-size: 10pt; }
+  @page { size: A4; margin: 10mm 12mm; }
+  body { margin: 0; max-width: none; font-size: 9pt; }
+  .pupil { border-top: 1px solid #888; padding-top: 1mm; }
+  .pupil h3 { margin: 0.2em 0; }
+  .trend .chart { max-height: 32mm; }
+  .chart { max-height: 45mm; }
   table { font-size: 8.5pt; }
   section.group { break-before: page; page-break-before: always; }
-  section.group:first-of-type { break-before: auto; page-break-before: auto; }
+  section.sheet + section.sheet { break-before: page; page-break-before: always; }
+  section.overview { break-before: page; page-break-before: always; }
+  section.overview:first-of-type { break-before: auto; page-break-before: auto; }
+  nav.contents ul, .fluent-rule { display: none; }
+  a { color: inherit; text-decoration: none; }
   h2, h3 { break-after: avoid; page-break-after: avoid; }
   thead { display: table-header-group; }
   tr { break-inside: avoid; page-break-inside: avoid; }
@@ -77,6 +101,29 @@ th.multiplication { border-top: 3px solid #1c5fb0; }
     }
 
     void Put(QIODevice& out, const QString& text) { out.write(text.toUtf8()); }
+
+    // The other ways the pupil's name was typed, each in quotes with its
+    // blanks kept, so that a teacher sees what was joined.
+    QString SpellingsHtml(const Pupil& pupil)
+    {
+        if (pupil.spellings.size() < 2)
+            return QString();
+        QStringList typed;
+        for (const Spelling& spelling : pupil.spellings) {
+            if (spelling.surname == pupil.surname && spelling.firstName == pupil.firstName
+                && spelling.group == pupil.group)
+                continue;
+            typed << QStringLiteral("<span class=\"typed\">\u201c")
+                    % Escaped(Text(spelling.surname)) % QStringLiteral(", ")
+                    % Escaped(Text(spelling.firstName)) % QStringLiteral("\u201d</span>");
+        }
+        return QStringLiteral("<p class=\"spellings\">")
+            % QCoreApplication::translate("Report",
+                "Also typed as %1; counted as one pupil, since names are matched without regard "
+                "to case, blanks or how accents are typed.")
+                  .arg(typed.join(QStringLiteral(", ")))
+            % QStringLiteral("</p>\n");
+    }
 
     QString FigureCells(const std::vector<Batch>& batches)
     {
@@ -314,28 +361,32 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
 
     const std::vector<const Pupil*> ordered = progress.pupilsInOrder();
     const QuietRule quiet = QuietRuleOf(facts);
+    Groups groups;
     for (auto begin = ordered.begin(); begin != ordered.end();) {
         const auto end = std::find_if(begin, ordered.end(),
             [&](const Pupil* pupil) { return pupil->group != (*begin)->group; });
-        const std::vector<const Pupil*> group(begin, end);
+        groups.emplace_back(begin, end);
+        begin = end;
+    }
+    WriteOverview(out, progress, groups, facts, quiet);
+    for (size_t index = 0; index < groups.size(); ++index) {
+        const std::vector<const Pupil*>& group = groups[index];
         Put(out,
-            QStringLiteral("<section class=\"group\">\n<h2>") % GroupHeading((*begin)->group)
-                % QStringLiteral("</h2>\n"));
+            QStringLiteral("<section class=\"group\" id=\"%1\">\n<h2>").arg(GroupAnchor(int(index)))
+                % GroupHeading(group.front()->group) % QStringLiteral("</h2>\n"));
         WriteGroupTable(out, group);
+        Put(out, GroupTrendHtml(progress, group, facts));
         Put(out, GroupFactsHtml(progress, group, facts, quiet));
         for (const Pupil* pupil : group) {
-            const QString name = Text(pupil->firstName) % QLatin1Char(' ') % Text(pupil->surname);
             Put(out,
-                QStringLiteral("<div class=\"pupil\">\n<h3>") % Shown(pupil->surname)
-                    % QStringLiteral(", ") % Shown(pupil->firstName) % QStringLiteral("</h3>\n")
-                    % ChartSvg(*pupil,
-                        QCoreApplication::translate("Report", "Seconds per batch of %1")
-                            .arg(name.trimmed()))
-                    % QStringLiteral("\n") % PupilFactsHtml(progress, *pupil, facts)
-                    % QStringLiteral("</div>\n"));
+                QStringLiteral("<div class=\"pupil\" id=\"%1\">\n<h3>")
+                        .arg(PupilAnchor(progress, *pupil))
+                    % Shown(pupil->surname) % QStringLiteral(", ") % Shown(pupil->firstName)
+                    % QStringLiteral("</h3>\n") % SpellingsHtml(*pupil)
+                    % PupilTrendHtml(progress, *pupil, facts)
+                    % PupilFactsHtml(progress, *pupil, facts) % QStringLiteral("</div>\n"));
         }
         Put(out, QStringLiteral("</section>\n"));
-        begin = end;
     }
     WritePassedOver(out, passedOver);
     Put(out, QStringLiteral("</body>\n</html>\n"));
@@ -372,6 +423,68 @@ void WriteCsv(QIODevice& out, const Progress& progress)
         }
     }
     Put(out, rows);
+}
+
+std::vector<const Pupil*> PupilsNamed(const Progress& progress, const QString& name)
+{
+    const qsizetype comma = name.indexOf(QLatin1Char(','));
+    const QString key = PupilKey::Key(name.left(comma < 0 ? name.size() : comma),
+        comma < 0 ? QString() : name.mid(comma + 1), QString());
+    std::vector<const Pupil*> named;
+    for (const Pupil* pupil : progress.pupilsInOrder()) {
+        if (PupilKey::Key(Text(pupil->surname), Text(pupil->firstName), QString()) == key)
+            named.push_back(pupil);
+    }
+    return named;
+}
+
+void WriteSheets(QIODevice& out, const Progress& progress, const std::vector<const Pupil*>& pupils,
+    const FactsInput& facts)
+{
+    Put(out,
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"") % Language::current()
+            % QStringLiteral("\">\n<head>\n<meta charset=\"utf-8\">\n<title>")
+            % QCoreApplication::translate("Report", "KXB36 practice sheet")
+            % QStringLiteral("</title>\n<style>") % QLatin1String(Style) % QLatin1String(FactsStyle)
+            % QStringLiteral("</style>\n</head>\n<body>\n"));
+    for (const Pupil* pupil : pupils) {
+        QString html = QStringLiteral("<section class=\"sheet\">\n<h1>")
+            % QCoreApplication::translate("Report", "Practice sheet: %1")
+                  .arg(QString(Text(pupil->firstName).simplified() % QLatin1Char(' ')
+                      % Text(pupil->surname).simplified())
+                           .trimmed()
+                           .toHtmlEscaped())
+            % QStringLiteral("</h1>\n<p>") % GroupHeading(pupil->group) % QStringLiteral("</p>\n")
+            % PupilTrendHtml(progress, *pupil, facts);
+        QString home;
+        for (int operation = 0; operation < OperationCount; ++operation) {
+            const auto kind = static_cast<Operation>(operation);
+            QStringList listed;
+            for (const FactToTeach& next : FactsToTeachNext(progress, { pupil }, facts, kind, 10)) {
+                const int smaller = Fluency::Smaller(next.fact);
+                const int larger = Fluency::Larger(next.fact);
+                listed << (smaller == larger
+                        ? FactText(kind, FactNumber(smaller, larger))
+                        : QCoreApplication::translate("Report", "%1 and %2")
+                              .arg(FactText(kind, FactNumber(smaller, larger)),
+                                  FactText(kind, FactNumber(larger, smaller))));
+            }
+            if (!listed.isEmpty())
+                home += QStringLiteral("<li>") % OperationWord(kind) % QStringLiteral(": ")
+                    % listed.join(QStringLiteral("; ")) % QStringLiteral("</li>\n");
+        }
+        if (!home.isEmpty())
+            html += QStringLiteral("<h2>")
+                % QCoreApplication::translate("Report", "Facts to practise at home")
+                % QStringLiteral("</h2>\n<p>")
+                % QCoreApplication::translate("Report",
+                    "The facts not yet known by heart, the most needed first: a few minutes a day, "
+                    "saying each fact and its answer aloud, helps more than a long time once.")
+                % QStringLiteral("</p>\n<ul class=\"home\">\n") % home % QStringLiteral("</ul>\n");
+        html += PupilFactsHtml(progress, *pupil, facts) % QStringLiteral("</section>\n");
+        Put(out, html);
+    }
+    Put(out, QStringLiteral("</body>\n</html>\n"));
 }
 
 } // namespace Report

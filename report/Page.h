@@ -35,6 +35,16 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
     const std::vector<PassedOver>& passedOver, const FactsInput& facts = {},
     const ToCheck& check = {});
 
+// The pupils named "SURNAME, FIRST NAME" (or "SURNAME" for a pupil with no
+// first name), matched as pupils are (PupilKey), in every group; in the
+// page's order.
+std::vector<const Pupil*> PupilsNamed(const Progress& progress, const QString& name);
+
+// A sheet per pupil for their parents, each on one printed page: their
+// trend, their grids and the facts to practise at home.
+void WriteSheets(QIODevice& out, const Progress& progress, const std::vector<const Pupil*>& pupils,
+    const FactsInput& facts);
+
 // "check the clock of the computer that wrote FILE: ...", for standard error.
 QString ClockText(const DatedAhead& clock, QDate today);
 

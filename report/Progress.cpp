@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/Progress.h"
 
+#include "records/PupilKey.h"
+
 #include <QCollator>
 #include <QCoreApplication>
 
@@ -82,6 +84,7 @@ void Progress::add(const LogRecord::ReadLine& line)
     const std::uint32_t pupil
         = pupilNumber(line.fields[Surname], line.fields[FirstName], line.fields[Group]);
     ++m_batchLines;
+    ++m_pupils[pupil].spellings[m_lastSpelling].batches;
     const Operation operation = line.operation == 'A' ? Addition : Multiplication;
     m_pupils[pupil].batches[operation].push_back(batch);
 }
@@ -89,9 +92,21 @@ void Progress::add(const LogRecord::ReadLine& line)
 std::optional<std::uint32_t> Progress::findPupil(
     QByteArrayView surname, QByteArrayView firstName, QByteArrayView group)
 {
+    return find(surname, firstName, group, false);
+}
+
+std::uint32_t Progress::pupilNumber(
+    QByteArrayView surname, QByteArrayView firstName, QByteArrayView group)
+{
+    return *find(surname, firstName, group, true);
+}
+
+std::optional<std::uint32_t> Progress::find(
+    QByteArrayView surname, QByteArrayView firstName, QByteArrayView group, bool add)
+{
     // A facts file has twenty lines in a row for one pupil.
     if (m_lastPupil < m_pupils.size()) {
-        const Pupil& last = m_pupils[m_lastPupil];
+        const Spelling& last = m_pupils[m_lastPupil].spellings[m_lastSpelling];
         if (last.surname == surname && last.firstName == firstName && last.group == group)
             return m_lastPupil;
     }
@@ -99,25 +114,32 @@ std::optional<std::uint32_t> Progress::findPupil(
     AppendKeyPart(m_key, surname);
     AppendKeyPart(m_key, firstName);
     AppendKeyPart(m_key, group);
-    const auto found = m_pupilNumbers.find(m_key);
-    if (found == m_pupilNumbers.end())
+    if (const auto found = m_pupilNumbers.find(m_key); found != m_pupilNumbers.end()) {
+        std::tie(m_lastPupil, m_lastSpelling) = found->second;
+        return m_lastPupil;
+    }
+    // Bytes not read before: the same pupil typed otherwise, or a new one.
+    const QString key = PupilKey::KeyOfFields(surname, firstName, group);
+    const auto known = m_pupilKeys.find(key);
+    if (known == m_pupilKeys.end() && !add)
         return {};
-    m_lastPupil = found->second;
-    return m_lastPupil;
-}
-
-std::uint32_t Progress::pupilNumber(
-    QByteArrayView surname, QByteArrayView firstName, QByteArrayView group)
-{
-    if (const auto known = findPupil(surname, firstName, group))
-        return *known;
-    // findPupil left the pupil's key in m_key.
-    const auto number = static_cast<std::uint32_t>(m_pupils.size());
-    m_pupilNumbers.emplace(m_key, number);
-    m_pupils.push_back(
-        Pupil { surname.toByteArray(), firstName.toByteArray(), group.toByteArray(), {} });
-    m_ended.push_back({});
+    std::uint32_t number;
+    if (known != m_pupilKeys.end()) {
+        number = known->second;
+    } else {
+        number = static_cast<std::uint32_t>(m_pupils.size());
+        m_pupilKeys.emplace(key, number);
+        m_pupils.push_back(
+            Pupil { surname.toByteArray(), firstName.toByteArray(), group.toByteArray(), {}, {} });
+        m_ended.push_back({});
+    }
+    std::vector<Spelling>& spellings = m_pupils[number].spellings;
+    const auto spelling = static_cast<std::uint32_t>(spellings.size());
+    spellings.push_back(
+        Spelling { surname.toByteArray(), firstName.toByteArray(), group.toByteArray(), 0 });
+    m_pupilNumbers.emplace(m_key, std::pair { number, spelling });
     m_lastPupil = number;
+    m_lastSpelling = spelling;
     return number;
 }
 
@@ -162,6 +184,12 @@ void Progress::finish()
     endOfLog();
     qint64 counted = 0;
     for (Pupil& pupil : m_pupils) {
+        // Shown as typed most often; on a tie, as first read.
+        const Spelling& most = *std::max_element(pupil.spellings.begin(), pupil.spellings.end(),
+            [](const Spelling& a, const Spelling& b) { return a.batches < b.batches; });
+        pupil.surname = most.surname;
+        pupil.firstName = most.firstName;
+        pupil.group = most.group;
         for (std::vector<Batch>& batches : pupil.batches) {
             batches.shrink_to_fit();
             counted += static_cast<qint64>(batches.size());
@@ -207,6 +235,11 @@ QByteArrayView Progress::age(const Batch& batch) const { return m_details.at(bat
 QByteArrayView Progress::monthsSinceBirthday(const Batch& batch) const
 {
     return m_details.at(batch.details).second;
+}
+
+QString PupilAnchor(const Progress& progress, const Pupil& pupil)
+{
+    return QStringLiteral("pupil-%1").arg(progress.numberOf(pupil));
 }
 
 } // namespace Report

@@ -39,12 +39,25 @@ struct Batch {
     friend auto operator<=>(const Batch&, const Batch&) = default;
 };
 
-// A pupil is the surname, first name and group as typed, byte for byte.
+// One way a pupil's name was typed, and how many batch lines used it.
+struct Spelling {
+    QByteArray surname;
+    QByteArray firstName;
+    QByteArray group;
+    qint64 batches = 0;
+};
+
+// A pupil: the same surname, first name and group however they were typed
+// (PupilKey: case, blanks, composed accents). surname, firstName and group
+// are the spelling used most (after finish(); the first one before).
 struct Pupil {
     QByteArray surname;
     QByteArray firstName;
     QByteArray group;
     std::array<std::vector<Batch>, OperationCount> batches;
+    // Every spelling, the first read first; more than one when names were
+    // joined.
+    std::vector<Spelling> spellings;
 };
 
 // A pupil's fields as text.
@@ -88,6 +101,11 @@ public:
     void finish();
 
     const std::vector<Pupil>& pupils() const { return m_pupils; }
+    // The pupil's place in pupils().
+    std::uint32_t numberOf(const Pupil& pupil) const
+    {
+        return static_cast<std::uint32_t>(&pupil - m_pupils.data());
+    }
     // The pupils in the order a teacher looks for them: by group (6 before
     // 10), then surname and first name.
     std::vector<const Pupil*> pupilsInOrder() const;
@@ -101,6 +119,8 @@ public:
 
 private:
     std::uint32_t detailsNumber(const LogRecord::ReadLine& line);
+    std::optional<std::uint32_t> find(
+        QByteArrayView surname, QByteArrayView firstName, QByteArrayView group, bool add);
 
     std::vector<Pupil> m_pupils;
     // Per pupil and operation, how many of its batches come from the logs
@@ -108,12 +128,19 @@ private:
     std::vector<std::array<std::uint32_t, OperationCount>> m_ended;
     qint64 m_batchLines = 0;
     qint64 m_repeatedLines = 0;
-    std::unordered_map<std::string, std::uint32_t> m_pupilNumbers;
+    // The fields as the file's bytes, to the pupil and spelling: the same
+    // bytes come back on thousands of lines, and PupilKey runs once for them.
+    std::unordered_map<std::string, std::pair<std::uint32_t, std::uint32_t>> m_pupilNumbers;
+    std::unordered_map<QString, std::uint32_t> m_pupilKeys;
     // Distinct (age, months) pairs: few, since they change once a month.
     std::vector<std::pair<QByteArray, QByteArray>> m_details;
     std::unordered_map<std::string, std::uint32_t> m_detailsNumbers;
     std::uint32_t m_lastPupil = UINT32_MAX;
+    std::uint32_t m_lastSpelling = 0;
     std::string m_key; // reused, so that looking up a known pupil allocates nothing
 };
+
+// The id of the pupil's section on the page, for links to it.
+QString PupilAnchor(const Progress& progress, const Pupil& pupil);
 
 } // namespace Report

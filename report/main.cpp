@@ -2,6 +2,7 @@
 // kxb36-report: turns results logs copied from the school's computers into a
 // page a teacher reads or prints, or into rows for a spreadsheet.
 #include "records/Language.h"
+#include "records/PracticeSettings.h"
 #include "records/Version.h"
 #include "report/FactRows.h"
 #include "report/LogFiles.h"
@@ -11,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -115,6 +117,37 @@ const char* const Help = QT_TRANSLATE_NOOP("Report",
     "  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html\n"
     "  kxb36-report /mnt/kxb36 -o report.html\n");
 
+// What the page gained after the text above, translated on its own.
+const char* const HelpFirstPage = QT_TRANSLATE_NOOP("Report",
+    "The page opens on an overview of each group, one printed page each: how many\n"
+    "of the 100 facts its pupils know by heart (fluent, as focused practice takes\n"
+    "it: right at the first try within the threshold, and so on two of the last\n"
+    "three days), how far they have come since the first week, its pupils ranked\n"
+    "by need with the reason, and the five facts to teach next. The threshold is\n"
+    "that of kxb36-practice.ini in a folder named (3 s without one).\n"
+    "\n"
+    "      --focused      take only check batches (a pupil's first of an operation\n"
+    "                     on a day) for the weekly batch times, as when focused\n"
+    "                     practice is on; also when kxb36-practice.ini says\n"
+    "                     Practice=focused\n"
+    "\n"
+    "A pupil typed with another case, other blanks or another accent is one pupil\n"
+    "(the group still tells pupils apart), shown as typed most often.\n"
+    "\n"
+    "      --pupil \"SURNAME, FIRST NAME\"\n"
+    "                     write that pupil's sheet for their parents instead of\n"
+    "                     the page, on one printed page: their trend, their grids\n"
+    "                     and the facts to practise at home; one sheet for each\n"
+    "                     group with a pupil of that name\n"
+    "      --grids        with --csv: one row per pupil, operation and fact instead,\n"
+    "                     with surname, first name, group, operation, fact, left,\n"
+    "                     right, median milliseconds of the last five answers,\n"
+    "                     answers (how many it is taken from) and status (fluent,\n"
+    "                     learning or not seen)\n"
+    "\n"
+    "With --facts, two columns follow the others: fact (\"7 x 8\") and how (right,\n"
+    "corrected after wrong tries, or passed).\n");
+
 // Carries on a write that the system took only part of, as at a file-size
 // limit or on a full disk, until it is whole or fails with the system's
 // reason; the report's file then knows of the failure, and a page cut short
@@ -165,6 +198,19 @@ QDate Today()
     return fixed.isValid() ? fixed : QDate::currentDate();
 }
 
+// The teacher's practice settings, from the kxb36-practice.ini of the first
+// folder named that has one: the threshold of a fluent fact, and whether
+// focused practice is on. The defaults without one.
+PracticeSettings PracticeOf(const QStringList& named)
+{
+    for (const QString& name : named) {
+        const QString file = QDir(name).filePath(QLatin1String(PracticeSettings::FolderFileName));
+        if (QFileInfo(name).isDir() && QFileInfo::exists(file))
+            return PracticeSettings::Read(QString(), file, std::nullopt, QString());
+    }
+    return PracticeSettings();
+}
+
 int Fail(const QString& message, int status)
 {
     std::fprintf(stderr, "kxb36-report: %s\n", qUtf8Printable(message));
@@ -186,6 +232,10 @@ int main(int argc, char* argv[])
         QStringLiteral("the report's file"), QStringLiteral("FILE"));
     const QCommandLineOption csv(QStringLiteral("csv"));
     const QCommandLineOption facts(QStringLiteral("facts"));
+    const QCommandLineOption focused(QStringLiteral("focused"));
+    const QCommandLineOption grids(QStringLiteral("grids"));
+    const QCommandLineOption pupil(QStringLiteral("pupil"),
+        QStringLiteral("the pupil whose sheet to write"), QStringLiteral("NAME"));
     const QCommandLineOption notPractisedSince(QStringLiteral("not-practised-since"),
         QStringLiteral("the day from which pupils should have practised"), QStringLiteral("DATE"));
     const QCommandLineOption language(QStringLiteral("lang"),
@@ -193,7 +243,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
     const QCommandLineOption version(
         QStringList { QStringLiteral("v"), QStringLiteral("version") });
-    parser.addOptions({ output, csv, facts, notPractisedSince, language, help, version });
+    parser.addOptions(
+        { output, csv, facts, grids, focused, pupil, notPractisedSince, language, help, version });
     const bool parsed = parser.parse(QCoreApplication::arguments());
     // The computer's language, or the one asked for, before anything is said;
     // a language the report does not speak is said in the computer's.
@@ -207,6 +258,8 @@ int main(int argc, char* argv[])
         return Fail(Language::unknownText(asked) + QLatin1Char(' ') + tryHelp, 2);
     if (parser.isSet(help)) {
         std::fputs(qUtf8Printable(QCoreApplication::translate("Report", Help)), stdout);
+        std::fputs("\n", stdout);
+        std::fputs(qUtf8Printable(QCoreApplication::translate("Report", HelpFirstPage)), stdout);
         return 0;
     }
     if (parser.isSet(version)) {
@@ -223,6 +276,15 @@ int main(int argc, char* argv[])
             2);
     if (parser.isSet(facts) && !parser.isSet(csv))
         return Fail(QCoreApplication::translate("Report", "--facts goes with --csv.")
+                + QLatin1Char(' ') + tryHelp,
+            2);
+    if (parser.isSet(grids) && (!parser.isSet(csv) || parser.isSet(facts)))
+        return Fail(
+            QCoreApplication::translate("Report", "--grids goes with --csv, without --facts.")
+                + QLatin1Char(' ') + tryHelp,
+            2);
+    if (parser.isSet(pupil) && parser.isSet(csv))
+        return Fail(QCoreApplication::translate("Report", "--pupil and --csv do not go together.")
                 + QLatin1Char(' ') + tryHelp,
             2);
     const QDate since = QDate::fromString(parser.value(notPractisedSince), Qt::ISODate);
@@ -284,9 +346,9 @@ int main(int argc, char* argv[])
     Report::Progress progress;
     Report::FactFigures figures;
     Report::FactRows rows;
-    Report::FactSink* sink = !parser.isSet(csv) ? &figures
-        : parser.isSet(facts)                   ? static_cast<Report::FactSink*>(&rows)
-                                                : nullptr;
+    Report::FactSink* sink = !parser.isSet(csv) || parser.isSet(grids) ? &figures
+        : parser.isSet(facts) ? static_cast<Report::FactSink*>(&rows)
+                              : nullptr;
     const QDate today = Today();
     Report::LogReader reader(progress, sink, today);
     // The logs first: a facts file is checked against them.
@@ -310,6 +372,16 @@ int main(int argc, char* argv[])
     // With nothing read there is no report to give.
     if (read == 0)
         return 1;
+
+    // A sheet for a pupil no log names would be empty: nothing is written.
+    std::vector<const Report::Pupil*> sheets;
+    if (parser.isSet(pupil)) {
+        sheets = Report::PupilsNamed(progress, parser.value(pupil));
+        if (sheets.empty())
+            return Fail(QCoreApplication::translate("Report", "no pupil named \"%1\" in the logs.")
+                            .arg(parser.value(pupil)),
+                1);
+    }
 
     // Written whole or not at all: a half-written report would look complete.
     QSaveFile file(parser.value(output));
@@ -343,6 +415,8 @@ int main(int argc, char* argv[])
         if (parser.isSet(facts)) {
             rows.finish();
             rows.writeCsv(*out, progress);
+        } else if (parser.isSet(grids)) {
+            Report::WriteGridsCsv(*out, progress, figures, PracticeOf(named).thresholdMilliseconds);
         } else {
             Report::WriteCsv(*out, progress);
         }
@@ -359,10 +433,17 @@ int main(int argc, char* argv[])
             batchLogs.removeOne(file);
         for (const Report::Unread& entry : unread)
             batchLogs.removeOne(entry.path);
-        const Report::FactsInput factsInput { reader.factsFiles().isEmpty() ? nullptr : &figures,
+        Report::FactsInput factsInput { reader.factsFiles().isEmpty() ? nullptr : &figures,
             reader.factsFiles(), since, reader.lastDayOfPractice() };
-        Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput,
-            Report::ToCheck { today, reader.datedAhead(), unread });
+        const PracticeSettings practice = PracticeOf(named);
+        factsInput.thresholdMilliseconds = practice.thresholdMilliseconds;
+        factsInput.focused
+            = parser.isSet(focused) || practice.mode == PracticeSettings::Mode::Focused;
+        if (parser.isSet(pupil))
+            Report::WriteSheets(*out, progress, sheets, factsInput);
+        else
+            Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput,
+                Report::ToCheck { today, reader.datedAhead(), unread });
     }
     // The last of the page leaves Qt's buffer before the file takes the
     // report's name; refused, the page is not committed.

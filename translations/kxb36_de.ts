@@ -826,10 +826,6 @@ Dieser Computer nennt keinen gemeinsamen Ergebnisordner (in %1), und %2 gibt es 
         <translation>Übungsbericht</translation>
     </message>
     <message>
-        <source>Seconds per batch of %1</source>
-        <translation>Sekunden pro Runde von %1</translation>
-    </message>
-    <message>
         <source>addition</source>
         <translation>Plus</translation>
     </message>
@@ -1154,6 +1150,219 @@ Beispiele:
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
   kxb36-report /mnt/kxb36 -o report.html
 </translation>
+    </message>
+    <message>
+        <source>Fluent: %1 of 100 facts, framed with a ✓. An empty cell: not yet seen; the others are being learnt.</source>
+        <translation>Sicher: %1 von 100 Aufgaben, umrahmt und mit ✓. Ein leeres Feld: noch nicht geübt; die übrigen werden gerade gelernt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: latest %n batches over %2 s</source>
+        <translation>
+            <numerusform>%1: letzte Runde über %2 s</numerusform>
+            <numerusform>%1: letzte %n Runden über %2 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts over %1 s</source>
+        <translation>
+            <numerusform>%n Aufgabe über %1 s</numerusform>
+            <numerusform>%n Aufgaben über %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not practised for %n days</source>
+        <translation>
+            <numerusform>seit %n Tag nicht geübt</numerusform>
+            <numerusform>seit %n Tagen nicht geübt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: median %2 of 100 facts fluent (middle half %3 to %4, all %5 to %6); at the end of the first week, %7: %8, so %9 since.</source>
+        <translation>%1: im Median %2 von 100 Aufgaben sicher (mittlere Hälfte %3 bis %4, alle %5 bis %6); am Ende der ersten Woche, %7: %8, also %9 seither.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>every pupil</source>
+        <translation>jedes Kind</translation>
+    </message>
+    <message>
+        <source>A fact is fluent as focused practice takes it: its last answer in each order right at the first try within %1 s, and its first answer of the day so on at least two of the last three days it was practised. 7 × 8 and 8 × 7 are two of the 100 facts.</source>
+        <translation>Eine Aufgabe sitzt sicher, wie es das gezielte Üben versteht: die letzte Antwort in jeder Reihenfolge beim ersten Versuch richtig und innerhalb von %1 s, und die erste Antwort des Tages ebenso an mindestens zwei der letzten drei Tage, an denen sie geübt wurde. 7 × 8 und 8 × 7 sind zwei der 100 Aufgaben.</translation>
+    </message>
+    <message>
+        <source>%1: overview</source>
+        <translation>%1: Überblick</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupils</source>
+        <translation>
+            <numerusform>%n Kind</numerusform>
+            <numerusform>%n Kinder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ranked by need: the pupils with the most reasons first, then those with the fewest facts fluent.</source>
+        <translation>Nach Bedarf geordnet: zuerst die Kinder mit den meisten Gründen, dann die mit den wenigsten sicheren Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Fluent +</source>
+        <translation>Sicher +</translation>
+    </message>
+    <message>
+        <source>Fluent ×</source>
+        <translation>Sicher ×</translation>
+    </message>
+    <message>
+        <source>Teach next: %1</source>
+        <translation>Als Nächstes üben: %1</translation>
+    </message>
+    <message>
+        <source>none has met it</source>
+        <translation>noch von keinem Kind geübt</translation>
+    </message>
+    <message>
+        <source>their median %1 s</source>
+        <translation>ihr Median %1 s</translation>
+    </message>
+    <message>
+        <source>Also typed as %1; counted as one pupil, since names are matched without regard to case, blanks or how accents are typed.</source>
+        <translation>Auch getippt als %1; als ein Kind gezählt, denn Namen werden ohne Rücksicht auf Groß- und Kleinschreibung, Leerzeichen und die Art, Akzente zu tippen, verglichen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n pupils not fluent; %3</source>
+        <translation>
+            <numerusform>%1: %2 von %n Kind nicht sicher; %3</numerusform>
+            <numerusform>%1: %2 von %n Kindern nicht sicher; %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>sichere Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1 s to %2 s a batch</source>
+        <translation>%1 s auf %2 s je Runde</translation>
+    </message>
+    <message>
+        <source>%1 to %2 facts fluent</source>
+        <translation>%1 auf %2 sichere Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1 since %2: %3</source>
+        <translation>%1 seit %2: %3</translation>
+    </message>
+    <message>
+        <source>Batch times are of check batches only, the first of each day.</source>
+        <translation>Die Rundenzeiten sind nur die der Kontrollrunden, der ersten jedes Tages.</translation>
+    </message>
+    <message>
+        <source>Median seconds per batch by week: %1</source>
+        <translation>Median der Sekunden je Runde nach Woche: %1</translation>
+    </message>
+    <message>
+        <source>Facts fluent by week: %1</source>
+        <translation>Sichere Aufgaben nach Woche: %1</translation>
+    </message>
+    <message>
+        <source>KXB36 practice sheet</source>
+        <translation>KXB36-Übungsblatt</translation>
+    </message>
+    <message>
+        <source>Practice sheet: %1</source>
+        <translation>Übungsblatt: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Facts to practise at home</source>
+        <translation>Aufgaben zum Üben zu Hause</translation>
+    </message>
+    <message>
+        <source>The facts not yet known by heart, the most needed first: a few minutes a day, saying each fact and its answer aloud, helps more than a long time once.</source>
+        <translation>Die Aufgaben, die noch nicht auswendig sitzen, die wichtigsten zuerst: ein paar Minuten am Tag, jede Aufgabe mit ihrem Ergebnis laut gesagt, helfen mehr als einmal lange.</translation>
+    </message>
+    <message>
+        <source>--pupil and --csv do not go together.</source>
+        <translation>--pupil und --csv passen nicht zusammen.</translation>
+    </message>
+    <message>
+        <source>no pupil named &quot;%1&quot; in the logs.</source>
+        <translation>kein Kind namens „%1“ in den Protokollen.</translation>
+    </message>
+    <message>
+        <source>The page opens on an overview of each group, one printed page each: how many
+of the 100 facts its pupils know by heart (fluent, as focused practice takes
+it: right at the first try within the threshold, and so on two of the last
+three days), how far they have come since the first week, its pupils ranked
+by need with the reason, and the five facts to teach next. The threshold is
+that of kxb36-practice.ini in a folder named (3 s without one).
+
+      --focused      take only check batches (a pupil&apos;s first of an operation
+                     on a day) for the weekly batch times, as when focused
+                     practice is on; also when kxb36-practice.ini says
+                     Practice=focused
+
+A pupil typed with another case, other blanks or another accent is one pupil
+(the group still tells pupils apart), shown as typed most often.
+
+      --pupil &quot;SURNAME, FIRST NAME&quot;
+                     write that pupil&apos;s sheet for their parents instead of
+                     the page, on one printed page: their trend, their grids
+                     and the facts to practise at home; one sheet for each
+                     group with a pupil of that name
+      --grids        with --csv: one row per pupil, operation and fact instead,
+                     with surname, first name, group, operation, fact, left,
+                     right, median milliseconds of the last five answers,
+                     answers (how many it is taken from) and status (fluent,
+                     learning or not seen)
+
+With --facts, two columns follow the others: fact (&quot;7 x 8&quot;) and how (right,
+corrected after wrong tries, or passed).
+</source>
+        <translation>Die Seite beginnt mit einem Überblick über jede Gruppe, je eine gedruckte Seite:
+wie viele der 100 Aufgaben ihre Kinder auswendig können (sicher, wie es das
+gezielte Üben versteht: beim ersten Versuch richtig innerhalb der Schwelle, und
+so an zwei der letzten drei Tage), wie weit sie seit der ersten Woche gekommen
+sind, ihre Kinder nach Bedarf geordnet mit dem Grund, und die fünf Aufgaben, die
+als Nächstes zu üben sind. Die Schwelle ist die aus kxb36-practice.ini in einem
+genannten Ordner (3 s ohne sie).
+
+      --focused      für die Rundenzeiten je Woche nur Kontrollrunden nehmen (die
+                     erste Runde eines Kindes in einer Rechenart an einem Tag),
+                     wie bei gezieltem Üben; ebenso, wenn kxb36-practice.ini
+                     Practice=focused sagt
+
+Ein Kind, dessen Name mit anderer Groß- und Kleinschreibung, anderen
+Leerzeichen oder anders getipptem Akzent eingegeben wurde, ist ein Kind (die
+Gruppe unterscheidet weiterhin), gezeigt so, wie es am häufigsten getippt wurde.
+
+      --pupil &quot;NACHNAME, VORNAME&quot;
+                     statt der Seite das Blatt dieses Kindes für die Eltern
+                     schreiben, auf einer gedruckten Seite: sein Verlauf, seine
+                     Tabellen und die Aufgaben zum Üben zu Hause; ein Blatt für
+                     jede Gruppe mit einem Kind dieses Namens
+      --grids        mit --csv: stattdessen eine Zeile je Kind, Rechenart und
+                     Aufgabe, mit surname, first name, group, operation, fact,
+                     left, right, median milliseconds der letzten fünf
+                     Antworten, answers (aus wie vielen) und status (fluent:
+                     sicher, learning: im Lernen, not seen: nicht geübt)
+
+Mit --facts folgen zwei Spalten auf die übrigen: fact („7 x 8“) und how (right:
+richtig, corrected: nach Fehlversuchen richtig, passed: ausgelassen).
+</translation>
+    </message>
+    <message>
+        <source>--grids goes with --csv, without --facts.</source>
+        <translation>--grids gehört zu --csv, ohne --facts.</translation>
+    </message>
+    <message>
+        <source>%1: %2 facts fluent, the group&apos;s median %3</source>
+        <translation>%1: %2 Aufgaben sicher, Median der Klasse %3</translation>
     </message>
 </context>
 <context>

@@ -131,5 +131,40 @@
             <numerusform>%n files or folders could not be read: what they hold is missing from this report.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: latest %n batches over %2 s</source>
+        <translation>
+            <numerusform>%1: latest batch over %2 s</numerusform>
+            <numerusform>%1: latest %n batches over %2 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts over %1 s</source>
+        <translation>
+            <numerusform>%n fact over %1 s</numerusform>
+            <numerusform>%n facts over %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not practised for %n days</source>
+        <translation>
+            <numerusform>not practised for %n day</numerusform>
+            <numerusform>not practised for %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupils</source>
+        <translation>
+            <numerusform>%n pupil</numerusform>
+            <numerusform>%n pupils</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n pupils not fluent; %3</source>
+        <translation>
+            <numerusform>%1: %2 of %n pupil not fluent; %3</numerusform>
+            <numerusform>%1: %2 of %n pupils not fluent; %3</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -826,10 +826,6 @@ Este ordenador no indica ninguna carpeta común de resultados (en %1), y %2 aún
         <translation>Informe de práctica</translation>
     </message>
     <message>
-        <source>Seconds per batch of %1</source>
-        <translation>Segundos por serie de %1</translation>
-    </message>
-    <message>
         <source>addition</source>
         <translation>sumas</translation>
     </message>
@@ -1155,6 +1151,219 @@ Ejemplos:
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
   kxb36-report /mnt/kxb36 -o report.html
 </translation>
+    </message>
+    <message>
+        <source>Fluent: %1 of 100 facts, framed with a ✓. An empty cell: not yet seen; the others are being learnt.</source>
+        <translation>Dominadas: %1 de 100 operaciones, enmarcadas con ✓. Una casilla vacía: aún no vista; las demás se están aprendiendo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: latest %n batches over %2 s</source>
+        <translation>
+            <numerusform>%1: última serie de más de %2 s</numerusform>
+            <numerusform>%1: últimas %n series de más de %2 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts over %1 s</source>
+        <translation>
+            <numerusform>%n operación de más de %1 s</numerusform>
+            <numerusform>%n operaciones de más de %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not practised for %n days</source>
+        <translation>
+            <numerusform>sin practicar desde hace %n día</numerusform>
+            <numerusform>sin practicar desde hace %n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: median %2 of 100 facts fluent (middle half %3 to %4, all %5 to %6); at the end of the first week, %7: %8, so %9 since.</source>
+        <translation>%1: mediana de %2 de 100 operaciones dominadas (mitad central de %3 a %4, todos de %5 a %6); al final de la primera semana, %7: %8, así que %9 desde entonces.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>every pupil</source>
+        <translation>cada alumno</translation>
+    </message>
+    <message>
+        <source>A fact is fluent as focused practice takes it: its last answer in each order right at the first try within %1 s, and its first answer of the day so on at least two of the last three days it was practised. 7 × 8 and 8 × 7 are two of the 100 facts.</source>
+        <translation>Una operación está dominada como la entiende la práctica dirigida: su última respuesta en cada orden, correcta al primer intento en %1 s como mucho, y su primera respuesta del día igual al menos dos de los tres últimos días en que se practicó. 7 × 8 y 8 × 7 son dos de las 100 operaciones.</translation>
+    </message>
+    <message>
+        <source>%1: overview</source>
+        <translation>%1: resumen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupils</source>
+        <translation>
+            <numerusform>%n alumno</numerusform>
+            <numerusform>%n alumnos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ranked by need: the pupils with the most reasons first, then those with the fewest facts fluent.</source>
+        <translation>Ordenados por necesidad: primero los alumnos con más motivos, luego los que dominan menos operaciones.</translation>
+    </message>
+    <message>
+        <source>Fluent +</source>
+        <translation>Dominadas +</translation>
+    </message>
+    <message>
+        <source>Fluent ×</source>
+        <translation>Dominadas ×</translation>
+    </message>
+    <message>
+        <source>Teach next: %1</source>
+        <translation>Enseñar a continuación: %1</translation>
+    </message>
+    <message>
+        <source>none has met it</source>
+        <translation>ningún alumno la ha visto aún</translation>
+    </message>
+    <message>
+        <source>their median %1 s</source>
+        <translation>su mediana %1 s</translation>
+    </message>
+    <message>
+        <source>Also typed as %1; counted as one pupil, since names are matched without regard to case, blanks or how accents are typed.</source>
+        <translation>También escrito como %1; contado como un solo alumno, porque los nombres se comparan sin tener en cuenta mayúsculas, espacios ni la forma de escribir los acentos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n pupils not fluent; %3</source>
+        <translation>
+            <numerusform>%1: %2 de %n alumno no la domina; %3</numerusform>
+            <numerusform>%1: %2 de %n alumnos no la dominan; %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>operaciones dominadas</translation>
+    </message>
+    <message>
+        <source>%1 s to %2 s a batch</source>
+        <translation>de %1 s a %2 s por serie</translation>
+    </message>
+    <message>
+        <source>%1 to %2 facts fluent</source>
+        <translation>de %1 a %2 operaciones dominadas</translation>
+    </message>
+    <message>
+        <source>%1 since %2: %3</source>
+        <translation>%1 desde el %2: %3</translation>
+    </message>
+    <message>
+        <source>Batch times are of check batches only, the first of each day.</source>
+        <translation>Los tiempos son solo de las series de control, la primera de cada día.</translation>
+    </message>
+    <message>
+        <source>Median seconds per batch by week: %1</source>
+        <translation>Mediana de segundos por serie, semana a semana: %1</translation>
+    </message>
+    <message>
+        <source>Facts fluent by week: %1</source>
+        <translation>Operaciones dominadas, semana a semana: %1</translation>
+    </message>
+    <message>
+        <source>KXB36 practice sheet</source>
+        <translation>Hoja de práctica de KXB36</translation>
+    </message>
+    <message>
+        <source>Practice sheet: %1</source>
+        <translation>Hoja de práctica: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Facts to practise at home</source>
+        <translation>Operaciones para practicar en casa</translation>
+    </message>
+    <message>
+        <source>The facts not yet known by heart, the most needed first: a few minutes a day, saying each fact and its answer aloud, helps more than a long time once.</source>
+        <translation>Las operaciones que aún no se sabe de memoria, las más necesarias primero: unos minutos al día, diciendo en voz alta cada operación y su resultado, ayudan más que mucho tiempo de una vez.</translation>
+    </message>
+    <message>
+        <source>--pupil and --csv do not go together.</source>
+        <translation>--pupil y --csv no van juntos.</translation>
+    </message>
+    <message>
+        <source>no pupil named &quot;%1&quot; in the logs.</source>
+        <translation>ningún alumno llamado «%1» en los registros.</translation>
+    </message>
+    <message>
+        <source>The page opens on an overview of each group, one printed page each: how many
+of the 100 facts its pupils know by heart (fluent, as focused practice takes
+it: right at the first try within the threshold, and so on two of the last
+three days), how far they have come since the first week, its pupils ranked
+by need with the reason, and the five facts to teach next. The threshold is
+that of kxb36-practice.ini in a folder named (3 s without one).
+
+      --focused      take only check batches (a pupil&apos;s first of an operation
+                     on a day) for the weekly batch times, as when focused
+                     practice is on; also when kxb36-practice.ini says
+                     Practice=focused
+
+A pupil typed with another case, other blanks or another accent is one pupil
+(the group still tells pupils apart), shown as typed most often.
+
+      --pupil &quot;SURNAME, FIRST NAME&quot;
+                     write that pupil&apos;s sheet for their parents instead of
+                     the page, on one printed page: their trend, their grids
+                     and the facts to practise at home; one sheet for each
+                     group with a pupil of that name
+      --grids        with --csv: one row per pupil, operation and fact instead,
+                     with surname, first name, group, operation, fact, left,
+                     right, median milliseconds of the last five answers,
+                     answers (how many it is taken from) and status (fluent,
+                     learning or not seen)
+
+With --facts, two columns follow the others: fact (&quot;7 x 8&quot;) and how (right,
+corrected after wrong tries, or passed).
+</source>
+        <translation>La página empieza con un resumen de cada grupo, una página impresa cada uno:
+cuántas de las 100 operaciones se saben de memoria sus alumnos (dominadas, como
+lo entiende la práctica dirigida: correctas al primer intento dentro del umbral,
+y así dos de los tres últimos días), cuánto han avanzado desde la primera
+semana, sus alumnos ordenados por necesidad con el motivo, y las cinco
+operaciones que enseñar a continuación. El umbral es el de kxb36-practice.ini
+en una carpeta indicada (3 s sin él).
+
+      --focused      tomar solo las series de control (la primera serie de un
+                     alumno en una operación cada día) para los tiempos por
+                     semana, como con la práctica dirigida; también cuando
+                     kxb36-practice.ini dice Practice=focused
+
+Un alumno escrito con otras mayúsculas, otros espacios u otro modo de escribir
+un acento es un solo alumno (el grupo los sigue distinguiendo), mostrado como
+se escribió más a menudo.
+
+      --pupil &quot;APELLIDO, NOMBRE&quot;
+                     escribir, en lugar de la página, la hoja de ese alumno para
+                     sus padres, en una página impresa: su evolución, sus
+                     tablas y las operaciones para practicar en casa; una hoja
+                     por cada grupo con un alumno de ese nombre
+      --grids        con --csv: en su lugar una fila por alumno, operación y
+                     cálculo, con surname, first name, group, operation, fact,
+                     left, right, median milliseconds de las cinco últimas
+                     respuestas, answers (de cuántas) y status (fluent:
+                     dominada, learning: aprendiéndose, not seen: no vista)
+
+Con --facts siguen dos columnas a las demás: fact («7 x 8») y how (right:
+correcta, corrected: correcta tras intentos fallidos, passed: saltada).
+</translation>
+    </message>
+    <message>
+        <source>--grids goes with --csv, without --facts.</source>
+        <translation>--grids va con --csv, sin --facts.</translation>
+    </message>
+    <message>
+        <source>%1: %2 facts fluent, the group&apos;s median %3</source>
+        <translation>%1: %2 operaciones dominadas, mediana del curso %3</translation>
     </message>
 </context>
 <context>

@@ -826,10 +826,6 @@ Cet ordinateur n&apos;indique aucun dossier commun des résultats (dans %1), et 
         <translation>Rapport d&apos;entraînement</translation>
     </message>
     <message>
-        <source>Seconds per batch of %1</source>
-        <translation>Secondes par série de %1</translation>
-    </message>
-    <message>
         <source>addition</source>
         <translation>addition</translation>
     </message>
@@ -1156,6 +1152,218 @@ Exemples :
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
   kxb36-report /mnt/kxb36 -o report.html
 </translation>
+    </message>
+    <message>
+        <source>Fluent: %1 of 100 facts, framed with a ✓. An empty cell: not yet seen; the others are being learnt.</source>
+        <translation>Sus : %1 calculs sur 100, encadrés et marqués ✓. Une case vide : pas encore vu ; les autres sont en cours d’apprentissage.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: latest %n batches over %2 s</source>
+        <translation>
+            <numerusform>%1 : dernière série au-delà de %2 s</numerusform>
+            <numerusform>%1 : %n dernières séries au-delà de %2 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts over %1 s</source>
+        <translation>
+            <numerusform>%n calcul au-delà de %1 s</numerusform>
+            <numerusform>%n calculs au-delà de %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not practised for %n days</source>
+        <translation>
+            <numerusform>pas d’entraînement depuis %n jour</numerusform>
+            <numerusform>pas d’entraînement depuis %n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: median %2 of 100 facts fluent (middle half %3 to %4, all %5 to %6); at the end of the first week, %7: %8, so %9 since.</source>
+        <translation>%1 : médiane de %2 calculs sus sur 100 (moitié centrale de %3 à %4, tous de %5 à %6) ; à la fin de la première semaine, le %7 : %8, donc %9 depuis.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>every pupil</source>
+        <translation>chaque élève</translation>
+    </message>
+    <message>
+        <source>A fact is fluent as focused practice takes it: its last answer in each order right at the first try within %1 s, and its first answer of the day so on at least two of the last three days it was practised. 7 × 8 and 8 × 7 are two of the 100 facts.</source>
+        <translation>Un calcul est su au sens de l’entraînement ciblé : sa dernière réponse dans chaque ordre juste du premier coup en %1 s au plus, et sa première réponse du jour de même au moins deux des trois derniers jours où il a été travaillé. 7 × 8 et 8 × 7 sont deux des 100 calculs.</translation>
+    </message>
+    <message>
+        <source>%1: overview</source>
+        <translation>%1 : vue d’ensemble</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupils</source>
+        <translation>
+            <numerusform>%n élève</numerusform>
+            <numerusform>%n élèves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ranked by need: the pupils with the most reasons first, then those with the fewest facts fluent.</source>
+        <translation>Classés selon le besoin : d’abord les élèves avec le plus de raisons, puis ceux qui savent le moins de calculs.</translation>
+    </message>
+    <message>
+        <source>Fluent +</source>
+        <translation>Sus +</translation>
+    </message>
+    <message>
+        <source>Fluent ×</source>
+        <translation>Sus ×</translation>
+    </message>
+    <message>
+        <source>Teach next: %1</source>
+        <translation>À enseigner ensuite : %1</translation>
+    </message>
+    <message>
+        <source>none has met it</source>
+        <translation>aucun élève ne l’a encore vu</translation>
+    </message>
+    <message>
+        <source>their median %1 s</source>
+        <translation>leur médiane %1 s</translation>
+    </message>
+    <message>
+        <source>Also typed as %1; counted as one pupil, since names are matched without regard to case, blanks or how accents are typed.</source>
+        <translation>Aussi tapé %1 ; compté comme un seul élève, car les noms sont comparés sans tenir compte des majuscules, des espaces ni de la façon de taper les accents.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n pupils not fluent; %3</source>
+        <translation>
+            <numerusform>%1 : %2 élève sur %n ne le sait pas ; %3</numerusform>
+            <numerusform>%1 : %2 élèves sur %n ne le savent pas ; %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>calculs sus</translation>
+    </message>
+    <message>
+        <source>%1 s to %2 s a batch</source>
+        <translation>de %1 s à %2 s par série</translation>
+    </message>
+    <message>
+        <source>%1 to %2 facts fluent</source>
+        <translation>de %1 à %2 calculs sus</translation>
+    </message>
+    <message>
+        <source>%1 since %2: %3</source>
+        <translation>%1 depuis le %2 : %3</translation>
+    </message>
+    <message>
+        <source>Batch times are of check batches only, the first of each day.</source>
+        <translation>Les temps ne comptent que les séries de contrôle, la première de chaque jour.</translation>
+    </message>
+    <message>
+        <source>Median seconds per batch by week: %1</source>
+        <translation>Médiane des secondes par série, semaine par semaine : %1</translation>
+    </message>
+    <message>
+        <source>Facts fluent by week: %1</source>
+        <translation>Calculs sus, semaine par semaine : %1</translation>
+    </message>
+    <message>
+        <source>KXB36 practice sheet</source>
+        <translation>Fiche d’entraînement KXB36</translation>
+    </message>
+    <message>
+        <source>Practice sheet: %1</source>
+        <translation>Fiche d’entraînement : %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Facts to practise at home</source>
+        <translation>Calculs à travailler à la maison</translation>
+    </message>
+    <message>
+        <source>The facts not yet known by heart, the most needed first: a few minutes a day, saying each fact and its answer aloud, helps more than a long time once.</source>
+        <translation>Les calculs pas encore sus par cœur, les plus utiles d’abord : quelques minutes par jour, en disant chaque calcul et son résultat à voix haute, aident plus qu’une longue séance de temps en temps.</translation>
+    </message>
+    <message>
+        <source>--pupil and --csv do not go together.</source>
+        <translation>--pupil et --csv ne vont pas ensemble.</translation>
+    </message>
+    <message>
+        <source>no pupil named &quot;%1&quot; in the logs.</source>
+        <translation>aucun élève nommé « %1 » dans les journaux.</translation>
+    </message>
+    <message>
+        <source>The page opens on an overview of each group, one printed page each: how many
+of the 100 facts its pupils know by heart (fluent, as focused practice takes
+it: right at the first try within the threshold, and so on two of the last
+three days), how far they have come since the first week, its pupils ranked
+by need with the reason, and the five facts to teach next. The threshold is
+that of kxb36-practice.ini in a folder named (3 s without one).
+
+      --focused      take only check batches (a pupil&apos;s first of an operation
+                     on a day) for the weekly batch times, as when focused
+                     practice is on; also when kxb36-practice.ini says
+                     Practice=focused
+
+A pupil typed with another case, other blanks or another accent is one pupil
+(the group still tells pupils apart), shown as typed most often.
+
+      --pupil &quot;SURNAME, FIRST NAME&quot;
+                     write that pupil&apos;s sheet for their parents instead of
+                     the page, on one printed page: their trend, their grids
+                     and the facts to practise at home; one sheet for each
+                     group with a pupil of that name
+      --grids        with --csv: one row per pupil, operation and fact instead,
+                     with surname, first name, group, operation, fact, left,
+                     right, median milliseconds of the last five answers,
+                     answers (how many it is taken from) and status (fluent,
+                     learning or not seen)
+
+With --facts, two columns follow the others: fact (&quot;7 x 8&quot;) and how (right,
+corrected after wrong tries, or passed).
+</source>
+        <translation>La page s’ouvre sur une vue d’ensemble de chaque groupe, une page imprimée
+chacune : combien des 100 calculs ses élèves savent par cœur (sus, au sens de
+l’entraînement ciblé : justes du premier coup dans le seuil, et de même deux des
+trois derniers jours), le chemin parcouru depuis la première semaine, ses élèves
+classés selon le besoin avec la raison, et les cinq calculs à enseigner ensuite.
+Le seuil est celui de kxb36-practice.ini dans un dossier indiqué (3 s sans lui).
+
+      --focused      ne prendre que les séries de contrôle (la première série
+                     d’un élève dans une opération un jour donné) pour les
+                     temps par semaine, comme avec l’entraînement ciblé ; de
+                     même quand kxb36-practice.ini dit Practice=focused
+
+Un élève dont le nom est tapé avec d’autres majuscules, d’autres espaces ou un
+accent tapé autrement est un seul élève (le groupe les distingue toujours),
+affiché comme il a été tapé le plus souvent.
+
+      --pupil &quot;NOM, PRÉNOM&quot;
+                     écrire, au lieu de la page, la fiche de cet élève pour ses
+                     parents, sur une page imprimée : sa progression, ses
+                     grilles et les calculs à travailler à la maison ; une
+                     fiche par groupe ayant un élève de ce nom
+      --grids        avec --csv : une ligne par élève, opération et calcul à la
+                     place, avec surname, first name, group, operation, fact,
+                     left, right, median milliseconds des cinq dernières
+                     réponses, answers (combien) et status (fluent : su,
+                     learning : en cours, not seen : pas encore vu)
+
+Avec --facts, deux colonnes suivent les autres : fact (« 7 x 8 ») et how (right :
+juste, corrected : juste après des essais faux, passed : sautée).
+</translation>
+    </message>
+    <message>
+        <source>--grids goes with --csv, without --facts.</source>
+        <translation>--grids va avec --csv, sans --facts.</translation>
+    </message>
+    <message>
+        <source>%1: %2 facts fluent, the group&apos;s median %3</source>
+        <translation>%1 : %2 calculs sus, médiane de la classe %3</translation>
     </message>
 </context>
 <context>

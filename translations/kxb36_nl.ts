@@ -826,10 +826,6 @@ Deze computer noemt geen gedeelde map met resultaten (in %1), en %2 bestaat nog 
         <translation>Oefenverslag</translation>
     </message>
     <message>
-        <source>Seconds per batch of %1</source>
-        <translation>Seconden per reeks van %1</translation>
-    </message>
-    <message>
         <source>addition</source>
         <translation>plus</translation>
     </message>
@@ -1157,6 +1153,218 @@ Voorbeelden:
   kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
   kxb36-report /mnt/kxb36 -o report.html
 </translation>
+    </message>
+    <message>
+        <source>Fluent: %1 of 100 facts, framed with a ✓. An empty cell: not yet seen; the others are being learnt.</source>
+        <translation>Vlot: %1 van de 100 sommen, omkaderd met een ✓. Een leeg vak: nog niet gezien; de andere worden nog geleerd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: latest %n batches over %2 s</source>
+        <translation>
+            <numerusform>%1: laatste reeks boven %2 s</numerusform>
+            <numerusform>%1: laatste %n reeksen boven %2 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts over %1 s</source>
+        <translation>
+            <numerusform>%n som boven %1 s</numerusform>
+            <numerusform>%n sommen boven %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not practised for %n days</source>
+        <translation>
+            <numerusform>%n dag niet geoefend</numerusform>
+            <numerusform>%n dagen niet geoefend</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: median %2 of 100 facts fluent (middle half %3 to %4, all %5 to %6); at the end of the first week, %7: %8, so %9 since.</source>
+        <translation>%1: mediaan %2 van de 100 sommen vlot (middelste helft %3 tot %4, allen %5 tot %6); aan het eind van de eerste week, %7: %8, dus %9 sindsdien.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhoud</translation>
+    </message>
+    <message>
+        <source>every pupil</source>
+        <translation>elk kind</translation>
+    </message>
+    <message>
+        <source>A fact is fluent as focused practice takes it: its last answer in each order right at the first try within %1 s, and its first answer of the day so on at least two of the last three days it was practised. 7 × 8 and 8 × 7 are two of the 100 facts.</source>
+        <translation>Een som is vlot zoals gericht oefenen het neemt: het laatste antwoord in elke volgorde in één keer goed binnen %1 s, en het eerste antwoord van de dag net zo op minstens twee van de laatste drie dagen dat de som geoefend werd. 7 × 8 en 8 × 7 zijn twee van de 100 sommen.</translation>
+    </message>
+    <message>
+        <source>%1: overview</source>
+        <translation>%1: overzicht</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupils</source>
+        <translation>
+            <numerusform>%n kind</numerusform>
+            <numerusform>%n kinderen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ranked by need: the pupils with the most reasons first, then those with the fewest facts fluent.</source>
+        <translation>Gerangschikt naar behoefte: eerst de kinderen met de meeste redenen, dan die met de minste vlotte sommen.</translation>
+    </message>
+    <message>
+        <source>Fluent +</source>
+        <translation>Vlot +</translation>
+    </message>
+    <message>
+        <source>Fluent ×</source>
+        <translation>Vlot ×</translation>
+    </message>
+    <message>
+        <source>Teach next: %1</source>
+        <translation>Hierna oefenen: %1</translation>
+    </message>
+    <message>
+        <source>none has met it</source>
+        <translation>nog door geen kind gezien</translation>
+    </message>
+    <message>
+        <source>their median %1 s</source>
+        <translation>hun mediaan %1 s</translation>
+    </message>
+    <message>
+        <source>Also typed as %1; counted as one pupil, since names are matched without regard to case, blanks or how accents are typed.</source>
+        <translation>Ook getypt als %1; geteld als één kind, want namen worden vergeleken zonder te letten op hoofdletters, spaties of hoe accenten getypt zijn.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n pupils not fluent; %3</source>
+        <translation>
+            <numerusform>%1: %2 van %n kind niet vlot; %3</numerusform>
+            <numerusform>%1: %2 van %n kinderen niet vlot; %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>facts fluent</source>
+        <translation>vlotte sommen</translation>
+    </message>
+    <message>
+        <source>%1 s to %2 s a batch</source>
+        <translation>van %1 s naar %2 s per reeks</translation>
+    </message>
+    <message>
+        <source>%1 to %2 facts fluent</source>
+        <translation>van %1 naar %2 vlotte sommen</translation>
+    </message>
+    <message>
+        <source>%1 since %2: %3</source>
+        <translation>%1 sinds %2: %3</translation>
+    </message>
+    <message>
+        <source>Batch times are of check batches only, the first of each day.</source>
+        <translation>De tijden zijn alleen van controlereeksen, de eerste van elke dag.</translation>
+    </message>
+    <message>
+        <source>Median seconds per batch by week: %1</source>
+        <translation>Mediaan seconden per reeks per week: %1</translation>
+    </message>
+    <message>
+        <source>Facts fluent by week: %1</source>
+        <translation>Vlotte sommen per week: %1</translation>
+    </message>
+    <message>
+        <source>KXB36 practice sheet</source>
+        <translation>KXB36-oefenblad</translation>
+    </message>
+    <message>
+        <source>Practice sheet: %1</source>
+        <translation>Oefenblad: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Facts to practise at home</source>
+        <translation>Sommen om thuis te oefenen</translation>
+    </message>
+    <message>
+        <source>The facts not yet known by heart, the most needed first: a few minutes a day, saying each fact and its answer aloud, helps more than a long time once.</source>
+        <translation>De sommen die nog niet uit het hoofd gaan, de belangrijkste eerst: elke dag een paar minuten, elke som met het antwoord hardop gezegd, helpt meer dan één keer lang.</translation>
+    </message>
+    <message>
+        <source>--pupil and --csv do not go together.</source>
+        <translation>--pupil en --csv gaan niet samen.</translation>
+    </message>
+    <message>
+        <source>no pupil named &quot;%1&quot; in the logs.</source>
+        <translation>geen kind met de naam &quot;%1&quot; in de logboeken.</translation>
+    </message>
+    <message>
+        <source>The page opens on an overview of each group, one printed page each: how many
+of the 100 facts its pupils know by heart (fluent, as focused practice takes
+it: right at the first try within the threshold, and so on two of the last
+three days), how far they have come since the first week, its pupils ranked
+by need with the reason, and the five facts to teach next. The threshold is
+that of kxb36-practice.ini in a folder named (3 s without one).
+
+      --focused      take only check batches (a pupil&apos;s first of an operation
+                     on a day) for the weekly batch times, as when focused
+                     practice is on; also when kxb36-practice.ini says
+                     Practice=focused
+
+A pupil typed with another case, other blanks or another accent is one pupil
+(the group still tells pupils apart), shown as typed most often.
+
+      --pupil &quot;SURNAME, FIRST NAME&quot;
+                     write that pupil&apos;s sheet for their parents instead of
+                     the page, on one printed page: their trend, their grids
+                     and the facts to practise at home; one sheet for each
+                     group with a pupil of that name
+      --grids        with --csv: one row per pupil, operation and fact instead,
+                     with surname, first name, group, operation, fact, left,
+                     right, median milliseconds of the last five answers,
+                     answers (how many it is taken from) and status (fluent,
+                     learning or not seen)
+
+With --facts, two columns follow the others: fact (&quot;7 x 8&quot;) and how (right,
+corrected after wrong tries, or passed).
+</source>
+        <translation>De pagina begint met een overzicht van elke groep, elk op één geprinte pagina:
+hoeveel van de 100 sommen de kinderen uit hun hoofd kennen (vlot, zoals gericht
+oefenen het neemt: in één keer goed binnen de drempel, en zo op twee van de
+laatste drie dagen), hoe ver ze sinds de eerste week gekomen zijn, de kinderen
+gerangschikt naar behoefte met de reden, en de vijf sommen om hierna te oefenen.
+De drempel is die uit kxb36-practice.ini in een genoemde map (3 s zonder).
+
+      --focused      alleen controlerondes (de eerste ronde van een kind in een
+                     bewerking op een dag) nemen voor de tijden per week, zoals
+                     bij gericht oefenen; ook als kxb36-practice.ini
+                     Practice=focused zegt
+
+Een kind dat met andere hoofdletters, andere spaties of een anders getypt
+accent is ingevoerd, is één kind (de groep maakt nog steeds verschil), getoond
+zoals het het vaakst getypt is.
+
+      --pupil &quot;ACHTERNAAM, VOORNAAM&quot;
+                     in plaats van de pagina het blad van dat kind voor de
+                     ouders schrijven, op één geprinte pagina: het verloop, de
+                     tabellen en de sommen om thuis te oefenen; één blad voor
+                     elke groep met een kind van die naam
+      --grids        met --csv: in plaats daarvan één regel per kind, bewerking
+                     en som, met surname, first name, group, operation, fact,
+                     left, right, median milliseconds van de laatste vijf
+                     antwoorden, answers (uit hoeveel) en status (fluent: vlot,
+                     learning: in leren, not seen: nog niet gezien)
+
+Met --facts volgen twee kolommen op de andere: fact (&quot;7 x 8&quot;) en how (right:
+goed, corrected: goed na foute pogingen, passed: overgeslagen).
+</translation>
+    </message>
+    <message>
+        <source>--grids goes with --csv, without --facts.</source>
+        <translation>--grids hoort bij --csv, zonder --facts.</translation>
+    </message>
+    <message>
+        <source>%1: %2 facts fluent, the group&apos;s median %3</source>
+        <translation>%1: %2 sommen vlot, mediaan van de groep %3</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,8 @@ flags="-std=c++20 -gline-tables-only -O1 -fPIC -fsanitize=fuzzer-no-link,address
 sources="$here/fuzz_report.cpp $root/records/LogRecord.cpp $root/records/FactRecord.cpp $root/records/Language.cpp
          $root/report/LogReader.cpp $root/report/Progress.cpp $root/report/Page.cpp
          $root/report/Chart.cpp $root/report/FactFigures.cpp $root/report/FactRows.cpp
-         $root/report/FactSections.cpp $root/report/HeatMap.cpp"
+         $root/report/FactSections.cpp $root/report/HeatMap.cpp $root/report/Overview.cpp
+         $root/records/FactHistory.cpp $root/records/PupilKey.cpp $root/records/CheckBatch.cpp"
 qt_flags=$(pkg-config --cflags Qt6Core)
 : > "$work/build.log"
 built=yes

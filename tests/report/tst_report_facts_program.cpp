@@ -49,10 +49,13 @@ class ReportFactsProgramTest : public QObject {
 private slots:
     void pageShowsPupilAndGroupGrids();
     void needsAttention();
+    void overviewRanksPupilsAndNamesFactsToTeach();
+    void sheetForParents();
     void wrongClockIsListedAndMovesNoOne();
     void factsWithoutTheirBatchArePassedOver();
     void logsWithoutFactsFiles();
     void csvHasOneRowPerAnsweredProblem();
+    void csvGridsHaveOneRowPerPupilAndFact();
     void badFactLinesAreListed();
     void wrongUse_data();
     void wrongUse();
@@ -110,6 +113,101 @@ void ReportFactsProgramTest::pageShowsPupilAndGroupGrids()
     QCOMPARE(page.count(QStringLiteral("<svg class=\"heat\"")), 4);
     for (const char* outside : { "<script", "http:", "https:", "src=", "url(", "<img" })
         QVERIFY2(!page.contains(QLatin1String(outside), Qt::CaseInsensitive), outside);
+}
+
+void ReportFactsProgramTest::overviewRanksPupilsAndNamesFactsToTeach()
+{
+    // Group 6 in facts alone, ending on day 46330. Fay is quick on 2 x 2 on
+    // two days (fluent) and on 7 x 8 in one order only (not fluent: 8 x 7
+    // is unseen); Sam is slow on 7 x 8 (7 s); Ann last practised on day 46320.
+    // Lou practised on one day only, so knows no fact yet. Group 7's Fay is
+    // another pupil, though named like group 6's.
+    QTemporaryDir dir;
+    const QString facts = Write(dir, "KXB36Facts.txt",
+        Batch("Fast^Fay^6^M", 46329, 78, 1000) + Batch("Fast^Fay^6^M", 46330, 78, 1000)
+            + Batch("Slow^Sam^6^M", 46329, 78, 7000) + Batch("Slow^Sam^6^M", 46330, 78, 7000)
+            + Batch("Away^Ann^6^M", 46319, 78, 2500) + Batch("Away^Ann^6^M", 46320, 78, 2500)
+            + Batch("Late^Lou^6^M", 46330, 78, 3500) + Batch("Fast^Fay^7^M", 46330, 78, 1000));
+    const Run run = Report({ facts });
+    QCOMPARE(run.exitCode, 0);
+    const QString page = Page(run);
+
+    // The overview comes first, each group linked from the contents.
+    const qsizetype overview = page.indexOf(QStringLiteral("<h2>Group 6: overview</h2>"));
+    QVERIFY(overview > page.indexOf(QStringLiteral("<a href=\"#overview-1\">Group 6</a>")));
+    QVERIFY(overview < page.indexOf(QStringLiteral("<section class=\"group\"")));
+    QVERIFY(page.contains(QStringLiteral("<h2>Group 7: overview</h2>")));
+    const QString section
+        = page.mid(overview, page.indexOf(QStringLiteral("</section>"), overview) - overview);
+
+    // Fluent: Fay 2 x 2 (one of the 100), Ann 2 x 2, Sam 2 x 2, Lou none.
+    QVERIFY2(section.contains(QStringLiteral("multiplication: median 1 of 100 facts fluent "
+                                             "(middle half 0.8 to 1, all 0 to 1)")),
+        qPrintable(section));
+    // Ranked: a reason first, then the fewest facts fluent; each name links
+    // to the pupil's section.
+    const QRegularExpression row(
+        QStringLiteral("<tr><td><a href=\"#(pupil-\\d+)\">([^<]*)</a></td><td[^>]*>[^<]*</td><td "
+                       "class=\"n\">(\\d+)</td><td>([^<]*)</td></tr>"));
+    QStringList ranked;
+    for (auto match = row.globalMatch(section); match.hasNext();) {
+        const auto next = match.next();
+        ranked << next.captured(2) + QLatin1Char(':') + next.captured(4);
+        QVERIFY(page.contains(QStringLiteral("<div class=\"pupil\" id=\"%1\">\n<h3>%2</h3>")
+                                  .arg(next.captured(1), next.captured(2))));
+    }
+    // (Lou, Ann and Sam: one reason each; Lou knows fewer facts; Ann and Sam
+    // as many, so in the page's order.)
+    QCOMPARE(ranked,
+        QStringList({ QStringLiteral("Late, Lou:multiplication: 0 facts fluent, the group's "
+                                     "median 1"),
+            QStringLiteral("Away, Ann:not practised for 10 days"),
+            QStringLiteral("Slow, Sam:1 fact over 6 s"), QStringLiteral("Fast, Fay:") }));
+    // To teach first: 7 x 8, which no pupil is fluent in (8 x 7 is unseen)
+    // and Sam is slow on; 2 x 2 is fluent for all.
+    QVERIFY2(section.contains(QStringLiteral("<ol class=\"next\">\n<li>7 × 8: 4 of 4 pupils not "
+                                             "fluent; their median 3.0 s</li>")),
+        qPrintable(section));
+    QVERIFY(!section.contains(QStringLiteral("<li>2 × 2")));
+
+    // Fay's grid frames 2 x 2 as fluent, and only it.
+    const qsizetype fay = page.indexOf(QStringLiteral("aria-label=\"Recent seconds per "
+                                                      "multiplication fact of Fay Fast\""));
+    const QString grid = page.mid(fay, page.indexOf(QStringLiteral("</svg>"), fay) - fay);
+    QCOMPARE(grid.count(QStringLiteral("class=\"fluent\"")), 1);
+    QVERIFY(page.contains(QStringLiteral("Fluent: 1 of 100 facts")));
+}
+
+void ReportFactsProgramTest::sheetForParents()
+{
+    // Mia Khan of 4A, typed two ways, slow on 7 x 8; another Mia Khan in 4B;
+    // Sam Jones is nobody's sheet.
+    QTemporaryDir dir;
+    const QString facts = Write(dir, "KXB36Facts.txt",
+        Batch("Khan^Mia^4A^M", 46329, 78, 7000) + Batch("khan^ mia^4A^M", 46330, 78, 7000)
+            + Batch("Khan^Mia^4B^M", 46330, 69, 5000) + Batch("Jones^Sam^4A^M", 46330, 78, 1000));
+    const Run run = Report({ facts, "--pupil", "KHAN,MIA", "--lang", "de" });
+    QCOMPARE(run.exitCode, 0);
+    const QString page = Page(run);
+    QVERIFY(page.startsWith(QStringLiteral("<!DOCTYPE html>\n<html lang=\"de\">")));
+    // One sheet per group, each a printed page of its own.
+    QCOMPARE(page.count(QStringLiteral("<section class=\"sheet\">")), 2);
+    QVERIFY(page.contains(QStringLiteral("section.sheet + section.sheet { break-before: page;")));
+    const qsizetype second = page.indexOf(QStringLiteral("<p>Klasse 4B</p>"));
+    QVERIFY(page.indexOf(QStringLiteral("<p>Klasse 4A</p>")) < second);
+    // 4A's facts to practise: 7 x 8 in both orders, slow in one and unseen in
+    // the other, comes first; 2 x 2, fluent after two days, is not listed.
+    const QString first = page.left(second);
+    QVERIFY2(first.contains(QStringLiteral("<li>Mal: 7 × 8 und 8 × 7; ")), qPrintable(first));
+    QVERIFY(!first.contains(QStringLiteral("2 × 2;")));
+    QVERIFY(page.mid(second).contains(QStringLiteral("<li>Mal: 6 × 9 und 9 × 6; ")));
+    QVERIFY(!page.contains(QStringLiteral("Jones")));
+    QVERIFY(!page.contains(QStringLiteral("<nav")));
+
+    const Run nobody = Report({ facts, "--pupil", "Khan, Ali" });
+    QCOMPARE(nobody.exitCode, 1);
+    QVERIFY(nobody.out.isEmpty());
+    QVERIFY(nobody.err.contains("no pupil named \"Khan, Ali\""));
 }
 
 void ReportFactsProgramTest::needsAttention()
@@ -186,7 +284,7 @@ void ReportFactsProgramTest::wrongClockIsListedAndMovesNoOne()
     // The computer is named by its files, before the groups: the quit counts
     // there too.
     const qsizetype clocks = page.indexOf(QStringLiteral("<h2>Clocks to check</h2>"));
-    QVERIFY(clocks > 0 && clocks < page.indexOf(QStringLiteral("<section class=\"group\">")));
+    QVERIFY(clocks > 0 && clocks < page.indexOf(QStringLiteral("<nav class=\"contents\">")));
     QVERIFY(page.contains(QStringLiteral("Some lines are dated after today, 2026-12-14")));
     const auto row = [&](const char* file, int lines, const char* latest) {
         return QStringLiteral("<tr><td><code>%1</code></td><td class=\"n\">%2</td><td>%3</td></tr>")
@@ -285,13 +383,39 @@ void ReportFactsProgramTest::csvHasOneRowPerAnsweredProblem()
         QByteArray(
             "\xEF\xBB\xBF"
             "date,time,surname,first name,group,operation,row,left,right,milliseconds,"
-            "wrong tries,passed\r\n"
-            "2026-10-05,00:00,Brown,\"Al, Jr\",5,addition,20,0,9,1234,0,right answer\r\n"
-            "2026-10-05,00:02,Brown,\"Al, Jr\",5,addition,3,3,3,800,0,right answer\r\n"
-            "2026-10-05,00:02,Brown,\"Al, Jr\",5,addition,3,3,3,800,0,right answer\r\n"
-            "2026-10-06,10:30,'=Smith,Zo\xC3\xAB,6,multiplication,1,6,9,2450,2,right answer\r\n"
+            "wrong tries,passed,fact,how\r\n"
+            "2026-10-05,00:00,Brown,\"Al, Jr\",5,addition,20,0,9,1234,0,right answer,0 + "
+            "9,right\r\n"
+            "2026-10-05,00:02,Brown,\"Al, Jr\",5,addition,3,3,3,800,0,right answer,3 + 3,right\r\n"
+            "2026-10-05,00:02,Brown,\"Al, Jr\",5,addition,3,3,3,800,0,right answer,3 + 3,right\r\n"
+            "2026-10-06,10:30,'=Smith,Zo\xC3\xAB,6,multiplication,1,6,9,2450,2,right answer,6 x "
+            "9,corrected\r\n"
             "2026-10-06,10:30,'=Smith,Zo\xC3\xAB,6,multiplication,2,7,8,15000,0,passed "
-            "over\r\n"));
+            "over,7 x 8,passed\r\n"));
+}
+
+void ReportFactsProgramTest::csvGridsHaveOneRowPerPupilAndFact()
+{
+    // Fay: 2 x 2 quick on two days (fluent), 7 x 8 once at 1 s (learning:
+    // 8 x 7 unseen) and 7 x 9 passed over; the other 97 not seen.
+    QTemporaryDir dir;
+    const QString facts = Write(dir, "KXB36Facts.txt",
+        Batch("Fast^Fay^6^M", 46329, 78, 1000) + Batch("Fast^Fay^6^M", 46330, 79, 15000, "P"));
+    const Run run = Report({ facts, "--csv", "--grids" });
+    QCOMPARE(run.exitCode, 0);
+    const QList<QByteArray> rows = run.out.split('\n');
+    QCOMPARE(rows.first(),
+        "\xEF\xBB\xBFsurname,first name,group,operation,fact,left,right,median milliseconds,"
+        "answers,status\r");
+    QCOMPARE(rows.size(), 1 + 100 + 1); // the header, the facts, and nothing after the last CR LF
+    QVERIFY(rows.contains("Fast,Fay,6,multiplication,2 x 2,2,2,1200,5,fluent\r"));
+    QVERIFY(rows.contains("Fast,Fay,6,multiplication,7 x 8,7,8,1000,1,learning\r"));
+    QVERIFY(rows.contains("Fast,Fay,6,multiplication,8 x 7,8,7,,0,not seen\r"));
+    QVERIFY(rows.contains("Fast,Fay,6,multiplication,7 x 9,7,9,passed over,1,learning\r"));
+
+    const Run wrong = Report({ facts, "--csv", "--facts", "--grids" });
+    QCOMPARE(wrong.exitCode, 2);
+    QVERIFY(wrong.err.contains("--grids goes with --csv, without --facts."));
 }
 
 void ReportFactsProgramTest::badFactLinesAreListed()
@@ -333,6 +457,8 @@ void ReportFactsProgramTest::wrongUse_data()
                                    "\"14.12.2026\"";
     QTest::newRow("no such day") << QStringList { log, "--not-practised-since", "2026-02-30" }
                                  << "needs a date";
+    QTest::newRow("a sheet is no CSV") << QStringList { log, "--csv", "--pupil", "Smith, Alex" }
+                                       << "--pupil and --csv do not go together";
 }
 
 void ReportFactsProgramTest::wrongUse()

@@ -40,6 +40,8 @@ class ReportFiguresTest : public QObject {
 
 private slots:
     void twoLogsWithAnOverlap();
+    void namesTypedOtherwiseAreOnePupil_data();
+    void namesTypedOtherwiseAreOnePupil();
     void lineCountsAsOftenAsInTheLogThatHoldsItMost_data();
     void lineCountsAsOftenAsInTheLogThatHoldsItMost();
     void figures_data();
@@ -62,17 +64,19 @@ void ReportFiguresTest::twoLogsWithAnOverlap()
     progress.finish();
     QVERIFY(reader.passedOver().empty());
 
-    QCOMPARE(progress.pupils().size(), size_t(4));
+    // "smith alex" is Alex Smith typed otherwise: one pupil, shown as typed most.
+    QCOMPARE(progress.pupils().size(), size_t(3));
     QCOMPARE(progress.repeatedLines(), qint64(2));
 
     const Pupil* alex = Find(progress, "Smith", "Alex");
     QVERIFY(alex);
     const Figures times = FiguresOf(alex->batches[Multiplication]);
-    QCOMPARE(times.batches, 4);
+    QCOMPARE(times.batches, 5);
     QCOMPARE(times.best, 39);
-    QCOMPARE(times.median, 41.5);
-    QCOMPARE(times.latest, 39);
+    QCOMPARE(times.median, 44.0);
+    QCOMPARE(times.latest, 52);
     QCOMPARE(times.lastDate, QDate(2004, 3, 18));
+    QCOMPARE(alex->spellings.size(), size_t(2));
     QCOMPARE(FiguresOf(alex->batches[Addition]).batches, 1);
 
     // Zoë's quit record (999) is no batch; her name is Windows-1252 in the file.
@@ -82,9 +86,47 @@ void ReportFiguresTest::twoLogsWithAnOverlap()
     QCOMPARE(FiguresOf(zoe->batches[Multiplication]).median, 71.5);
     QVERIFY(zoe->batches[Addition].empty());
 
-    const Pupil* otherAlex = Find(progress, "smith", "alex");
-    QVERIFY(otherAlex);
-    QCOMPARE(FiguresOf(otherAlex->batches[Multiplication]).batches, 1);
+    QVERIFY(!Find(progress, "smith", "alex"));
+}
+
+void ReportFiguresTest::namesTypedOtherwiseAreOnePupil_data()
+{
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<int>("pupils");
+    QTest::addColumn<QString>("shown"); // surname, first name of the first pupil
+
+    const QByteArray day = "38055^4";
+    auto line = [&](const char* names, int n) {
+        return day + QByteArray::number(10 + n) + "^" + names + "^9^3^4A^M^50";
+    };
+    QTest::newRow("case, blanks and the spelling used most")
+        << QList<QByteArray> { line("Khan^Mia", 0), line("khan^mia", 1), line("Khan ^ Mia", 2),
+               line("khan^mia", 3), line("KHAN^MIA", 4) }
+        << 1 << QStringLiteral("khan, mia");
+    QTest::newRow("an accented capital") << QList<QByteArray> { line("Roy^\xc9lise", 0),
+        line("Roy^\xe9lise", 1), line("Roy^\xe9lise", 2) }
+                                         << 1 << QStringLiteral("Roy, élise");
+    QTest::newRow("another group is another pupil") << QList<QByteArray> { line("Khan^Mia", 0),
+        day + "20^Khan^Mia^9^3^4B^M^50" } << 2 << QStringLiteral("Khan, Mia");
+    QTest::newRow("the first spelling on a tie") << QList<QByteArray> { line("Khan^Mia", 0),
+        line("KHAN^MIA", 1) } << 1 << QStringLiteral("Khan, Mia");
+}
+
+void ReportFiguresTest::namesTypedOtherwiseAreOnePupil()
+{
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(int, pupils);
+    QFETCH(QString, shown);
+    Progress progress;
+    Read(progress, lines);
+    progress.finish();
+    QCOMPARE(int(progress.pupils().size()), pupils);
+    const Pupil& first = progress.pupils().front();
+    QCOMPARE(Text(first.surname) + QStringLiteral(", ") + Text(first.firstName), shown);
+    qint64 batches = 0;
+    for (const Pupil& pupil : progress.pupils())
+        batches += qint64(pupil.batches[Multiplication].size());
+    QCOMPARE(batches, qint64(lines.size()));
 }
 
 void ReportFiguresTest::lineCountsAsOftenAsInTheLogThatHoldsItMost_data()

@@ -190,7 +190,8 @@ void ReportFuzzTest::randomAndMutatedLogs()
     WriteHtml(pageDevice, progress, { QStringLiteral("log<1>") }, reader.passedOver());
     static const QSet<QString> tags = { "html", "head", "meta", "title", "style", "body", "h1",
         "h2", "h3", "p", "code", "section", "table", "caption", "thead", "tbody", "tr", "th", "td",
-        "div", "svg", "line", "text", "polyline", "rect", "circle", "h4", "ol", "ul", "li" };
+        "div", "svg", "line", "text", "polyline", "rect", "circle", "h4", "ol", "ul", "li", "span",
+        "a", "nav", "path", "pattern", "defs" };
     static const QRegularExpression tag(QStringLiteral("<(?:!DOCTYPE html>|/?([^ >/]*))"));
     const QString text = QString::fromUtf8(page);
     for (auto match = tag.globalMatch(text); match.hasNext();) {
@@ -276,7 +277,8 @@ void ReportFuzzTest::randomAndMutatedFactsFiles()
         FactsInput { &figures, reader.factsFiles(), QDate() });
     static const QSet<QString> tags = { "html", "head", "meta", "title", "style", "body", "h1",
         "h2", "h3", "h4", "p", "code", "section", "table", "caption", "thead", "tbody", "tr", "th",
-        "td", "div", "svg", "line", "text", "polyline", "rect", "circle", "ol", "ul", "li" };
+        "td", "div", "svg", "line", "text", "polyline", "rect", "circle", "ol", "ul", "li", "span",
+        "a", "nav", "path", "pattern", "defs" };
     static const QRegularExpression tag(QStringLiteral("<(?:!DOCTYPE html>|/?([^ >/]*))"));
     const QString text = QString::fromUtf8(page);
     for (auto match = tag.globalMatch(text); match.hasNext();) {
@@ -301,7 +303,7 @@ void ReportFuzzTest::randomAndMutatedFactsFiles()
     rows.writeCsv(csvDevice, rowsProgress);
     static const QRegularExpression row(
         QStringLiteral("^(?:(?:[^,\"\r\n]*|\"(?:[^\"]|\"\")*\"),){9}[0-9]+,[0-9]+,(?:right "
-                       "answer|passed over)\r$"));
+                       "answer|passed over),[0-9] [+x] [0-9],(?:right|corrected|passed)\r$"));
     const QList<QByteArray> csvRows = csv.split('\n');
     QCOMPARE(csvRows.size() - 2, figures.lines() / 2);
     for (qsizetype i = 1; i + 1 < csvRows.size(); ++i)

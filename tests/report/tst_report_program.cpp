@@ -46,6 +46,7 @@ class ReportProgramTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void trendIsOnePointAWeek();
     void wrongUse_data();
     void wrongUse();
     void helpExplainsTheOptions();
@@ -235,7 +236,7 @@ void ReportProgramTest::filesAndFoldersThatCannotBeReadAreNamed()
     QVERIFY(html.contains(QStringLiteral("<td>Smith</td><td>Alex</td>")));
     QVERIFY(!html.contains(QStringLiteral("Jones")));
     const qsizetype list = html.indexOf(QStringLiteral("<h2>Files and folders not read</h2>"));
-    QVERIFY(list > 0 && list < html.indexOf(QStringLiteral("<section class=\"group\">")));
+    QVERIFY(list > 0 && list < html.indexOf(QStringLiteral("<nav class=\"contents\">")));
     QVERIFY(html.contains(QStringLiteral(
         "5 files or folders could not be read: what they hold is missing from this report.")));
     QVERIFY(html.contains(
@@ -253,6 +254,41 @@ void ReportProgramTest::filesAndFoldersThatCannotBeReadAreNamed()
     QCOMPARE(csv.err, err);
     QCOMPARE(csv.out.count("\r\n"), 2);
     QVERIFY(csv.out.contains(",Smith,Alex,"));
+}
+
+void ReportProgramTest::trendIsOnePointAWeek()
+{
+    // Two weeks from Monday 2026-10-05, two batches a day: slow first, quick
+    // second. Every batch: medians 60 then 50; check batches only (the first
+    // of the day, as when focused practice is on): 80 then 70.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("shared/pc1"));
+    const QString log = WriteLog(dir, "shared/pc1/KXB36Data.txt",
+        "46300^500^Khan^Mia^9^3^4A^M^80\r\n46300^600^Khan^Mia^9^3^4A^M^40\r\n"
+        "46307^500^Khan^Mia^9^3^4A^M^70\r\n46307^600^Khan^Mia^9^3^4A^M^30\r\n");
+    const auto words = [](const Run& run) {
+        const QString page = QString::fromUtf8(run.out);
+        const qsizetype pupil = page.indexOf(QStringLiteral("<div class=\"pupil\""));
+        const qsizetype at = page.indexOf(QStringLiteral("<p class=\"trend-words\">"), pupil);
+        return pupil < 0 || at < 0 ? QString()
+                                   : page.mid(at, page.indexOf(QStringLiteral("</p>"), at) - at);
+    };
+    const QString every = words(Report({ log }));
+    QVERIFY2(
+        every.contains(QStringLiteral("multiplication since 2026-10-05: 60 s to 50 s a batch.")),
+        qPrintable(every));
+    QVERIFY(!every.contains(QStringLiteral("check batches")));
+    const QString checks = words(Report({ log, "--focused" }));
+    QVERIFY2(
+        checks.contains(QStringLiteral("multiplication since 2026-10-05: 80 s to 70 s a batch. "
+                                       "Batch times are of check batches only")),
+        qPrintable(checks));
+    // The shared folder's practice file says focused practice is on.
+    QVERIFY(!WriteLog(dir, "shared/kxb36-practice.ini", "[General]\nPractice=focused\n").isEmpty());
+    QCOMPARE(words(Report({ dir.filePath("shared") })), checks);
+    // Two points, one a week, in the chart.
+    const QString page = QString::fromUtf8(Report({ log }).out);
+    QCOMPARE(page.count(QStringLiteral("<circle ")), 2 * 2); // the pupil's and the group's
 }
 
 void ReportProgramTest::pageIsSelfContainedAndShowsTheFigures()
@@ -274,15 +310,19 @@ void ReportProgramTest::pageIsSelfContainedAndShowsTheFigures()
     QVERIFY(page.contains(QStringLiteral(
         "<tr><td>Smith</td><td>Alex</td><td class=\"n\">1</td><td class=\"n\">58</td><td "
         "class=\"n\">58</td>"
-        "<td class=\"n\">58</td><td>2004-03-09</td><td class=\"n\">4</td><td class=\"n\">39</td>"
-        "<td class=\"n\">41.5</td><td class=\"n\">39</td><td>2004-03-18</td></tr>")));
+        "<td class=\"n\">58</td><td>2004-03-09</td><td class=\"n\">5</td><td class=\"n\">39</td>"
+        "<td class=\"n\">44</td><td class=\"n\">52</td><td>2004-03-18</td></tr>")));
+    // "smith alex" in library.log is Alex Smith typed otherwise, and says so.
+    QVERIFY(
+        page.contains(QStringLiteral("Also typed as <span class=\"typed\">“smith, alex”</span>")));
     QVERIFY(page.contains(QStringLiteral("<td>Green</td><td>Zoë</td><td class=\"n\">0</td>")));
     QVERIFY(page.contains(QStringLiteral("71.5")));
     QVERIFY(page.contains(QStringLiteral("2 lines that another log holds as often")));
     QVERIFY(page.contains(QStringLiteral("about 60 seconds")));
-    // A chart per pupil: four pupils.
-    QCOMPARE(page.count(QStringLiteral("<svg ")), 4);
-    QVERIFY(page.contains(QStringLiteral("aria-label=\"Seconds per batch of Zoë Green\"")));
+    // A weekly chart per pupil (three) and per group (two).
+    QCOMPARE(page.count(QStringLiteral("<svg ")), 5);
+    QVERIFY(page.contains(
+        QStringLiteral("aria-label=\"Median seconds per batch by week: Zoë Green\"")));
     QVERIFY(page.contains(QStringLiteral("None: every line was read.")));
 }
 
@@ -302,7 +342,7 @@ void ReportProgramTest::pageShowsNamesAsText()
         "<td>&lt;script&gt;alert(1)&lt;/script&gt;</td><td>Bo &amp; &quot;Co&quot;</td>")));
     QVERIFY(page.contains(QStringLiteral("<h2>Group &lt;i&gt;6</h2>")));
     QVERIFY(page.contains(QStringLiteral(
-        "aria-label=\"Seconds per batch of Bo &amp; &quot;Co&quot; &lt;script&gt;")));
+        "aria-label=\"Median seconds per batch by week: Bo &amp; &quot;Co&quot; &lt;script&gt;")));
 }
 
 void ReportProgramTest::pageListsPassedOverLinesAtTheEnd()
