@@ -205,8 +205,9 @@ PracticeSettings PracticeOf(const QStringList& named)
 {
     for (const QString& name : named) {
         const QString file = QDir(name).filePath(QLatin1String(PracticeSettings::FolderFileName));
+        // Read as the file itself: pupils may plant a link or a pipe there.
         if (QFileInfo(name).isDir() && QFileInfo::exists(file))
-            return PracticeSettings::Read(QString(), file, std::nullopt, QString());
+            return PracticeSettings::Read(QString(), name, std::nullopt, QString());
     }
     return PracticeSettings();
 }
