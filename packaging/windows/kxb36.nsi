@@ -13,12 +13,18 @@ InstallDir "$PROGRAMFILES64\KXB36"
 InstallDirRegKey HKLM "Software\KXB36" "InstallFolder"
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
+; The footer names the program, not the tool that made the installer.
+BrandingText "KXB36 ${VERSION}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENCES.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "Start KXB36 now"
+!define MUI_FINISHPAGE_RUN_FUNCTION StartKXB36
+!insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
@@ -44,6 +50,12 @@ Section "KXB36"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
+; Started by Explorer, as the user who is logged on, rather than with the
+; installer's administrator rights.
+Function StartKXB36
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\kxb36.exe"'
+FunctionEnd
+
 ; Takes away what was installed, file by file, and nothing else: the pupils'
 ; results logs are never in the program's folder, and stay.
 Section "Uninstall"
@@ -52,6 +64,11 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\KXB36 progress report.lnk"
   !include "${FILES}"
   Delete "$INSTDIR\Uninstall KXB36.exe"
+  ; The administrator's settings file (the shared results folder) stays for
+  ; a later installation, and the folder with it.
+  IfFileExists "$INSTDIR\kxb36.ini" 0 +3
+    DetailPrint "Kept: $INSTDIR\kxb36.ini"
+    MessageBox MB_OK|MB_ICONINFORMATION "The settings file kxb36.ini stays in $INSTDIR, where a new installation of KXB36 reads it again. Delete it by hand when it is no longer needed." /SD IDOK
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
   DeleteRegKey HKLM "Software\KXB36"

@@ -1,154 +1,143 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# End to end on Windows: the packaged kxb36.exe under Wine, on a real X
-# server (Xvfb), used with real X input events (xdotool) as a pupil would:
-# the clock warning, the test pupil, a whole batch typed with its right
-# answers, the time message, then Quit and Yes; then again up to a batch's
-# time message, when Windows ends the session. The log a Windows computer
-# has always kept, C:\KXB36Data.txt, must then hold what it held before, the
-# batch's line and the quit record, and the second batch's line without a
-# quit record, in Windows-1252 with CR LF.
-# Usage: run.sh KXB36_FOLDER ANSWERS_PROGRAM [SCREENSHOT_FOLDER]
-set -euo pipefail
+# End to end on Windows: the installer run silently into a fresh Wine, then
+# the installed kxb36.exe on a real X server (Xvfb), used with real X input
+# events (xdotool) as a pupil would: the clock warning, the test pupil, a
+# whole batch typed with its right answers, the time message, then Quit and
+# Yes; then again up to a batch's time message, when Windows ends the
+# session. The log a Windows computer has always kept, C:\KXB36Data.txt,
+# must then hold what it held before, the batch's line and the quit record,
+# and the second batch's line without a quit record, in Windows-1252 with
+# CR LF. Last, the uninstaller takes the program away and leaves the log and
+# the administrator's kxb36.ini.
+# Usage: run.sh [--shots] SETUP_EXE ANSWERS_PROGRAM OUTPUT_FOLDER
+# OUTPUT_FOLDER keeps each step's error output, the program's, and on a
+# failure a screenshot; with --shots, a screenshot of each step too.
+set -uo pipefail
 
-folder=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+source "$here/wine.sh"
+if [ "${1:-}" = --shots ]; then
+    shots=yes
+    shift
+fi
+setup=$(realpath "$1")
 answers_program=$(realpath "$2")
-shots=${3:-}
+out=$3
+rm -rf "$out"
+mkdir -p "$out"
+out=$(realpath "$out")
 seed=4242
 work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
 trap cleanup EXIT
+started=$(date +%s)
 
-shot() {
-    [ -n "$shots" ] || return 0
-    import -display "$DISPLAY" -window root "$shots/$1.png" 2>/dev/null || true
-}
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${DISPLAY:-}" ] && import -display "$DISPLAY" -window root /tmp/windows-e2e-failure.png 2>/dev/null \
-        && echo "screenshot: /tmp/windows-e2e-failure.png" >&2 || true
-    exit 1
-}
-
-# The answers first: the same program, seeded alike, on Linux.
-mapfile -t answers < <("$answers_program" "$seed" 2>/dev/null)
+begin "answers"
+mapfile -t answers < <(timeout 60 "$answers_program" "$seed" 2>>"$step_log")
 [ "${#answers[@]}" = 20 ] || fail "expected 20 answers, got ${#answers[@]}"
 
-# A Windows of its own. Without the .NET and HTML engines Wine would offer
-# to download them. Wine has its own "MS Sans Serif" and "Tahoma" (Debian's
-# fonts-wine); Arial is matched as on Linux, by Liberation Sans.
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# It is made whole before any display is named: wineboot may return while the
-# prefix is still being set up, which would then hold up the program's start
-# behind Wine's "being updated" box, and no desktop process stays behind.
-DISPLAY= timeout 120 wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot: $(tail -n3 "$work/wineboot.log")"
-DISPLAY= wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d "Liberation Sans" /f \
-    >/dev/null 2>&1
-timeout 120 wineserver -w || fail "Wine did not finish making its prefix"
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+make_windows
+install_silently "$setup"
+[ -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/KXB36.lnk" ] \
+    || fail "no Start-menu entry"
+start_display
+start_wineserver
 
 # The log an older installation left in C:\, with one line of its own.
 old_line=$'38055^437^Smith^Alex^9^3^6^M^47\r\n'
 log="$WINEPREFIX/drive_c/KXB36Data.txt"
 printf '%s' "$old_line" >"$log"
 
-wait_window() {
-    local id
-    id=$(timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | tail -n1) \
-        || fail "no window titled '$1'"
-    echo "$id"
-}
-wait_gone() {
-    for _ in $(seq 400); do
-        xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
-        sleep 0.05
-    done
-    fail "window $1 stayed open"
-}
-press() { xdotool key --delay 60 "$@"; }
-type_text() { xdotool type --delay 80 "$1"; }
-
 # Starts the program, answers the clock warning, gives the test pupil, and
 # types a whole batch's right answers, up to the time message.
 run_batch() {
-    (cd "$work" && KXB36_TEST_SEED=$seed exec wine "$folder/kxb36.exe") >>"$work/program.log" 2>&1 &
+    begin "start $1"
+    # Its status goes through a file, and what the shell says of it into
+    # the program's log: Wine kills a program that is still running once it
+    # has answered the end of the session.
+    rm -f "$work/status"
+    (
+        cd "$work" && KXB36_TEST_SEED=$seed wine "$installed/kxb36.exe"
+        echo $? >"$work/status"
+    ) >>"$out/program.log" 2>&1 &
     program_pid=$!
-    local warning dialog
-    warning=$(wait_window '^KXB36$')
-    sleep 1
+    begin "clock warning $1"
+    wait_window '^KXB36$'
+    focus_window "$window"
     shot clock-warning
     press Return
-    wait_gone "$warning"
+    wait_gone "$window"
 
-    dialog=$(wait_window '^KXB36f2$')
-    sleep 1
-    timeout 10 xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    begin "test pupil $1"
+    wait_window '^KXB36f2$'
+    focus_window "$window"
     type_text jyw
-    sleep 0.5
     shot test-pupil
     press Return
-    wait_gone "$dialog"
+    wait_gone "$window"
 
-    main=$(wait_window '^KXB36, version 26 Nov 04')
-    sleep 1
-    timeout 10 xdotool windowactivate --sync "$main" 2>/dev/null || true
+    begin "Go! $1"
+    wait_window '^KXB36, version 26 Nov 04'
+    main=$window
+    focus_window "$main"
+    # Go! clicks a moment after its key: the batch is on the screen before
+    # the first answer is typed.
+    picture "$main" "$work/before-go.png"
+    shot main-window
     press alt+g
-    sleep 0.5
+    wait_changed "$main" "$work/before-go.png"
+
+    begin "batch $1"
     for row in $(seq 0 19); do
         type_text "${answers[$row]}"
         if [ "$row" = 9 ]; then shot batch; fi
     done
+    wait_window '^KXB36$'
+    message=$window
 }
 
-started=$(date +%s)
-run_batch
-message=$(wait_window '^KXB36$')
-sleep 0.5
+run_batch 1
 shot time-message
+focus_window "$message"
 press Return
 wait_gone "$message"
 
-timeout 10 xdotool windowactivate --sync "$main" 2>/dev/null || true
+begin "quit"
+focus_window "$main"
 press alt+q
-question=$(wait_window '^Information$')
-sleep 0.5
+wait_window '^Information$'
+focus_window "$window"
 shot quit-question
 press Return
-
-for _ in $(seq 300); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+until=$((SECONDS + 30))
+while kill -0 "$program_pid" 2>/dev/null && [ "$SECONDS" -lt "$until" ]; do sleep 0.1; done
 kill -0 "$program_pid" 2>/dev/null && fail "the program did not end after Quit and Yes"
+wait "$program_pid"
 program_pid=""
+status=$(cat "$work/status")
+[ "$status" = 0 ] || fail "the program ended with status $status after Quit and Yes"
 
 # Windows logs off while a batch's time message is open: the batch's line
-# still goes in, and no quit record, since nobody quit.
-shots=""
-run_batch
-message=$(wait_window '^KXB36$')
-# Idle in the time message, as a pupil's computer is when Windows logs off.
+# still goes in, and no quit record, since nobody quit. Wine, as Windows,
+# asks each program (WM_QUERYENDSESSION), tells it (WM_ENDSESSION), and ends
+# what is still running once it has answered; a program that refused, or
+# asked the pupil something, would leave wineboot waiting or failing.
+shots=no
+run_batch 2
+begin "end of the session"
 sleep 2
-timeout 60 wineboot --end-session --shutdown >/dev/null 2>&1 || true
-for _ in $(seq 300); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$program_pid" 2>/dev/null; then
-    xdotool search --onlyvisible --name '^Waiting for Program$' >/dev/null 2>&1 \
-        && fail "the program did not end with the session: Wine found it not answering"
-    fail "the program did not end with the session"
-fi
-wait "$program_pid" 2>/dev/null || true
+timeout 60 wineboot --end-session --shutdown >>"$step_log" 2>&1
+status=$?
+[ "$status" = 0 ] || fail "wineboot --end-session ended with status $status"
+until=$((SECONDS + 30))
+while kill -0 "$program_pid" 2>/dev/null && [ "$SECONDS" -lt "$until" ]; do sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end with the session"
+wait "$program_pid"
 program_pid=""
+# Ended by Wine once it had answered (137), or by itself before (0).
+echo "the program ended with status $(cat "$work/status")" >>"$step_log"
 
+begin "the log"
 # What was there, then the batch of the test pupil, then the quit record;
 # each of nine fields, each ended by CR LF.
 lines=$(grep -c $'\r$' "$log")
@@ -164,6 +153,27 @@ ended=$(sed -n 4p "$log" | tr -d '\r')
 [[ "$ended" =~ ^[0-9]+\^[0-9]+\^Testing\^jyw\^8\^[0-9]+\^TST\^M\^[0-9]+$ && "$ended" != *^999 ]] \
     || fail "the line written as the session ended is '$ended': $(cat -A "$log")"
 [ "$(tail -c2 "$log" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "the last line does not end in CR LF"
+cp "$log" "$out/KXB36Data.txt"
+
+# The administrator's settings file stays through the uninstallation, as
+# the uninstaller says (silently here); everything installed goes.
+begin "uninstallation"
+timeout 30 wineserver -k 2>>"$step_log"
+timeout 30 wineserver -w 2>>"$step_log" || fail "wineserver did not end"
+printf '[General]\r\nResultsFolder=\\\\server\\kxb36\r\n' >"$work/kxb36.ini"
+cp "$work/kxb36.ini" "$installed/kxb36.ini"
+DISPLAY= timeout 120 wine "$installed/Uninstall KXB36.exe" /S >>"$step_log" 2>&1 \
+    || fail "the uninstaller failed"
+# It goes on from a copy of itself in the temporary folder.
+DISPLAY= timeout 120 wineserver -w >>"$step_log" 2>&1 || fail "the uninstaller did not finish"
+left=$(cd "$installed" && find . -mindepth 1 | sort | tr '\n' ' ')
+[ "$left" = "./kxb36.ini " ] || fail "left in the program's folder: $left"
+cmp -s "$work/kxb36.ini" "$installed/kxb36.ini" || fail "kxb36.ini changed"
+[ -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/KXB36.lnk" ] \
+    && fail "the Start-menu entry stayed"
+cmp -s "$log" "$out/KXB36Data.txt" || fail "the log changed in the uninstallation"
+
 seconds=${batch##*^}
-echo "windows e2e: clock warning, test pupil, batch of ${seconds} s, quit, session end: passed in $(($(date +%s) - started)) s"
+echo "windows e2e: silent installation, clock warning, test pupil, batch of ${seconds} s, quit," \
+    "session end, uninstallation: passed in $(($(date +%s) - started)) s"
 echo "1 passed, 0 failed"

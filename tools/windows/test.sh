@@ -23,7 +23,12 @@ echo "windows: the tests under Wine took $(($(date +%s) - started)) s"
 
 if [ "${1:-}" = --e2e ]; then
     started=$(date +%s)
-    bash tests/windows-e2e/run.sh build-windows/dist/KXB36 build/tests/kxb36-e2e-answers \
-        ${KXB36_E2E_SCREENSHOTS:-}
+    version=$(sed -n 's/^project(kxb36 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    # Each step's error output, and a screenshot of a failure, are kept in
+    # build-windows/windows-e2e; KXB36_E2E_SCREENSHOTS=1 keeps one of each
+    # step too.
+    bash tests/windows-e2e/run.sh ${KXB36_E2E_SCREENSHOTS:+--shots} \
+        "build-windows/dist/KXB36-$version-setup.exe" build/tests/kxb36-e2e-answers \
+        build-windows/windows-e2e
     echo "windows: the end-to-end test under Wine took $(($(date +%s) - started)) s"
 fi
