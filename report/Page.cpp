@@ -68,7 +68,7 @@ ol.next { margin: 0.1em 0 0.4em; columns: 2; }
   section.sheet + section.sheet { break-before: page; page-break-before: always; }
   section.overview { break-before: page; page-break-before: always; }
   section.overview:first-of-type { break-before: auto; page-break-before: auto; }
-  nav.contents ul, .fluent-rule { display: none; }
+  nav.contents h2, nav.contents ul, .fluent-rule { display: none; }
   a { color: inherit; text-decoration: none; }
   h2, h3 { break-after: avoid; page-break-after: avoid; }
   thead { display: table-header-group; }
