@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QSet>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -272,6 +273,27 @@ ol.next { margin: 0.1em 0 0.4em; columns: 2; }
         Put(out, html % QStringLiteral("</tbody></table></section>\n"));
     }
 
+    void WriteNeverPractised(QIODevice& out, const std::vector<ClassList::Entry>& pupils)
+    {
+        if (pupils.empty())
+            return;
+        const int count = Plural(static_cast<qint64>(pupils.size()));
+        QString html = QStringLiteral("<section class=\"never\"><h2>")
+            % QCoreApplication::translate("Report", "Never practised")
+            % QStringLiteral("</h2>\n<p>")
+            % QCoreApplication::translate("Report",
+                "%n pupils of the class list have no batch in the files read.", nullptr, count)
+            % QStringLiteral("</p>\n<table>\n<thead><tr><th>")
+            % QCoreApplication::translate("Report", "Group") % QStringLiteral("</th><th>")
+            % QCoreApplication::translate("Report", "Pupil")
+            % QStringLiteral("</th></tr></thead>\n<tbody>\n");
+        for (const ClassList::Entry& pupil : pupils)
+            html += QStringLiteral("<tr><td>") % Escaped(pupil.group) % QStringLiteral("</td><td>")
+                % Escaped(pupil.surname) % QStringLiteral(", ") % Escaped(pupil.firstName)
+                % QStringLiteral("</td></tr>\n");
+        Put(out, html % QStringLiteral("</tbody></table></section>\n"));
+    }
+
     void WritePassedOver(QIODevice& out, const std::vector<PassedOver>& passedOver)
     {
         if (passedOver.empty()) {
@@ -358,6 +380,7 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
     Put(out, FactsSummaryHtml(facts));
     WriteUnread(out, check.unread);
     WriteClocks(out, check);
+    WriteNeverPractised(out, check.neverPractised);
 
     const std::vector<const Pupil*> ordered = progress.pupilsInOrder();
     const QuietRule quiet = QuietRuleOf(facts);
@@ -423,6 +446,20 @@ void WriteCsv(QIODevice& out, const Progress& progress)
         }
     }
     Put(out, rows);
+}
+
+std::vector<ClassList::Entry> NeverPractised(
+    const Progress& progress, const QList<ClassList::Entry>& classList)
+{
+    QSet<QString> practised;
+    for (const Pupil& pupil : progress.pupils())
+        practised.insert(PupilKey::KeyOfFields(pupil.surname, pupil.firstName, pupil.group));
+    std::vector<ClassList::Entry> never;
+    for (const ClassList::Entry& entry : classList) {
+        if (!practised.contains(PupilKey::Key(entry.surname, entry.firstName, entry.group)))
+            never.push_back(entry);
+    }
+    return never;
 }
 
 std::vector<const Pupil*> PupilsNamed(const Progress& progress, const QString& name)

@@ -13,6 +13,8 @@
 #include <QIODevice>
 #include <QStringList>
 
+#include "records/ClassList.h"
+
 #include <vector>
 
 namespace Report {
@@ -24,7 +26,14 @@ struct ToCheck {
     QDate today = QDate::currentDate();
     std::vector<DatedAhead> clocks;
     std::vector<Unread> unread;
+    // The class list's pupils with no batch in the files read, in its order.
+    std::vector<ClassList::Entry> neverPractised;
 };
+
+// The class list's pupils who have no batch in progress (matched as pupils
+// are, PupilKey, the group included), in the list's order.
+std::vector<ClassList::Entry> NeverPractised(
+    const Progress& progress, const QList<ClassList::Entry>& classList);
 
 // The page, UTF-8: the files and folders not read, and the files' computers
 // whose clocks to check; per group a

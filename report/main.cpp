@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kxb36-report: turns results logs copied from the school's computers into a
 // page a teacher reads or prints, or into rows for a spreadsheet.
+#include "records/ClassList.h"
 #include "records/Language.h"
 #include "records/PracticeSettings.h"
 #include "records/Version.h"
@@ -148,6 +149,14 @@ const char* const HelpFirstPage = QT_TRANSLATE_NOOP("Report",
     "With --facts, two columns follow the others: fact (\"7 x 8\") and how (right,\n"
     "corrected after wrong tries, or passed).\n");
 
+// The class list, translated on its own.
+const char* const HelpClassList = QT_TRANSLATE_NOOP("Report",
+    "      --class-list FILE\n"
+    "                     the class list (surname, first name, group a line),\n"
+    "                     whose pupils without a batch the page names under\n"
+    "                     Never practised; without it, kxb36-class-list.txt in a\n"
+    "                     folder named is used\n");
+
 // Carries on a write that the system took only part of, as at a file-size
 // limit or on a full disk, until it is whole or fails with the system's
 // reason; the report's file then knows of the failure, and a page cut short
@@ -212,6 +221,35 @@ PracticeSettings PracticeOf(const QStringList& named)
     return PracticeSettings();
 }
 
+// The class list named with --class-list, or else the one in the first
+// folder named that has one. A list that cannot be read is said on standard
+// error; the page goes on without it.
+QList<ClassList::Entry> ClassListOf(const QStringList& named, const QString& file)
+{
+    std::vector<ClassList::Read> reads;
+    if (!file.isEmpty()) {
+        reads.push_back(ClassList::ReadFile(file));
+    } else {
+        for (const QString& name : named) {
+            if (QFileInfo(name).isDir())
+                reads.push_back(ClassList::ReadShared(name));
+            if (!reads.empty() && !reads.back().path.isEmpty())
+                break;
+        }
+    }
+    for (const ClassList::Read& read : reads) {
+        if (!read.error.isEmpty())
+            std::fprintf(stderr, "kxb36-report: %s\n",
+                qUtf8Printable(
+                    QCoreApplication::translate("Report", "cannot read %1: %2")
+                        .arg(QDir::toNativeSeparators(read.path.isEmpty() ? file : read.path),
+                            read.error)));
+        else if (!read.path.isEmpty())
+            return read.list.entries;
+    }
+    return {};
+}
+
 int Fail(const QString& message, int status)
 {
     std::fprintf(stderr, "kxb36-report: %s\n", qUtf8Printable(message));
@@ -239,13 +277,15 @@ int main(int argc, char* argv[])
         QStringLiteral("the pupil whose sheet to write"), QStringLiteral("NAME"));
     const QCommandLineOption notPractisedSince(QStringLiteral("not-practised-since"),
         QStringLiteral("the day from which pupils should have practised"), QStringLiteral("DATE"));
+    const QCommandLineOption classList(
+        QStringLiteral("class-list"), QStringLiteral("the class list"), QStringLiteral("FILE"));
     const QCommandLineOption language(QStringLiteral("lang"),
         QStringLiteral("the language of the page"), QStringLiteral("LANGUAGE"));
     const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
     const QCommandLineOption version(
         QStringList { QStringLiteral("v"), QStringLiteral("version") });
-    parser.addOptions(
-        { output, csv, facts, grids, focused, pupil, notPractisedSince, language, help, version });
+    parser.addOptions({ output, csv, facts, grids, focused, pupil, notPractisedSince, classList,
+        language, help, version });
     const bool parsed = parser.parse(QCoreApplication::arguments());
     // The computer's language, or the one asked for, before anything is said;
     // a language the report does not speak is said in the computer's.
@@ -261,6 +301,8 @@ int main(int argc, char* argv[])
         std::fputs(qUtf8Printable(QCoreApplication::translate("Report", Help)), stdout);
         std::fputs("\n", stdout);
         std::fputs(qUtf8Printable(QCoreApplication::translate("Report", HelpFirstPage)), stdout);
+        std::fputs("\n", stdout);
+        std::fputs(qUtf8Printable(QCoreApplication::translate("Report", HelpClassList)), stdout);
         return 0;
     }
     if (parser.isSet(version)) {
@@ -444,7 +486,9 @@ int main(int argc, char* argv[])
             Report::WriteSheets(*out, progress, sheets, factsInput);
         else
             Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput,
-                Report::ToCheck { today, reader.datedAhead(), unread });
+                Report::ToCheck { today, reader.datedAhead(), unread,
+                    Report::NeverPractised(
+                        progress, ClassListOf(named, parser.value(classList))) });
     }
     // The last of the page leaves Qt's buffer before the file takes the
     // report's name; refused, the page is not committed.

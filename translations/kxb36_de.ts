@@ -1364,6 +1364,35 @@ richtig, corrected: nach Fehlversuchen richtig, passed: ausgelassen).
         <source>%1: %2 facts fluent, the group&apos;s median %3</source>
         <translation>%1: %2 Aufgaben sicher, Median der Klasse %3</translation>
     </message>
+    <message>
+        <source>Never practised</source>
+        <translation>Noch nie geübt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupils of the class list have no batch in the files read.</source>
+        <translation>
+            <numerusform>%n Kind der Klassenliste hat keine Runde in den gelesenen Dateien.</numerusform>
+            <numerusform>%n Kinder der Klassenliste haben keine Runde in den gelesenen Dateien.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>      --class-list FILE
+                     the class list (surname, first name, group a line),
+                     whose pupils without a batch the page names under
+                     Never practised; without it, kxb36-class-list.txt in a
+                     folder named is used
+</source>
+        <translation>      --class-list DATEI
+                     die Klassenliste (Nachname, Vorname, Klasse je Zeile);
+                     wer darauf steht und keine Runde hat, steht auf der
+                     Seite unter „Noch nie geübt“; ohne sie gilt
+                     kxb36-class-list.txt in einem genannten Ordner
+</translation>
+    </message>
 </context>
 <context>
     <name>ResultsLog</name>

@@ -166,5 +166,12 @@
             <numerusform>%1: %2 of %n pupils not fluent; %3</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pupils of the class list have no batch in the files read.</source>
+        <translation>
+            <numerusform>%n pupil of the class list has no batch in the files read.</numerusform>
+            <numerusform>%n pupils of the class list have no batch in the files read.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

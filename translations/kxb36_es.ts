@@ -1365,6 +1365,35 @@ correcta, corrected: correcta tras intentos fallidos, passed: saltada).
         <source>%1: %2 facts fluent, the group&apos;s median %3</source>
         <translation>%1: %2 operaciones dominadas, mediana del curso %3</translation>
     </message>
+    <message>
+        <source>Never practised</source>
+        <translation>Nunca han practicado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupils of the class list have no batch in the files read.</source>
+        <translation>
+            <numerusform>%n alumno de la lista de clase no tiene ninguna serie en los archivos leídos.</numerusform>
+            <numerusform>%n alumnos de la lista de clase no tienen ninguna serie en los archivos leídos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Curso</translation>
+    </message>
+    <message>
+        <source>      --class-list FILE
+                     the class list (surname, first name, group a line),
+                     whose pupils without a batch the page names under
+                     Never practised; without it, kxb36-class-list.txt in a
+                     folder named is used
+</source>
+        <translation>      --class-list ARCHIVO
+                     la lista de clase (apellido, nombre, curso por línea);
+                     la página nombra a sus alumnos sin serie bajo «Nunca
+                     han practicado»; sin ella, se usa kxb36-class-list.txt
+                     de una carpeta indicada
+</translation>
+    </message>
 </context>
 <context>
     <name>ResultsLog</name>

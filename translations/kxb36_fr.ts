@@ -1365,6 +1365,35 @@ juste, corrected : juste après des essais faux, passed : sautée).
         <source>%1: %2 facts fluent, the group&apos;s median %3</source>
         <translation>%1 : %2 calculs sus, médiane de la classe %3</translation>
     </message>
+    <message>
+        <source>Never practised</source>
+        <translation>Jamais entraînés</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupils of the class list have no batch in the files read.</source>
+        <translation>
+            <numerusform>%n élève de la liste de classe n&apos;a aucune série dans les fichiers lus.</numerusform>
+            <numerusform>%n élèves de la liste de classe n&apos;ont aucune série dans les fichiers lus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>      --class-list FILE
+                     the class list (surname, first name, group a line),
+                     whose pupils without a batch the page names under
+                     Never practised; without it, kxb36-class-list.txt in a
+                     folder named is used
+</source>
+        <translation>      --class-list FICHIER
+                     la liste de classe (nom, prénom, classe par ligne) ;
+                     ses élèves sans série sont nommés sur la page sous
+                     « Jamais entraînés » ; sans elle, kxb36-class-list.txt
+                     d&apos;un dossier nommé sert
+</translation>
+    </message>
 </context>
 <context>
     <name>ResultsLog</name>

@@ -1366,6 +1366,35 @@ goed, corrected: goed na foute pogingen, passed: overgeslagen).
         <source>%1: %2 facts fluent, the group&apos;s median %3</source>
         <translation>%1: %2 sommen vlot, mediaan van de groep %3</translation>
     </message>
+    <message>
+        <source>Never practised</source>
+        <translation>Nog nooit geoefend</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupils of the class list have no batch in the files read.</source>
+        <translation>
+            <numerusform>%n leerling van de klassenlijst heeft geen reeks in de gelezen bestanden.</numerusform>
+            <numerusform>%n leerlingen van de klassenlijst hebben geen reeks in de gelezen bestanden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groep</translation>
+    </message>
+    <message>
+        <source>      --class-list FILE
+                     the class list (surname, first name, group a line),
+                     whose pupils without a batch the page names under
+                     Never practised; without it, kxb36-class-list.txt in a
+                     folder named is used
+</source>
+        <translation>      --class-list BESTAND
+                     de klassenlijst (achternaam, voornaam, groep per regel);
+                     wie erop staat zonder reeks, noemt de pagina onder
+                     „Nog nooit geoefend”; zonder lijst geldt
+                     kxb36-class-list.txt in een genoemde map
+</translation>
+    </message>
 </context>
 <context>
     <name>ResultsLog</name>

@@ -57,6 +57,8 @@ private slots:
     void pageIsSelfContainedAndShowsTheFigures();
     void pageShowsNamesAsText();
     void pageListsPassedOverLinesAtTheEnd();
+    void classListNamesWhoNeverPractised_data();
+    void classListNamesWhoNeverPractised();
     void countsReadRightInEveryLanguage_data();
     void countsReadRightInEveryLanguage();
     void refusesToWriteOverALog_data();
@@ -370,6 +372,49 @@ void ReportProgramTest::pageListsPassedOverLinesAtTheEnd()
     QVERIFY(page.indexOf(
                 file + QStringLiteral("<td class=\"n\">15</td><td>last line has no line end"), list)
         > 0);
+}
+
+void ReportProgramTest::classListNamesWhoNeverPractised_data()
+{
+    QTest::addColumn<bool>("named"); // --class-list, or found in the folder
+    QTest::newRow("in the shared folder") << false;
+    QTest::newRow("named with --class-list") << true;
+}
+
+// The class list's pupils without a batch are listed near the top; one who
+// practised, typed another way, is not.
+void ReportProgramTest::classListNamesWhoNeverPractised()
+{
+    QFETCH(bool, named);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("shared/room4-pc1"));
+    QVERIFY(QFile::copy(Fixture("room4.log"), dir.filePath("shared/room4-pc1/KXB36Data.txt")));
+    const QString list = dir.filePath(named ? "list.txt" : "shared/kxb36-class-list.txt");
+    {
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("# Surname, First name, Group\n"
+                   "smith,  ALEX, 6\n"
+                   "Khan, Mia, 6\n"
+                   "Smith, Alex, 7\n");
+    }
+    const QString html = dir.filePath("report.html");
+    QStringList arguments { dir.filePath("shared"), "-o", html };
+    if (named)
+        arguments << "--class-list" << list;
+    const Run run = Report(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    const QString page = QString::fromUtf8(Contents(html));
+    const qsizetype never = page.indexOf(QStringLiteral("<h2>Never practised</h2>"));
+    QVERIFY(never > 0);
+    QVERIFY(never < page.indexOf(QStringLiteral("overview</h2>")));
+    QVERIFY(page.contains(QStringLiteral("2 pupils of the class list have no batch")));
+    const QString section
+        = page.mid(never, page.indexOf(QStringLiteral("</section>"), never) - never);
+    QVERIFY(section.contains(QStringLiteral("<tr><td>6</td><td>Khan, Mia</td></tr>")));
+    QVERIFY(section.contains(QStringLiteral("<tr><td>7</td><td>Smith, Alex</td></tr>")));
+    QVERIFY(!section.contains(QStringLiteral("<td>6</td><td>smith")));
 }
 
 void ReportProgramTest::countsReadRightInEveryLanguage_data()
