@@ -162,10 +162,10 @@ timeout 30 wineserver -k 2>>"$step_log"
 timeout 30 wineserver -w 2>>"$step_log" || fail "wineserver did not end"
 printf '[General]\r\nResultsFolder=\\\\server\\kxb36\r\n' >"$work/kxb36.ini"
 cp "$work/kxb36.ini" "$installed/kxb36.ini"
-DISPLAY= timeout 120 wine "$installed/Uninstall KXB36.exe" /S >>"$step_log" 2>&1 \
+DISPLAY='' timeout 120 wine "$installed/Uninstall KXB36.exe" /S >>"$step_log" 2>&1 \
     || fail "the uninstaller failed"
 # It goes on from a copy of itself in the temporary folder.
-DISPLAY= timeout 120 wineserver -w >>"$step_log" 2>&1 || fail "the uninstaller did not finish"
+DISPLAY='' timeout 120 wineserver -w >>"$step_log" 2>&1 || fail "the uninstaller did not finish"
 left=$(cd "$installed" && find . -mindepth 1 | sort | tr '\n' ' ')
 [ "$left" = "./kxb36.ini " ] || fail "left in the program's folder: $left"
 cmp -s "$work/kxb36.ini" "$installed/kxb36.ini" || fail "kxb36.ini changed"

@@ -81,8 +81,8 @@ make_windows() {
     unset WINEPATH
     local attempt
     for attempt in 1 2; do
-        if DISPLAY= timeout 240 wineboot -i >>"$step_log" 2>&1 \
-            && DISPLAY= timeout 240 wineserver -w >>"$step_log" 2>&1; then
+        if DISPLAY='' timeout 240 wineboot -i >>"$step_log" 2>&1 \
+            && DISPLAY='' timeout 240 wineserver -w >>"$step_log" 2>&1; then
             break
         fi
         # Made from nothing again: this step alone may be tried twice.
@@ -105,18 +105,18 @@ make_windows() {
         '"Arial"="Liberation Sans"' '"Microsoft Sans Serif"="Liberation Sans"' '' \
         '[HKEY_CURRENT_USER\Control Panel\Desktop]' \
         '"FontSmoothing"="2"' '"FontSmoothingType"=dword:00000002' >"$work/windows.reg"
-    DISPLAY= timeout 120 wine regedit /S "$work/windows.reg" >>"$step_log" 2>&1 \
+    DISPLAY='' timeout 120 wine regedit /S "$work/windows.reg" >>"$step_log" 2>&1 \
         || fail "the settings did not go in"
-    DISPLAY= timeout 120 wineserver -w >>"$step_log" 2>&1 || fail "Wine did not finish"
+    DISPLAY='' timeout 120 wineserver -w >>"$step_log" 2>&1 || fail "Wine did not finish"
 }
 
 # The installer as a school's administrator runs it for every computer:
 # silently, into C:\Program Files\KXB36.
 install_silently() {
     begin "silent installation"
-    (cd "$work" && DISPLAY= timeout 300 wine "$1" /S) >>"$step_log" 2>&1 \
+    (cd "$work" && DISPLAY='' timeout 300 wine "$1" /S) >>"$step_log" 2>&1 \
         || fail "the installer failed"
-    DISPLAY= timeout 120 wineserver -w >>"$step_log" 2>&1 || fail "the installer did not finish"
+    DISPLAY='' timeout 120 wineserver -w >>"$step_log" 2>&1 || fail "the installer did not finish"
     installed="$WINEPREFIX/drive_c/Program Files/KXB36"
     [ -f "$installed/kxb36.exe" ] || fail "no kxb36.exe in $installed"
 }
@@ -129,10 +129,15 @@ start_wineserver() {
 }
 
 # Sets $window to the id of a visible window whose title matches, once
-# there is one.
+# there is one. xdotool gives up on an X error, as when a window goes while
+# it looks: it looks again.
 wait_window() {
-    window=$(timeout "${2:-60}" xdotool search --sync --onlyvisible --name "$1" 2>>"$step_log" \
-        | tail -n1) || true
+    local until=$((SECONDS + ${2:-60}))
+    window=""
+    while [ -z "$window" ] && [ "$SECONDS" -lt "$until" ]; do
+        window=$(timeout 10 xdotool search --onlyvisible --name "$1" 2>>"$step_log" | tail -n1)
+        [ -n "$window" ] || sleep 0.2
+    done
     [ -n "$window" ] || fail "no window titled '$1'"
 }
 
@@ -149,9 +154,12 @@ wait_gone() {
 # keys would go to whatever is under the pointer, or nowhere: the window to
 # type into gets the focus, and the pointer.
 focus_window() {
-    timeout 10 xdotool windowfocus --sync "$1" 2>>"$step_log" \
-        || fail "window $1 did not take the focus"
-    timeout 10 xdotool mousemove --window "$1" 4 4 2>>"$step_log" || fail "no pointer on window $1"
+    local until=$((SECONDS + 10))
+    until timeout 10 xdotool windowfocus --sync "$1" 2>>"$step_log" \
+        && timeout 10 xdotool mousemove --window "$1" 4 4 2>>"$step_log"; do
+        [ "$SECONDS" -lt "$until" ] || fail "window $1 did not take the focus"
+        sleep 0.2
+    done
 }
 
 # Waits until the window looks different from the picture in $2, so that a
