@@ -5,6 +5,8 @@
 
 #include "ui/MainWindow.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 void SessionEnd::closeLog()
@@ -13,4 +15,8 @@ void SessionEnd::closeLog()
     const QString failure = mainWindow_.endSession();
     if (!failure.isEmpty())
         std::fprintf(stderr, "kxb36: closing the results log: %s.\n", qPrintable(failure));
+    // Qt on Windows follows aboutToQuit with quit(), which the score windows
+    // and the pupil dialog refuse, as they refuse every close request: the
+    // program leaves its event loops itself, a time message's too.
+    QCoreApplication::exit(0);
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/SessionEnd.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
@@ -44,6 +45,7 @@ private slots:
     void onlyYesEndsTheProgram_data();
     void onlyYesEndsTheProgram();
     void closeAtTheSessionsEndAsksNothing();
+    void windowsSessionEndInTheTimeMessage();
 };
 
 void QuittingTest::onlyYesEndsTheProgram_data()
@@ -120,6 +122,40 @@ void QuittingTest::closeAtTheSessionsEndAsksNothing()
     QFile log(QDir(seams.logFolder.path()).filePath(QStringLiteral("KXB36Data.txt")));
     QVERIFY(log.open(QIODevice::ReadOnly));
     QCOMPARE(log.readAll(), QByteArray()); // no quit record
+}
+
+// Windows ends a session while a batch's time message is open; Qt passes it
+// on as it does on WM_ENDSESSION: aboutToQuit, then quit(), which asks every
+// window to close. The program ends by itself (its event loop returns 0)
+// without a question, with the batch's line in the log and no quit record.
+void QuittingTest::windowsSessionEndInTheTimeMessage()
+{
+    TestSeams seams;
+    ModalDriver modals;
+    auto program = startProgram(seams, modals);
+    MainWindow* window = program->mainWindow.get();
+    SessionEnd sessionEnd(*window);
+    bool messageOpen = false;
+    modals.once(messageStartingWith(QStringLiteral("It took")), [&](QWidget*) {
+        messageOpen = true;
+        const int aboutToQuit = QCoreApplication::staticMetaObject.indexOfSignal("aboutToQuit()");
+        qApp->qt_metacall(QMetaObject::InvokeMetaMethod, aboutToQuit, nullptr);
+        QCoreApplication::quit();
+    });
+    QTimer::singleShot(0, window, [window] {
+        QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton);
+        answerRowsUpTo(window, 20);
+    });
+    QTimer::singleShot(10000, window, [] { QCoreApplication::exit(42); });
+
+    QCOMPARE(QCoreApplication::exec(), 0);
+
+    QVERIFY(messageOpen);
+    QVERIFY(modals.seen().filter(QStringLiteral("Close program?")).isEmpty());
+    QVERIFY(modals.unexpected().isEmpty());
+    QFile log(QDir(seams.logFolder.path()).filePath(QStringLiteral("KXB36Data.txt")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), QByteArray("38055^437^Testing^jyw^8^2^TST^M^0\r\n"));
 }
 
 QTEST_MAIN(QuittingTest)
