@@ -250,6 +250,14 @@ QList<ClassList::Entry> ClassListOf(const QStringList& named, const QString& fil
     return {};
 }
 
+// Every path the report prints has the system's separators: "\" on Windows.
+QStringList NativePaths(QStringList paths)
+{
+    for (QString& path : paths)
+        path = QDir::toNativeSeparators(path);
+    return paths;
+}
+
 int Fail(const QString& message, int status)
 {
     std::fprintf(stderr, "kxb36-report: %s\n", qUtf8Printable(message));
@@ -343,13 +351,14 @@ int main(int argc, char* argv[])
     // read every pupil's home folder.
     QStringList logs;
     std::vector<Report::Unread> unread;
-    if (QString error; !Report::FindLogs(named, logs, unread, error))
+    if (QString error; !Report::FindLogs(NativePaths(named), logs, unread, error))
         return Fail(error, 1);
+    logs = NativePaths(logs);
 
     // The report never takes the place of a log it reads (-o naming the log,
     // a link to it or another name of it), nor goes onto its end.
     const QString target = parser.isSet(output)
-        ? parser.value(output)
+        ? QDir::toNativeSeparators(parser.value(output))
         : QCoreApplication::translate("Report", "standard output");
     QString targetLog;
     // A device or a named pipe (-o /dev/null, or a pipe another program
@@ -434,7 +443,7 @@ int main(int argc, char* argv[])
     if (toSavedFile) {
         if (!file.open(QIODevice::WriteOnly))
             return Fail(QCoreApplication::translate("Report", "cannot write %1: %2")
-                            .arg(file.fileName(), file.errorString()),
+                            .arg(target, file.errorString()),
                 1);
     } else if (intoDevice) {
         standardOutput.setFileName(target);
@@ -496,8 +505,7 @@ int main(int argc, char* argv[])
         const QString why = file.errorString();
         file.cancelWriting();
         return Fail(
-            QCoreApplication::translate("Report", "cannot write %1: %2").arg(file.fileName(), why),
-            1);
+            QCoreApplication::translate("Report", "cannot write %1: %2").arg(target, why), 1);
     }
     if (!toSavedFile
         && (!FlushWhole(standardOutput) || standardOutput.error() != QFileDevice::NoError))
