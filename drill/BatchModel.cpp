@@ -3,10 +3,9 @@
 
 namespace {
 
-constexpr char16_t Enter = u'\r';
-constexpr char16_t Backspace = u'\b';
-
-// Rows 10 and 20 wait for their right answer however long it takes.
+// Rows 10 and 20 wait for their right answer however long it takes. Row 1
+// is passed differently: by whatever the pupil types next once the timer has
+// ticked on it.
 bool PassedOnTimeOut(int row) { return row != 10 && row != 20; }
 
 // A text that no more digits can turn into the answer: a wrong digit, or one
@@ -228,11 +227,10 @@ void BatchModel::passRow(int row)
 void BatchModel::hintTimerTicked()
 {
     timedOut_ = true;
-    // Rows 1, 10 and 20 are never passed over. Row 1 is passed instead by
-    // whatever the pupil types next once the timer has ticked on it, which
-    // happens only in the first batch after start-up: a finished or
-    // abandoned batch stops the timer, and only passing a row starts it.
-    if ((currentRow_ >= 2 && currentRow_ <= 9) || (currentRow_ >= 11 && currentRow_ <= 19))
+    // Between batches (row 0) and on row 1 no pass-over mark shows. The timer
+    // ticks on row 1 only in the first batch after start-up, since a finished
+    // or abandoned batch stops the timer and only passing a row starts it.
+    if (currentRow_ >= 2 && PassedOnTimeOut(currentRow_))
         setBoxText(currentRow_, QStringLiteral("-"));
 }
 
@@ -266,11 +264,7 @@ void BatchModel::pupilLeft()
     setGoEnabled(false);
 }
 
-void BatchModel::setCurrentRow(int row)
-{
-    currentRow_ = row;
-    emit currentRowChanged(row);
-}
+void BatchModel::setCurrentRow(int row) { currentRow_ = row; }
 
 void BatchModel::setLook(bool batchLook)
 {

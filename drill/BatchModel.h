@@ -60,6 +60,10 @@ public:
         bool passedOver = false;
     };
 
+    // The characters the Enter and Backspace keys type into an answer box.
+    static constexpr char16_t Enter = u'\r';
+    static constexpr char16_t Backspace = u'\b';
+
     // What becomes of a character typed into an answer box.
     enum class KeyVerdict {
         Pass,
@@ -125,7 +129,6 @@ public:
 signals:
     void rowChanged(int row);
     void boxFocusRequested(int row);
-    void currentRowChanged(int row);
     void lookChanged(bool batchLook);
     void goEnabledChanged(bool enabled);
     void operationChoosableChanged(bool choosable);

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr char16_t Enter = u'\r';
-constexpr char16_t Backspace = u'\b';
-
 // The character a key types into a box, or a null character for a key that
 // types none (arrows, Home, End, Delete, Tab, shortcuts).
 QChar TypedCharacter(const QKeyEvent* keyEvent)
@@ -19,9 +16,9 @@ QChar TypedCharacter(const QKeyEvent* keyEvent)
     switch (keyEvent->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return QChar(Enter);
+        return QChar(BatchModel::Enter);
     case Qt::Key_Backspace:
-        return QChar(Backspace);
+        return QChar(BatchModel::Backspace);
     case Qt::Key_Delete:
         return {};
     default:

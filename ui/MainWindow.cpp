@@ -229,8 +229,10 @@ void MainWindow::firstActivation()
     // becomes active again when it closes, which must not start it twice.
     if (firstActivationPending_ && !firstActivationRunning_ && pupilDialog_) {
         firstActivationRunning_ = true;
-        scoreRing_.setLastRow(
-            static_cast<std::uint8_t>(multiplicationScores_->rowCount() % 256 - 1));
+        // The grids' last row below their header row 0. The ring counts rows
+        // in a byte, as the grids' rows were always counted; the grids are
+        // far shorter than 256 rows, so nothing wraps.
+        scoreRing_.setLastRow(static_cast<std::uint8_t>(multiplicationScores_->rowCount() - 1));
 
         // Kept whole: an 8-bit value would wrap at 256 pixels per inch and more.
         const int d = seams_.screenPixelsPerInch();
