@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
-#include "records/Language.h"
-#include "records/Version.h"
+#include "common/Language.h"
+#include "common/Version.h"
 
 #include <QCommandLineParser>
 

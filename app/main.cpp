@@ -3,7 +3,7 @@
 #include "app/DisplayChoice.h"
 #include "app/ScreenFit.h"
 #include "app/SessionEnd.h"
-#include "records/Language.h"
+#include "common/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kxb36-progress: the teachers' "KXB36 progress report" menu entry, which
 // makes the progress report of this computer's results and opens it.
+#include "common/Language.h"
 #include "launcher/ProgressReport.h"
-#include "records/Language.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -7,6 +7,7 @@
 // share one definition. The file follows the log's conventions: Windows-1252,
 // fields separated by "^", lines ending in CR LF, no header.
 
+#include "records/LineCodec.h"
 #include "records/LogRecord.h"
 
 #include <QByteArrayView>
@@ -25,7 +26,7 @@ enum Field {
     Surname,
     FirstName,
     Group,
-    Operation, // "A" or "M"
+    OperationSign, // "A" or "M"
     Row, // 1 to 20
     Left, // the left operand, 0 to 9
     Right, // the right operand, 0 to 9
@@ -60,11 +61,12 @@ struct Fact {
 // block. reading, pupil and operation are those of the batch's line in the
 // log, so that the first five fields match it byte for byte.
 QByteArray BlockLines(const QDateTime& reading, const LogRecord::PupilDetails& pupil,
-    ::Operation operation, const QList<Fact>& facts);
+    Operation operation, const QList<Fact>& facts);
 
 // ---- Reading a line back ----
 
-// Why a line of a facts file does not read as a fact line.
+// Why a line of a facts file does not read as a fact line. The first are
+// those of every line, in the order of LineCodec::Fault.
 enum class LineFault {
     None,
     Empty,
@@ -81,6 +83,7 @@ enum class LineFault {
     WrongTriesNotANumber,
     HowPassedUnknown,
 };
+static_assert(LineCodec::StartsWithTheCommonFaults<LineFault>());
 
 // One line as read back: the numbers decoded, the texts still as the file's
 // bytes (views into the line given).

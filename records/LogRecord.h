@@ -6,6 +6,7 @@
 // so that a program that reads the log back can use the same definitions.
 
 #include "drill/Operation.h"
+#include "records/LineCodec.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -15,7 +16,6 @@
 #include <QTime>
 
 #include <array>
-#include <cstdint>
 
 namespace LogRecord {
 
@@ -28,15 +28,15 @@ enum Field {
     Age,
     MonthsSinceBirthday, // "0" to "11", "99" when unknown, or empty
     Group,
-    Operation, // "A", "M" or "?"
+    OperationSign, // "A", "M" or "?"
     Seconds, // time of the batch; 999 in the quit record
     FieldCount
 };
 
 // The log's name in its folder.
 inline constexpr char FileName[] = "KXB36Data.txt";
-inline constexpr char FieldSeparator = '^';
-inline constexpr char LineEnd[] = "\r\n";
+using LineCodec::FieldSeparator;
+using LineCodec::LineEnd;
 // Field 9 of the record written when a pupil confirms quitting.
 inline constexpr int QuitSeconds = 999;
 // The most characters a box of the pupil dialog takes: far more than any real
@@ -76,26 +76,23 @@ struct PupilDetails {
     QString group;
 };
 
-// "A" for addition, "M" for multiplication, "?" for anything else.
-QString OperationLetter(::Operation operation);
-
-// A field's text with every control character (CR, LF, tab and the rest)
-// written as a blank, since one would split or garble the line. A "^" stays.
-QString FieldText(const QString& text);
+using LineCodec::FieldText;
+using LineCodec::OperationLetter;
 
 // The nine fields joined by "^", without the line end. reading is one reading
 // of the local clock.
 QString RecordText(
-    const QDateTime& reading, const PupilDetails& pupil, ::Operation operation, int seconds);
+    const QDateTime& reading, const PupilDetails& pupil, Operation operation, int seconds);
 
 // The record as the bytes the file gets: Windows-1252, ending in CR LF.
 QByteArray RecordLine(
-    const QDateTime& reading, const PupilDetails& pupil, ::Operation operation, int seconds);
+    const QDateTime& reading, const PupilDetails& pupil, Operation operation, int seconds);
 
 // ---- Reading a line back ----
 
 // Why a line of a log does not read as a record. Teachers copy and edit logs,
-// so any of these can turn up.
+// so any of these can turn up. The first are those of every line, in the
+// order of LineCodec::Fault.
 enum class LineFault {
     None,
     Empty,
@@ -107,6 +104,7 @@ enum class LineFault {
     OperationUnknown, // neither "A" nor "M"
     SecondsNotANumber,
 };
+static_assert(LineCodec::StartsWithTheCommonFaults<LineFault>());
 
 // The largest day count read back: 31 December 9999.
 inline constexpr qint64 LastDay = 2958465;
@@ -147,13 +145,5 @@ QByteArray ToWindows1252(const QString& text);
 QString FromWindows1252(QByteArrayView bytes);
 // A byte that stands for a printable character, not a control one.
 bool IsTextByte(unsigned char byte);
-
-// ---- Start-up's clock warning ----
-
-// The English name of month 1 to 12, or an error text for any other number.
-QString MonthName(std::uint16_t month);
-
-// What the clock warning says at the given reading of the local clock.
-QString ClockWarningText(const QDateTime& reading);
 
 } // namespace LogRecord

@@ -4,7 +4,7 @@
 #include "report/Chart.h"
 #include "report/Overview.h"
 
-#include "records/Language.h"
+#include "common/Language.h"
 #include "records/PupilKey.h"
 
 #include <QCoreApplication>

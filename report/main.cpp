@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kxb36-report: turns results logs copied from the school's computers into a
 // page a teacher reads or prints, or into rows for a spreadsheet.
+#include "common/Language.h"
+#include "common/Version.h"
 #include "records/ClassList.h"
-#include "records/Language.h"
 #include "records/PracticeSettings.h"
-#include "records/Version.h"
 #include "report/FactRows.h"
 #include "report/LogFiles.h"
 #include "report/LogReader.h"

@@ -1,11 +1,12 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The layers of the code, checked on every include:
-#   app -> ui -> records -> drill, report -> records -> drill, and
-#   launcher -> records -> drill;
+#   app -> ui -> records -> drill, report -> records -> drill,
+#   launcher -> records -> drill, and ui, report and launcher -> common;
 # an include that runs against an arrow, or between folders that do not
-# depend on each other, fails. drill/, records/ and report/ are built without
-# Qt Widgets and Qt Gui: none of their files may include a header of either.
+# depend on each other, fails. drill/, common/, records/ and report/ are built
+# without Qt Widgets and Qt Gui: none of their files may include a header of
+# either.
 #
 #   sh tests/layers.sh SOURCE_DIR QT_INCLUDE_DIRS (joined by ":")
 set -eu
@@ -15,11 +16,12 @@ qt_dirs=$2
 may_include() {
     case $1 in
     drill) echo "drill" ;;
+    common) echo "common" ;;
     records) echo "records drill" ;;
-    report) echo "report records drill" ;;
-    launcher) echo "launcher records drill" ;;
-    ui) echo "ui records drill" ;;
-    app) echo "app ui records drill" ;;
+    report) echo "report records drill common" ;;
+    launcher) echo "launcher records drill common" ;;
+    ui) echo "ui records drill common" ;;
+    app) echo "app ui records drill common" ;;
     esac
 }
 
@@ -39,7 +41,7 @@ fault() {
     faults=$((faults + 1))
 }
 
-for folder in drill records report launcher ui app; do
+for folder in drill common records report launcher ui app; do
     allowed=$(may_include $folder)
     for file in "$root/$folder"/*.h "$root/$folder"/*.cpp; do
         [ -e "$file" ] || continue
@@ -50,7 +52,7 @@ for folder in drill records report launcher ui app; do
             *) fault "$name includes from $used/, which $folder/ may not use" ;;
             esac
         done
-        case $folder in drill | records | report) ;; *) continue ;; esac
+        case $folder in drill | common | records | report) ;; *) continue ;; esac
         for header in $(sed -n 's|^[[:space:]]*#[[:space:]]*include[[:space:]]*<\([^>]*\)>.*|\1|p' "$file"); do
             case $header in
             QtWidgets/* | QtGui/*)

@@ -11,9 +11,9 @@ copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT
 cp translations/*.ts "$copies"
 # English, the language of the code's texts, holds only their plural forms.
-"$lupdate" -silent -no-obsolete -locations none -I . ui records app report launcher \
+"$lupdate" -silent -no-obsolete -locations none -I . ui records common app report launcher \
     -ts $(ls "$copies"/*.ts | grep -v '_en\.ts$')
-"$lupdate" -silent -no-obsolete -locations none -pluralonly -I . ui records app report launcher \
+"$lupdate" -silent -no-obsolete -locations none -pluralonly -I . ui records common app report launcher \
     -ts "$copies"/kxb36_en.ts
 status=0
 for ts in "$copies"/*.ts; do

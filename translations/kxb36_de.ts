@@ -17,88 +17,7 @@
     </message>
 </context>
 <context>
-    <name>ComputerLog</name>
-    <message>
-        <source>The shared results folder %1 cannot be reached (%2).
-Results are kept on this computer, in %3, for now. Please tell your teacher.</source>
-        <translation>Der gemeinsame Ergebnisordner %1 ist nicht erreichbar (%2).
-Die Ergebnisse werden vorerst auf diesem Computer gespeichert, in %3. Bitte sag deiner Lehrerin oder deinem Lehrer Bescheid.</translation>
-    </message>
-</context>
-<context>
-    <name>FactRecord</name>
-    <message>
-        <source>empty line</source>
-        <translation>leere Zeile</translation>
-    </message>
-    <message>
-        <source>byte 0x%1 is not text</source>
-        <translation>Byte 0x%1 ist kein Text</translation>
-    </message>
-    <message>
-        <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
-        <translation>%1 Felder statt 12 (ein „^“ in einem Namen?)</translation>
-    </message>
-    <message>
-        <source>field 1, the date, is not a whole number of days</source>
-        <translation>Feld 1, das Datum, ist keine ganze Zahl von Tagen</translation>
-    </message>
-    <message>
-        <source>field 2, the time of day, is not a number from 0 to 999</source>
-        <translation>Feld 2, die Uhrzeit, ist keine Zahl von 0 bis 999</translation>
-    </message>
-    <message>
-        <source>field 6, the operation, is neither A nor M</source>
-        <translation>Feld 6, die Rechenart, ist weder A noch M</translation>
-    </message>
-    <message>
-        <source>field 7, the row, is not a number from 1 to 20</source>
-        <translation>Feld 7, die Zeile, ist keine Zahl von 1 bis 20</translation>
-    </message>
-    <message>
-        <source>field 8, the left operand, is not a digit</source>
-        <translation>Feld 8, die linke Zahl, ist keine Ziffer</translation>
-    </message>
-    <message>
-        <source>field 9, the right operand, is not a digit</source>
-        <translation>Feld 9, die rechte Zahl, ist keine Ziffer</translation>
-    </message>
-    <message>
-        <source>field 10, the milliseconds, is not a number from 0 to %1</source>
-        <translation>Feld 10, die Millisekunden, ist keine Zahl von 0 bis %1</translation>
-    </message>
-    <message>
-        <source>field 11, the wrong tries, is not a number from 0 to %1</source>
-        <translation>Feld 11, die falschen Versuche, ist keine Zahl von 0 bis %1</translation>
-    </message>
-    <message>
-        <source>field 12, how the row was passed, is neither R nor P</source>
-        <translation>Feld 12, wie die Zeile erledigt wurde, ist weder R noch P</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n fields instead of 12</source>
-        <translation>
-            <numerusform>%n Feld statt 12</numerusform>
-            <numerusform>%n Felder statt 12</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>HelpWindow</name>
-    <message>
-        <source>KXB36 Help</source>
-        <translation>KXB36 Hilfe</translation>
-    </message>
-</context>
-<context>
-    <name>Language</name>
-    <message>
-        <source>unknown language &quot;%1&quot;; the languages are %2.</source>
-        <translation>unbekannte Sprache „%1“; die Sprachen sind %2.</translation>
-    </message>
-</context>
-<context>
-    <name>LogRecord</name>
+    <name>ClockWarning</name>
     <message>
         <source>January</source>
         <translation>Januar</translation>
@@ -159,6 +78,74 @@ If this is wrong by more than an hour, please stop the program and reset the sys
 
 Wenn das um mehr als eine Stunde falsch ist, beende bitte das Programm und stelle die Uhr des Computers richtig, wenn du das darfst. Sonst sag bitte der Person Bescheid, die den Computer betreut. Du kannst das Programm benutzen, aber deine Ergebnisse werden dann mit falschem Datum oder falscher Uhrzeit gespeichert.</translation>
     </message>
+</context>
+<context>
+    <name>ComputerLog</name>
+    <message>
+        <source>The shared results folder %1 cannot be reached (%2).
+Results are kept on this computer, in %3, for now. Please tell your teacher.</source>
+        <translation>Der gemeinsame Ergebnisordner %1 ist nicht erreichbar (%2).
+Die Ergebnisse werden vorerst auf diesem Computer gespeichert, in %3. Bitte sag deiner Lehrerin oder deinem Lehrer Bescheid.</translation>
+    </message>
+</context>
+<context>
+    <name>FactRecord</name>
+    <message>
+        <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
+        <translation>%1 Felder statt 12 (ein „^“ in einem Namen?)</translation>
+    </message>
+    <message>
+        <source>field 6, the operation, is neither A nor M</source>
+        <translation>Feld 6, die Rechenart, ist weder A noch M</translation>
+    </message>
+    <message>
+        <source>field 7, the row, is not a number from 1 to 20</source>
+        <translation>Feld 7, die Zeile, ist keine Zahl von 1 bis 20</translation>
+    </message>
+    <message>
+        <source>field 8, the left operand, is not a digit</source>
+        <translation>Feld 8, die linke Zahl, ist keine Ziffer</translation>
+    </message>
+    <message>
+        <source>field 9, the right operand, is not a digit</source>
+        <translation>Feld 9, die rechte Zahl, ist keine Ziffer</translation>
+    </message>
+    <message>
+        <source>field 10, the milliseconds, is not a number from 0 to %1</source>
+        <translation>Feld 10, die Millisekunden, ist keine Zahl von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>field 11, the wrong tries, is not a number from 0 to %1</source>
+        <translation>Feld 11, die falschen Versuche, ist keine Zahl von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>field 12, how the row was passed, is neither R nor P</source>
+        <translation>Feld 12, wie die Zeile erledigt wurde, ist weder R noch P</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields instead of 12</source>
+        <translation>
+            <numerusform>%n Feld statt 12</numerusform>
+            <numerusform>%n Felder statt 12</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>KXB36 Help</source>
+        <translation>KXB36 Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>unknown language &quot;%1&quot;; the languages are %2.</source>
+        <translation>unbekannte Sprache „%1“; die Sprachen sind %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LineCodec</name>
     <message>
         <source>empty line</source>
         <translation>leere Zeile</translation>
@@ -168,16 +155,19 @@ Wenn das um mehr als eine Stunde falsch ist, beende bitte das Programm und stell
         <translation>Byte 0x%1 ist kein Text</translation>
     </message>
     <message>
-        <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
-        <translation>%1 Felder statt 9 (ein „^“ in einem Namen?)</translation>
-    </message>
-    <message>
         <source>field 1, the date, is not a whole number of days</source>
         <translation>Feld 1, das Datum, ist keine ganze Zahl von Tagen</translation>
     </message>
     <message>
         <source>field 2, the time of day, is not a number from 0 to 999</source>
         <translation>Feld 2, die Uhrzeit, ist keine Zahl von 0 bis 999</translation>
+    </message>
+</context>
+<context>
+    <name>LogRecord</name>
+    <message>
+        <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
+        <translation>%1 Felder statt 9 (ein „^“ in einem Namen?)</translation>
     </message>
     <message>
         <source>field 8, the operation, is neither A nor M</source>

@@ -17,88 +17,7 @@
     </message>
 </context>
 <context>
-    <name>ComputerLog</name>
-    <message>
-        <source>The shared results folder %1 cannot be reached (%2).
-Results are kept on this computer, in %3, for now. Please tell your teacher.</source>
-        <translation>No se puede llegar a la carpeta común de resultados %1 (%2).
-Por ahora, los resultados se guardan en este ordenador, en %3. Por favor, díselo a tu profesor o profesora.</translation>
-    </message>
-</context>
-<context>
-    <name>FactRecord</name>
-    <message>
-        <source>empty line</source>
-        <translation>línea vacía</translation>
-    </message>
-    <message>
-        <source>byte 0x%1 is not text</source>
-        <translation>el byte 0x%1 no es texto</translation>
-    </message>
-    <message>
-        <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
-        <translation>%1 campos en lugar de 12 (¿un «^» escrito en un nombre?)</translation>
-    </message>
-    <message>
-        <source>field 1, the date, is not a whole number of days</source>
-        <translation>el campo 1, la fecha, no es un número entero de días</translation>
-    </message>
-    <message>
-        <source>field 2, the time of day, is not a number from 0 to 999</source>
-        <translation>el campo 2, la hora, no es un número de 0 a 999</translation>
-    </message>
-    <message>
-        <source>field 6, the operation, is neither A nor M</source>
-        <translation>el campo 6, la operación, no es ni A ni M</translation>
-    </message>
-    <message>
-        <source>field 7, the row, is not a number from 1 to 20</source>
-        <translation>el campo 7, la fila, no es un número de 1 a 20</translation>
-    </message>
-    <message>
-        <source>field 8, the left operand, is not a digit</source>
-        <translation>el campo 8, el número de la izquierda, no es una cifra</translation>
-    </message>
-    <message>
-        <source>field 9, the right operand, is not a digit</source>
-        <translation>el campo 9, el número de la derecha, no es una cifra</translation>
-    </message>
-    <message>
-        <source>field 10, the milliseconds, is not a number from 0 to %1</source>
-        <translation>el campo 10, los milisegundos, no es un número de 0 a %1</translation>
-    </message>
-    <message>
-        <source>field 11, the wrong tries, is not a number from 0 to %1</source>
-        <translation>el campo 11, los intentos fallidos, no es un número de 0 a %1</translation>
-    </message>
-    <message>
-        <source>field 12, how the row was passed, is neither R nor P</source>
-        <translation>el campo 12, cómo se pasó la fila, no es ni R ni P</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n fields instead of 12</source>
-        <translation>
-            <numerusform>%n campo en lugar de 12</numerusform>
-            <numerusform>%n campos en lugar de 12</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>HelpWindow</name>
-    <message>
-        <source>KXB36 Help</source>
-        <translation>Ayuda de KXB36</translation>
-    </message>
-</context>
-<context>
-    <name>Language</name>
-    <message>
-        <source>unknown language &quot;%1&quot;; the languages are %2.</source>
-        <translation>idioma desconocido «%1»; los idiomas son %2.</translation>
-    </message>
-</context>
-<context>
-    <name>LogRecord</name>
+    <name>ClockWarning</name>
     <message>
         <source>January</source>
         <translation>enero</translation>
@@ -159,6 +78,74 @@ If this is wrong by more than an hour, please stop the program and reset the sys
 
 Si esto está mal por más de una hora, cierra el programa y pon bien el reloj del ordenador si te dejan hacerlo. Si no, avisa a la persona que cuida del ordenador. Puedes usar el programa, pero tus resultados se guardarán con la fecha o la hora mal.</translation>
     </message>
+</context>
+<context>
+    <name>ComputerLog</name>
+    <message>
+        <source>The shared results folder %1 cannot be reached (%2).
+Results are kept on this computer, in %3, for now. Please tell your teacher.</source>
+        <translation>No se puede llegar a la carpeta común de resultados %1 (%2).
+Por ahora, los resultados se guardan en este ordenador, en %3. Por favor, díselo a tu profesor o profesora.</translation>
+    </message>
+</context>
+<context>
+    <name>FactRecord</name>
+    <message>
+        <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
+        <translation>%1 campos en lugar de 12 (¿un «^» escrito en un nombre?)</translation>
+    </message>
+    <message>
+        <source>field 6, the operation, is neither A nor M</source>
+        <translation>el campo 6, la operación, no es ni A ni M</translation>
+    </message>
+    <message>
+        <source>field 7, the row, is not a number from 1 to 20</source>
+        <translation>el campo 7, la fila, no es un número de 1 a 20</translation>
+    </message>
+    <message>
+        <source>field 8, the left operand, is not a digit</source>
+        <translation>el campo 8, el número de la izquierda, no es una cifra</translation>
+    </message>
+    <message>
+        <source>field 9, the right operand, is not a digit</source>
+        <translation>el campo 9, el número de la derecha, no es una cifra</translation>
+    </message>
+    <message>
+        <source>field 10, the milliseconds, is not a number from 0 to %1</source>
+        <translation>el campo 10, los milisegundos, no es un número de 0 a %1</translation>
+    </message>
+    <message>
+        <source>field 11, the wrong tries, is not a number from 0 to %1</source>
+        <translation>el campo 11, los intentos fallidos, no es un número de 0 a %1</translation>
+    </message>
+    <message>
+        <source>field 12, how the row was passed, is neither R nor P</source>
+        <translation>el campo 12, cómo se pasó la fila, no es ni R ni P</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields instead of 12</source>
+        <translation>
+            <numerusform>%n campo en lugar de 12</numerusform>
+            <numerusform>%n campos en lugar de 12</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>KXB36 Help</source>
+        <translation>Ayuda de KXB36</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>unknown language &quot;%1&quot;; the languages are %2.</source>
+        <translation>idioma desconocido «%1»; los idiomas son %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LineCodec</name>
     <message>
         <source>empty line</source>
         <translation>línea vacía</translation>
@@ -168,16 +155,19 @@ Si esto está mal por más de una hora, cierra el programa y pon bien el reloj d
         <translation>el byte 0x%1 no es texto</translation>
     </message>
     <message>
-        <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
-        <translation>%1 campos en lugar de 9 (¿un «^» escrito en un nombre?)</translation>
-    </message>
-    <message>
         <source>field 1, the date, is not a whole number of days</source>
         <translation>el campo 1, la fecha, no es un número entero de días</translation>
     </message>
     <message>
         <source>field 2, the time of day, is not a number from 0 to 999</source>
         <translation>el campo 2, la hora, no es un número de 0 a 999</translation>
+    </message>
+</context>
+<context>
+    <name>LogRecord</name>
+    <message>
+        <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
+        <translation>%1 campos en lugar de 9 (¿un «^» escrito en un nombre?)</translation>
     </message>
     <message>
         <source>field 8, the operation, is neither A nor M</source>

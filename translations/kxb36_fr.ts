@@ -17,88 +17,7 @@
     </message>
 </context>
 <context>
-    <name>ComputerLog</name>
-    <message>
-        <source>The shared results folder %1 cannot be reached (%2).
-Results are kept on this computer, in %3, for now. Please tell your teacher.</source>
-        <translation>Le dossier commun des résultats %1 est inaccessible (%2).
-Pour l&apos;instant, les résultats sont gardés sur cet ordinateur, dans %3. Préviens ton enseignant, s&apos;il te plaît.</translation>
-    </message>
-</context>
-<context>
-    <name>FactRecord</name>
-    <message>
-        <source>empty line</source>
-        <translation>ligne vide</translation>
-    </message>
-    <message>
-        <source>byte 0x%1 is not text</source>
-        <translation>l&apos;octet 0x%1 n&apos;est pas du texte</translation>
-    </message>
-    <message>
-        <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
-        <translation>%1 champs au lieu de 12 (un « ^ » tapé dans un nom ?)</translation>
-    </message>
-    <message>
-        <source>field 1, the date, is not a whole number of days</source>
-        <translation>le champ 1, la date, n&apos;est pas un nombre entier de jours</translation>
-    </message>
-    <message>
-        <source>field 2, the time of day, is not a number from 0 to 999</source>
-        <translation>le champ 2, l&apos;heure, n&apos;est pas un nombre de 0 à 999</translation>
-    </message>
-    <message>
-        <source>field 6, the operation, is neither A nor M</source>
-        <translation>le champ 6, l&apos;opération, n&apos;est ni A ni M</translation>
-    </message>
-    <message>
-        <source>field 7, the row, is not a number from 1 to 20</source>
-        <translation>le champ 7, la ligne, n&apos;est pas un nombre de 1 à 20</translation>
-    </message>
-    <message>
-        <source>field 8, the left operand, is not a digit</source>
-        <translation>le champ 8, le nombre de gauche, n&apos;est pas un chiffre</translation>
-    </message>
-    <message>
-        <source>field 9, the right operand, is not a digit</source>
-        <translation>le champ 9, le nombre de droite, n&apos;est pas un chiffre</translation>
-    </message>
-    <message>
-        <source>field 10, the milliseconds, is not a number from 0 to %1</source>
-        <translation>le champ 10, les millisecondes, n&apos;est pas un nombre de 0 à %1</translation>
-    </message>
-    <message>
-        <source>field 11, the wrong tries, is not a number from 0 to %1</source>
-        <translation>le champ 11, les essais faux, n&apos;est pas un nombre de 0 à %1</translation>
-    </message>
-    <message>
-        <source>field 12, how the row was passed, is neither R nor P</source>
-        <translation>le champ 12, comment la ligne a été passée, n&apos;est ni R ni P</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n fields instead of 12</source>
-        <translation>
-            <numerusform>%n champ au lieu de 12</numerusform>
-            <numerusform>%n champs au lieu de 12</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>HelpWindow</name>
-    <message>
-        <source>KXB36 Help</source>
-        <translation>Aide de KXB36</translation>
-    </message>
-</context>
-<context>
-    <name>Language</name>
-    <message>
-        <source>unknown language &quot;%1&quot;; the languages are %2.</source>
-        <translation>langue inconnue « %1 » ; les langues sont %2.</translation>
-    </message>
-</context>
-<context>
-    <name>LogRecord</name>
+    <name>ClockWarning</name>
     <message>
         <source>January</source>
         <translation>janvier</translation>
@@ -159,6 +78,74 @@ If this is wrong by more than an hour, please stop the program and reset the sys
 
 Si c&apos;est faux de plus d&apos;une heure, arrête le programme et remets l&apos;horloge de l&apos;ordinateur à l&apos;heure si tu en as le droit. Sinon, préviens la personne qui s&apos;occupe de l&apos;ordinateur. Tu peux utiliser le programme, mais tes résultats seront enregistrés avec une date ou une heure fausse.</translation>
     </message>
+</context>
+<context>
+    <name>ComputerLog</name>
+    <message>
+        <source>The shared results folder %1 cannot be reached (%2).
+Results are kept on this computer, in %3, for now. Please tell your teacher.</source>
+        <translation>Le dossier commun des résultats %1 est inaccessible (%2).
+Pour l&apos;instant, les résultats sont gardés sur cet ordinateur, dans %3. Préviens ton enseignant, s&apos;il te plaît.</translation>
+    </message>
+</context>
+<context>
+    <name>FactRecord</name>
+    <message>
+        <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
+        <translation>%1 champs au lieu de 12 (un « ^ » tapé dans un nom ?)</translation>
+    </message>
+    <message>
+        <source>field 6, the operation, is neither A nor M</source>
+        <translation>le champ 6, l&apos;opération, n&apos;est ni A ni M</translation>
+    </message>
+    <message>
+        <source>field 7, the row, is not a number from 1 to 20</source>
+        <translation>le champ 7, la ligne, n&apos;est pas un nombre de 1 à 20</translation>
+    </message>
+    <message>
+        <source>field 8, the left operand, is not a digit</source>
+        <translation>le champ 8, le nombre de gauche, n&apos;est pas un chiffre</translation>
+    </message>
+    <message>
+        <source>field 9, the right operand, is not a digit</source>
+        <translation>le champ 9, le nombre de droite, n&apos;est pas un chiffre</translation>
+    </message>
+    <message>
+        <source>field 10, the milliseconds, is not a number from 0 to %1</source>
+        <translation>le champ 10, les millisecondes, n&apos;est pas un nombre de 0 à %1</translation>
+    </message>
+    <message>
+        <source>field 11, the wrong tries, is not a number from 0 to %1</source>
+        <translation>le champ 11, les essais faux, n&apos;est pas un nombre de 0 à %1</translation>
+    </message>
+    <message>
+        <source>field 12, how the row was passed, is neither R nor P</source>
+        <translation>le champ 12, comment la ligne a été passée, n&apos;est ni R ni P</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields instead of 12</source>
+        <translation>
+            <numerusform>%n champ au lieu de 12</numerusform>
+            <numerusform>%n champs au lieu de 12</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>KXB36 Help</source>
+        <translation>Aide de KXB36</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>unknown language &quot;%1&quot;; the languages are %2.</source>
+        <translation>langue inconnue « %1 » ; les langues sont %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LineCodec</name>
     <message>
         <source>empty line</source>
         <translation>ligne vide</translation>
@@ -168,16 +155,19 @@ Si c&apos;est faux de plus d&apos;une heure, arrête le programme et remets l&ap
         <translation>l&apos;octet 0x%1 n&apos;est pas du texte</translation>
     </message>
     <message>
-        <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
-        <translation>%1 champs au lieu de 9 (un « ^ » tapé dans un nom ?)</translation>
-    </message>
-    <message>
         <source>field 1, the date, is not a whole number of days</source>
         <translation>le champ 1, la date, n&apos;est pas un nombre entier de jours</translation>
     </message>
     <message>
         <source>field 2, the time of day, is not a number from 0 to 999</source>
         <translation>le champ 2, l&apos;heure, n&apos;est pas un nombre de 0 à 999</translation>
+    </message>
+</context>
+<context>
+    <name>LogRecord</name>
+    <message>
+        <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
+        <translation>%1 champs au lieu de 9 (un « ^ » tapé dans un nom ?)</translation>
     </message>
     <message>
         <source>field 8, the operation, is neither A nor M</source>

@@ -17,88 +17,7 @@
     </message>
 </context>
 <context>
-    <name>ComputerLog</name>
-    <message>
-        <source>The shared results folder %1 cannot be reached (%2).
-Results are kept on this computer, in %3, for now. Please tell your teacher.</source>
-        <translation>De gedeelde map met resultaten %1 is niet bereikbaar (%2).
-De resultaten worden voorlopig op deze computer bewaard, in %3. Vertel het aan je juf of meester.</translation>
-    </message>
-</context>
-<context>
-    <name>FactRecord</name>
-    <message>
-        <source>empty line</source>
-        <translation>lege regel</translation>
-    </message>
-    <message>
-        <source>byte 0x%1 is not text</source>
-        <translation>byte 0x%1 is geen tekst</translation>
-    </message>
-    <message>
-        <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
-        <translation>%1 velden in plaats van 12 (een &quot;^&quot; in een naam getypt?)</translation>
-    </message>
-    <message>
-        <source>field 1, the date, is not a whole number of days</source>
-        <translation>veld 1, de datum, is geen heel aantal dagen</translation>
-    </message>
-    <message>
-        <source>field 2, the time of day, is not a number from 0 to 999</source>
-        <translation>veld 2, het tijdstip, is geen getal van 0 tot 999</translation>
-    </message>
-    <message>
-        <source>field 6, the operation, is neither A nor M</source>
-        <translation>veld 6, de bewerking, is geen A en geen M</translation>
-    </message>
-    <message>
-        <source>field 7, the row, is not a number from 1 to 20</source>
-        <translation>veld 7, de rij, is geen getal van 1 tot 20</translation>
-    </message>
-    <message>
-        <source>field 8, the left operand, is not a digit</source>
-        <translation>veld 8, het linkergetal, is geen cijfer</translation>
-    </message>
-    <message>
-        <source>field 9, the right operand, is not a digit</source>
-        <translation>veld 9, het rechtergetal, is geen cijfer</translation>
-    </message>
-    <message>
-        <source>field 10, the milliseconds, is not a number from 0 to %1</source>
-        <translation>veld 10, de milliseconden, is geen getal van 0 tot %1</translation>
-    </message>
-    <message>
-        <source>field 11, the wrong tries, is not a number from 0 to %1</source>
-        <translation>veld 11, de foute pogingen, is geen getal van 0 tot %1</translation>
-    </message>
-    <message>
-        <source>field 12, how the row was passed, is neither R nor P</source>
-        <translation>veld 12, hoe de rij is afgerond, is geen R en geen P</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n fields instead of 12</source>
-        <translation>
-            <numerusform>%n veld in plaats van 12</numerusform>
-            <numerusform>%n velden in plaats van 12</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>HelpWindow</name>
-    <message>
-        <source>KXB36 Help</source>
-        <translation>KXB36-help</translation>
-    </message>
-</context>
-<context>
-    <name>Language</name>
-    <message>
-        <source>unknown language &quot;%1&quot;; the languages are %2.</source>
-        <translation>onbekende taal &quot;%1&quot;; de talen zijn %2.</translation>
-    </message>
-</context>
-<context>
-    <name>LogRecord</name>
+    <name>ClockWarning</name>
     <message>
         <source>January</source>
         <translation>januari</translation>
@@ -159,6 +78,74 @@ If this is wrong by more than an hour, please stop the program and reset the sys
 
 Als dat meer dan een uur verkeerd is, stop dan het programma en zet de klok van de computer goed als je dat mag. Vertel het anders aan wie de computer beheert. Je kunt het programma gebruiken, maar je resultaten worden dan met een verkeerde datum of tijd bewaard.</translation>
     </message>
+</context>
+<context>
+    <name>ComputerLog</name>
+    <message>
+        <source>The shared results folder %1 cannot be reached (%2).
+Results are kept on this computer, in %3, for now. Please tell your teacher.</source>
+        <translation>De gedeelde map met resultaten %1 is niet bereikbaar (%2).
+De resultaten worden voorlopig op deze computer bewaard, in %3. Vertel het aan je juf of meester.</translation>
+    </message>
+</context>
+<context>
+    <name>FactRecord</name>
+    <message>
+        <source>%1 fields instead of 12 (a &quot;^&quot; typed into a name?)</source>
+        <translation>%1 velden in plaats van 12 (een &quot;^&quot; in een naam getypt?)</translation>
+    </message>
+    <message>
+        <source>field 6, the operation, is neither A nor M</source>
+        <translation>veld 6, de bewerking, is geen A en geen M</translation>
+    </message>
+    <message>
+        <source>field 7, the row, is not a number from 1 to 20</source>
+        <translation>veld 7, de rij, is geen getal van 1 tot 20</translation>
+    </message>
+    <message>
+        <source>field 8, the left operand, is not a digit</source>
+        <translation>veld 8, het linkergetal, is geen cijfer</translation>
+    </message>
+    <message>
+        <source>field 9, the right operand, is not a digit</source>
+        <translation>veld 9, het rechtergetal, is geen cijfer</translation>
+    </message>
+    <message>
+        <source>field 10, the milliseconds, is not a number from 0 to %1</source>
+        <translation>veld 10, de milliseconden, is geen getal van 0 tot %1</translation>
+    </message>
+    <message>
+        <source>field 11, the wrong tries, is not a number from 0 to %1</source>
+        <translation>veld 11, de foute pogingen, is geen getal van 0 tot %1</translation>
+    </message>
+    <message>
+        <source>field 12, how the row was passed, is neither R nor P</source>
+        <translation>veld 12, hoe de rij is afgerond, is geen R en geen P</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields instead of 12</source>
+        <translation>
+            <numerusform>%n veld in plaats van 12</numerusform>
+            <numerusform>%n velden in plaats van 12</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>KXB36 Help</source>
+        <translation>KXB36-help</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>unknown language &quot;%1&quot;; the languages are %2.</source>
+        <translation>onbekende taal &quot;%1&quot;; de talen zijn %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LineCodec</name>
     <message>
         <source>empty line</source>
         <translation>lege regel</translation>
@@ -168,16 +155,19 @@ Als dat meer dan een uur verkeerd is, stop dan het programma en zet de klok van 
         <translation>byte 0x%1 is geen tekst</translation>
     </message>
     <message>
-        <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
-        <translation>%1 velden in plaats van 9 (een &quot;^&quot; in een naam getypt?)</translation>
-    </message>
-    <message>
         <source>field 1, the date, is not a whole number of days</source>
         <translation>veld 1, de datum, is geen heel aantal dagen</translation>
     </message>
     <message>
         <source>field 2, the time of day, is not a number from 0 to 999</source>
         <translation>veld 2, het tijdstip, is geen getal van 0 tot 999</translation>
+    </message>
+</context>
+<context>
+    <name>LogRecord</name>
+    <message>
+        <source>%1 fields instead of 9 (a &quot;^&quot; typed into a name?)</source>
+        <translation>%1 velden in plaats van 9 (een &quot;^&quot; in een naam getypt?)</translation>
     </message>
     <message>
         <source>field 8, the operation, is neither A nor M</source>

@@ -3,8 +3,8 @@
 // about message and the hint for the nine times table.
 #include "ui/MainWindow.h"
 
+#include "common/Language.h"
 #include "records/ComputerLog.h"
-#include "records/Language.h"
 #include "records/LogRecord.h"
 #include "ui/HelpWindow.h"
 #include "ui/Messages.h"

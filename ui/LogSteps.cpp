@@ -3,6 +3,7 @@
 // the clock warning that comes before the log is opened.
 #include "ui/MainWindow.h"
 
+#include "common/ClockWarning.h"
 #include "records/ComputerLog.h"
 #include "records/LogLocation.h"
 #include "records/LogRecord.h"
@@ -31,7 +32,7 @@ void MainWindow::showClockWarning()
 {
     // One reading, so that a start just before midnight cannot show the date
     // of one day with the time of the next.
-    Messages::showMessage(LogRecord::ClockWarningText(seams_.now()));
+    Messages::showMessage(ClockWarningText(seams_.now()));
 }
 
 ComputerLog& MainWindow::resultsLog()

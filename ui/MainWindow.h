@@ -5,7 +5,7 @@
 #include "records/BatchRecorder.h"
 #include "records/LogRecord.h"
 #include "records/PracticeSettings.h"
-#include "records/ScoreRing.h"
+#include "ui/ScoreRing.h"
 #include "ui/Seams.h"
 
 #include <QString>

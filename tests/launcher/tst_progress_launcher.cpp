@@ -2,8 +2,8 @@
 // "KXB36 progress report" from the menu: the report run on this computer's
 // results, its page opened, and every failure shown with its reason. The
 // report is a script the test writes, or the built kxb36-report.
+#include "common/Language.h"
 #include "launcher/ProgressReport.h"
-#include "records/Language.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -19,7 +19,7 @@ cp "$here"/*.log "$here"/*.facts "$work/corpus/"
 
 # One compiler per source, side by side: the sanitizers make each slow.
 flags="-std=c++20 -gline-tables-only -O1 -fPIC -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
-sources="$here/fuzz_report.cpp $root/records/LogRecord.cpp $root/records/FactRecord.cpp $root/records/Language.cpp
+sources="$here/fuzz_report.cpp $root/records/LogRecord.cpp $root/records/FactRecord.cpp $root/records/LineCodec.cpp $root/common/Language.cpp
          $root/report/LogReader.cpp $root/report/Progress.cpp $root/report/Page.cpp
          $root/report/Chart.cpp $root/report/FactFigures.cpp $root/report/FactRows.cpp
          $root/report/FactSections.cpp $root/report/HeatMap.cpp $root/report/Overview.cpp

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestSupport.h"
 
-#include "records/LogRecord.h"
+#include "common/ClockWarning.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
 
@@ -196,7 +196,7 @@ std::unique_ptr<Program> startProgram(TestSeams& seams, ModalDriver& modals)
 {
     // The clock warning, in whatever language the test speaks: its words up
     // to the first date or time in it.
-    const QString clockWarning = LogRecord::ClockWarningText(QDateTime(QDate(2000, 1, 1), QTime()));
+    const QString clockWarning = ClockWarningText(QDateTime(QDate(2000, 1, 1), QTime()));
     modals.always(messageStartingWith(clockWarning.left(
                       clockWarning.indexOf(QRegularExpression(QStringLiteral("[0-9]|Jan"))))),
         [](QWidget* box) { press(box, QMessageBox::Ok); });

@@ -6,7 +6,7 @@
 // controls cover each other except where the layout means them to.
 
 #include "app/ScreenFit.h"
-#include "records/Language.h"
+#include "common/Language.h"
 #include "records/PracticeHistory.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"

@@ -3,7 +3,7 @@
 // languages choose, the German windows as a pupil sees them, and the help in
 // the pupil's language.
 
-#include "records/Language.h"
+#include "common/Language.h"
 #include "support/TestSupport.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"

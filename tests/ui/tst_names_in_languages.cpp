@@ -3,7 +3,7 @@
 // results log byte for byte in Windows-1252, and the teacher's report in the
 // same language letter for letter, on the page and in the CSV file.
 
-#include "records/Language.h"
+#include "common/Language.h"
 #include "report/RunReport.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results log's line, byte for byte: fields, day and time, the code page,
 // and the clock warning's text.
+#include "common/ClockWarning.h"
 #include "records/LogRecord.h"
 
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The language the windows and the report speak, chosen once at start-up.
-#include "records/Language.h"
+#include "common/Language.h"
 
 #include <QCoreApplication>
 #include <QDir>

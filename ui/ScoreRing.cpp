@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "records/ScoreRing.h"
+#include "ui/ScoreRing.h"
 
 ScoreRing::Placement ScoreRing::advance(Operation operation)
 {
