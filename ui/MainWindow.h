@@ -5,7 +5,7 @@
 #include "records/BatchRecorder.h"
 #include "records/LogRecord.h"
 #include "records/PracticeSettings.h"
-#include "ui/ScoreRing.h"
+#include "drill/ScoreRing.h"
 #include "ui/Seams.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
-#include "ui/ScoreRing.h"
+#include "drill/ScoreRing.h"
 #include "ui/ScoreWindow.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/ScoreRing.h"
+#include "drill/ScoreRing.h"
 
 ScoreRing::Placement ScoreRing::advance(Operation operation)
 {
