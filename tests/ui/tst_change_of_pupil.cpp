@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -221,12 +220,14 @@ void ChangeOfPupilTest::duringABatchOnlyNoGivesItUp()
         whileAsked.timerStopped = !control<QTimer>(window, "Timer1")->isActive();
         whileAsked.user = control<QLabel>(window, "laUser")->text();
         whileAsked.group = control<QLabel>(window, "laGrp")->text();
-        static const QRegularExpression sample(QStringLiteral("^[0-9] x [0-9] =$"));
         whileAsked.idlePreview
             = control<QPushButton>(window, "buGo")->isEnabled() && !window->batch().inBatch();
         for (int k = 1; k <= 4; ++k)
             whileAsked.idlePreview = whileAsked.idlePreview && problemLabel(window, k)->isVisible()
-                && sample.match(problemLabel(window, k)->text()).hasMatch()
+                && parseQuestion(problemLabel(window, k)->text())
+                    .value_or(Question {})
+                    .sign
+                == QLatin1Char('x')
                 && answerBox(window, k)->isVisible() && !answerBox(window, k)->isEnabled()
                 && answerBox(window, k)->text() == QLatin1String(" ?");
         for (int k = 5; k <= 20; ++k)
