@@ -86,12 +86,6 @@ private:
     rlimit saved_ {};
 };
 
-std::unique_ptr<Program> StartAsAlex(TestSeams& seams, ModalDriver& modals)
-{
-    modals.always(isPupilDialog, [](QWidget* dialog) { enterPupil(dialog, Alex); });
-    return startProgram(seams, modals);
-}
-
 // In a child process: the whole program with one record written, running
 // until the session ends.
 int RunUntilTheSessionEnds(const QString& folder)
@@ -114,12 +108,16 @@ int RunUntilTheSessionEnds(const QString& folder)
 
 Q_DECLARE_METATYPE(LogTrouble)
 
-class LogFlowsTest : public QObject {
+class LogFlowsTest : public ProgramTest {
     Q_OBJECT
 
+public:
+    LogFlowsTest()
+        : ProgramTest(Start::ByTest)
+    {
+    }
+
 private slots:
-    void init();
-    void cleanup();
 
     void clockWarningComesFirstAndReadsTheClockOnce();
     void finishedBatchIsOnDiskBeforeTheTimeMessage_data();
@@ -135,7 +133,8 @@ private slots:
     void logSavedAnewBetweenBatchesIsFollowed();
 
 private:
-    void start();
+    // The program with Alex as its first pupil.
+    void start() override;
     void clickGo() { QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton); }
     void answerRowsUpTo(int lastRow) { ::answerRowsUpTo(window, lastRow); }
     // Quits through the running event loop, as the program would, and gives
@@ -145,33 +144,12 @@ private:
     {
         return QDir(seams->logFolder.path()).filePath(QStringLiteral("KXB36Data.txt"));
     }
-
-    std::unique_ptr<TestSeams> seams;
-    std::unique_ptr<ModalDriver> modals;
-    std::unique_ptr<Program> program;
-    MainWindow* window = nullptr;
 };
-
-void LogFlowsTest::init()
-{
-    seams = std::make_unique<TestSeams>();
-    modals = std::make_unique<ModalDriver>();
-}
 
 void LogFlowsTest::start()
 {
-    program = StartAsAlex(*seams, *modals);
-    window = program->mainWindow.get();
-    QVERIFY(!window->firstActivationPending());
-}
-
-void LogFlowsTest::cleanup()
-{
-    QVERIFY2(
-        modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(QLatin1Char('|'))));
-    program.reset();
-    modals.reset();
-    seams.reset();
+    modals->always(isPupilDialog, [](QWidget* dialog) { enterPupil(dialog, Alex); });
+    ProgramTest::start();
 }
 
 int LogFlowsTest::quitWithYes()
@@ -180,7 +158,8 @@ int LogFlowsTest::quitWithYes()
         [](QWidget* box) { press(box, QMessageBox::Yes); });
     QTimer::singleShot(0, window,
         [this] { QTest::mouseClick(control<QPushButton>(window, "buQuit"), Qt::LeftButton); });
-    QTimer::singleShot(5000, window, [] { QCoreApplication::exit(42); });
+    // Only a hang reaches the bound; the program's exit(0) ends the loop.
+    QTimer::singleShot(HangBound, window, [] { QCoreApplication::exit(42); });
     return QCoreApplication::exec();
 }
 

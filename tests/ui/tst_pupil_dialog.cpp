@@ -599,8 +599,7 @@ void PupilDialogTest::leftOnlyThroughDoneOrQuit()
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
         shown->close(); // a close request from outside
-        QTest::qWait(50);
-        stayedOpen = shown->isVisible()
+        stayedOpen = eventsHandled() && shown->isVisible()
             && control<QLineEdit>(shown, "eFNam")->text() == QLatin1String("Eve");
         QTest::mouseClick(control<QPushButton>(shown, "Button1"), Qt::LeftButton);
     });

@@ -137,7 +137,10 @@ void StartUpTest::laterActivationMovesNothing()
 
     QCOMPARE(window->frameGeometry().topLeft(), QPoint(40, 50));
     QCOMPARE(program->additionScores->frameGeometry().topLeft(), QPoint(502, 10));
-    QTest::qWait(100);
+    // A second pupil dialog would be open, or answered, once the activations'
+    // events are handled.
+    QVERIFY(eventsHandled());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(modals.answered(), modalsBefore); // no second pupil dialog
     QVERIFY(modals.unexpected().isEmpty());
 }
