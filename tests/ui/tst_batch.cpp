@@ -71,7 +71,7 @@ void BatchTest::finishBatch()
     answerRowsUpTo(20);
     QCOMPARE(window->batch().currentRow(), 0);
     // The main window takes over again once the time message has closed.
-    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, HangBound);
 }
 
 void BatchTest::goLaysOutTwentyNewProblems()
@@ -254,7 +254,7 @@ void BatchTest::rowTwentyEndsTheBatch()
         press(box, QMessageBox::Ok);
     });
     answerRow(20);
-    QTRY_VERIFY(!shown.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), HangBound);
 
     QCOMPARE(shown, message);
     QCOMPARE(shownAt, window->frameGeometry().topLeft() + QPoint(60, 120));

@@ -126,7 +126,7 @@ void ChangeOfPupilTest::beforeTheFirstBatchAtOnce()
     QCOMPARE(control<QLabel>(window, "laMSB")->text(), QStringLiteral("Months since birth: 7"));
     QCOMPARE(window->pupilInitials(), QStringLiteral("BJ"));
     QVERIFY(control<QPushButton>(window, "buGo")->isEnabled());
-    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, HangBound);
 }
 
 void ChangeOfPupilTest::afterAFinishedBatch()
@@ -135,7 +135,7 @@ void ChangeOfPupilTest::afterAFinishedBatch()
     modals->once(messageStartingWith(QStringLiteral("It took")),
         [](QWidget* box) { press(box, QMessageBox::Ok); });
     answerRowsUpTo(20);
-    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, HangBound);
     QVERIFY(control<QFrame>(window, "paChangeUser")->isVisible());
     // The invitation lies over rows 1 to 4.
     QVERIFY(control<QFrame>(window, "paChangeUser")
@@ -236,10 +236,10 @@ void ChangeOfPupilTest::duringABatchOnlyNoGivesItUp()
         enterPupil(shown, Ben);
     });
     clickChangeUser();
-    QTRY_COMPARE(modals->seen().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(modals->seen().size(), 1, HangBound);
 
     if (!givesUp) {
-        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, HangBound);
         QVERIFY(!whileAsked.shown);
         QVERIFY(window->batch().inBatch());
         QVERIFY(control<QTimer>(window, "Timer1")->isActive());
@@ -263,7 +263,7 @@ void ChangeOfPupilTest::duringABatchOnlyNoGivesItUp()
     QCOMPARE(control<QLabel>(window, "laUser")->text(), QStringLiteral("Ben Jones"));
     QVERIFY(!control<QTimer>(window, "Timer1")->isActive());
     QVERIFY(!control<QFrame>(window, "paChangeUser")->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(window, "buGo"));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), control<QPushButton>(window, "buGo"), HangBound);
     // No trace of the abandoned batch.
     QCOMPARE(modals->seen().size(), 1); // no time message
     QVERIFY(scoresEmpty());
@@ -275,7 +275,7 @@ void ChangeOfPupilTest::duringABatchOnlyNoGivesItUp()
     QTest::mouseClick(control<QRadioButton>(window, "rbAdd"), Qt::LeftButton, {},
         QPoint(8, control<QRadioButton>(window, "rbAdd")->height() / 2));
     QCOMPARE(window->batch().operation(), Operation::Addition);
-    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, HangBound);
     clickGo();
     QCOMPARE(window->batch().currentRow(), 1);
     QCOMPARE(QApplication::focusWidget(), answerBox(window, 1));

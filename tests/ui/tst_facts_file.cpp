@@ -76,7 +76,7 @@ void FactsFileTest::finishBatch()
     modals->once(messageStartingWith(QStringLiteral("It took")),
         [](QWidget* box) { press(box, QMessageBox::Ok); });
     answerRowsUpTo(window, 20);
-    QTRY_COMPARE(window->batch().currentRow(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->batch().currentRow(), 0, HangBound);
 }
 
 void FactsFileTest::finishedBatchLeavesTwentyLinesAfterItsLogLine()
@@ -109,7 +109,7 @@ void FactsFileTest::finishedBatchLeavesTwentyLinesAfterItsLogLine()
     modals->once(messageStartingWith(QStringLiteral("It took")),
         [](QWidget* box) { press(box, QMessageBox::Ok); });
     answerRowsUpTo(window, 20);
-    QTRY_COMPARE(window->batch().currentRow(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->batch().currentRow(), 0, HangBound);
 
     QCOMPARE(Contents(path("KXB36Data.txt")), QByteArray("38055^437^Smith^Alex^9^3^6^M^49\r\n"));
     QByteArray expected;

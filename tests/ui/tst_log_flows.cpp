@@ -248,7 +248,7 @@ void LogFlowsTest::finishedBatchIsOnDiskBeforeTheTimeMessage()
         press(box, QMessageBox::Ok);
     });
     answerRowsUpTo(20);
-    QTRY_COMPARE(window->batch().currentRow(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->batch().currentRow(), 0, HangBound);
 
     QCOMPARE(shown, message);
     QCOMPARE(whileTheMessageIsOpen, line);
@@ -266,7 +266,7 @@ void LogFlowsTest::finishedBatchIsOnDiskBeforeTheTimeMessage()
     modals->once(messageStartingWith(QStringLiteral("It took")),
         [](QWidget* box) { press(box, QMessageBox::Ok); });
     answerRowsUpTo(20);
-    QTRY_COMPARE(window->batch().currentRow(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->batch().currentRow(), 0, HangBound);
     const QList<QByteArray> lines = Contents(logPath()).split('\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[2], QByteArray());
@@ -420,8 +420,8 @@ void LogFlowsTest::failingLogLeavesTheProgramWorking()
     if (!atBatchEnd.isEmpty())
         modals->once(messageStartingWith(atBatchEnd), Note(batchError));
     answerRowsUpTo(20);
-    QTRY_COMPARE(window->batch().currentRow(), 0);
-    QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(window, "buGo"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->batch().currentRow(), 0, HangBound);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), control<QPushButton>(window, "buGo"), HangBound);
 
     QCOMPARE(batchError.text, atBatchEnd);
     // The pupil reads the time first, then what went wrong with the log.
@@ -541,7 +541,7 @@ void LogFlowsTest::sharedResultsFolder()
     modals->once(messageStartingWith(QStringLiteral("It took")),
         [](QWidget* box) { press(box, QMessageBox::Ok); });
     answerRowsUpTo(20);
-    QTRY_COMPARE(window->batch().currentRow(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->batch().currentRow(), 0, HangBound);
     // The about message names the log this run writes to.
     Shown about;
     modals->once(messageStartingWith(QStringLiteral("KXB36 drills")), Note(about));
@@ -569,7 +569,7 @@ void LogFlowsTest::logSavedAnewBetweenBatchesIsFollowed()
         modals->once(messageStartingWith(QStringLiteral("It took")),
             [](QWidget* box) { press(box, QMessageBox::Ok); });
         answerRowsUpTo(20);
-        QTRY_COMPARE(window->batch().currentRow(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(window->batch().currentRow(), 0, HangBound);
     };
     finishBatch(47999);
     QCOMPARE(Contents(logPath()), QByteArray("38055^437^Smith^Alex^9^3^6^M^47\r\n"));

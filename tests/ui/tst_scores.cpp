@@ -252,7 +252,7 @@ void ScoresTest::layoutAfterFirstActivation()
 
 void ScoresTest::multiplicationEntryBringsItsWindowForward()
 {
-    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, HangBound);
     QList<QWindow*> activated;
     QObject listening; // ends the connection with this test
     connect(qApp, &QGuiApplication::focusWindowChanged, &listening, [&activated](QWindow* focus) {

@@ -131,9 +131,9 @@ void StartUpTest::laterActivationMovesNothing()
     const int modalsBefore = modals.answered();
 
     program->multiplicationScores->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), program->multiplicationScores.get());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), program->multiplicationScores.get(), HangBound);
     window->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, HangBound);
 
     QCOMPARE(window->frameGeometry().topLeft(), QPoint(40, 50));
     QCOMPARE(program->additionScores->frameGeometry().topLeft(), QPoint(502, 10));

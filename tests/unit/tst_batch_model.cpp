@@ -48,7 +48,10 @@ struct Drill {
 
     void answerUpTo(int lastRow)
     {
-        while (model.currentRow() != 0 && model.currentRow() <= lastRow)
+        // At most one answer a row, should an answer not pass its row.
+        for (int k = 0; k < BatchModel::RowCount && model.currentRow() != 0
+             && model.currentRow() <= lastRow;
+             ++k)
             type(model.row(model.currentRow()).answer);
     }
 
