@@ -175,7 +175,7 @@ constexpr int HangBound = 60000;
 
 // Starts the whole program as a pupil meets it, with standing answers for the
 // clock warning (OK) and the pupil dialog (the test pupil, Done); returns once
-// the main window's first activation has run (or after ten seconds).
+// the main window's first activation has run (or at HangBound).
 std::unique_ptr<Program> startProgram(TestSeams& seams, ModalDriver& modals);
 
 // Where the first activation places the three windows (outer frames) at a
