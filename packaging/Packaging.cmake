@@ -50,13 +50,16 @@ add_test(NAME install_layout
 # The package made from this build, checked by lintian (tools/dev installs it).
 add_test(NAME lintian
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/packaging/lintian.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(lintian PROPERTIES TIMEOUT 300)
+set_tests_properties(lintian PROPERTIES TIMEOUT 300 LABELS e2e)
 add_test(NAME desktop_entry_valid
   COMMAND desktop-file-validate ${CMAKE_CURRENT_SOURCE_DIR}/packaging/kxb36.desktop
     ${CMAKE_CURRENT_SOURCE_DIR}/packaging/kxb36-report.desktop)
 add_test(NAME metainfo_valid
   COMMAND appstreamcli validate --no-net --strict --pedantic
     ${CMAKE_CURRENT_SOURCE_DIR}/packaging/org.kxb36.kxb36.metainfo.xml)
+# Quick checks of files, in the tier of the tests without windows; lintian
+# reads the whole package.
+set_tests_properties(install_layout desktop_entry_valid metainfo_valid PROPERTIES LABELS unit)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kxb36)

@@ -33,7 +33,8 @@ int main(int argc, char* argv[])
     };
     if (!report(log.open()))
         return 1;
-    for (int batch = 1;; ++batch) {
+    // Bounded all the same, should the test that kills it be gone.
+    for (int batch = 1; batch <= 10000000; ++batch) {
         // Every record unique: the host as surname, run and batch as first name.
         const LogRecord::PupilDetails pupil { host, run + QLatin1Char('.') + QString::number(batch),
             QStringLiteral("9"), QStringLiteral("3"), QStringLiteral("6") };
@@ -44,4 +45,5 @@ int main(int argc, char* argv[])
         std::printf("%d\n", batch);
         std::fflush(stdout);
     }
+    return 3;
 }

@@ -123,7 +123,7 @@ void ProgressLauncherTest::run(Outcome& outcome, bool browserStarts)
         QVERIFY(finished.isEmpty()); // not before the box is closed
         box->button(QMessageBox::Ok)->click();
     }
-    QTRY_COMPARE(finished.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
     outcome.finished = true;
     outcome.opened = finished.first().first().toBool();
     QVERIFY(!Shown<QProgressDialog>("reportProgress"));

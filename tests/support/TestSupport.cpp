@@ -108,8 +108,15 @@ ModalDriver::Match messageStartingWith(const QString& start)
 void press(QWidget* box, QMessageBox::StandardButton button)
 {
     auto* messageBox = qobject_cast<QMessageBox*>(box);
-    Q_ASSERT(messageBox);
-    messageBox->button(button)->click();
+    QAbstractButton* pressed = messageBox ? messageBox->button(button) : nullptr;
+    if (!pressed) {
+        QTest::qFail(qPrintable(QStringLiteral("no button %1 on the box %2")
+                             .arg(int(button))
+                             .arg(box ? box->objectName() : QString())),
+            __FILE__, __LINE__);
+        return;
+    }
+    pressed->click();
 }
 
 QString messageText(QWidget* box)
@@ -122,11 +129,8 @@ bool isPupilDialog(QWidget* modal) { return modal->objectName() == QLatin1String
 
 void enterTestPupil(QWidget* dialog)
 {
-    auto* firstName = dialog->findChild<QLineEdit*>(QStringLiteral("eFNam"));
-    auto* done = dialog->findChild<QPushButton*>(QStringLiteral("buDone"));
-    Q_ASSERT(firstName && done);
-    QTest::keyClicks(firstName, QStringLiteral("jyw"));
-    QTest::mouseClick(done, Qt::LeftButton);
+    QTest::keyClicks(control<QLineEdit>(dialog, "eFNam"), QStringLiteral("jyw"));
+    QTest::mouseClick(control<QPushButton>(dialog, "buDone"), Qt::LeftButton);
 }
 
 void typeKeys(const QString& text)
@@ -148,11 +152,7 @@ void typeKeys(const QString& text)
 
 void enterPupil(QWidget* dialog, const PupilEntry& pupil)
 {
-    auto child = [dialog](const QString& name) {
-        auto* widget = dialog->findChild<QWidget*>(name);
-        Q_ASSERT_X(widget, "enterPupil", qPrintable(name));
-        return widget;
-    };
+    auto child = [dialog](const QString& name) { return control<QWidget>(dialog, name); };
     // Radio buttons are clicked near their circle, inside the clickable area.
     auto clickRadio = [](QWidget* radio) {
         QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
@@ -183,7 +183,7 @@ void enterPupil(QWidget* dialog, const PupilEntry& pupil)
         typeInto(child(QStringLiteral("eAge")), pupil.age);
     }
 
-    auto* done = qobject_cast<QPushButton*>(child(QStringLiteral("buDone")));
+    auto* done = control<QPushButton>(dialog, "buDone");
     if (done->isEnabled()) {
         QTest::mouseClick(done, Qt::LeftButton);
     } else {
@@ -205,8 +205,17 @@ std::unique_ptr<Program> startProgram(TestSeams& seams, ModalDriver& modals)
     program->run();
     MainWindow* mainWindow = program->mainWindow.get();
     // Callers check the first activation themselves, with a message of their own.
-    (void)QTest::qWaitFor([mainWindow] { return !mainWindow->firstActivationPending(); }, 10000);
+    (void)QTest::qWaitFor([mainWindow] { return !mainWindow->firstActivationPending(); }, HangBound);
     return program;
+}
+
+bool eventsHandled()
+{
+    // Shared, as a queue that never got there still holds the call.
+    auto reached = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        qApp, [reached] { *reached = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([reached] { return *reached; }, HangBound);
 }
 
 QLabel* problemLabel(const QObject* mainWindow, int row)
@@ -228,13 +237,13 @@ int currentRow(const MainWindow* window) { return window->batch().currentRow(); 
 
 QString solve(const QString& question)
 {
-    // The multiplication sign of every language the windows speak.
-    static const QRegularExpression shape(QStringLiteral("^([0-9]) ([x\u00D7\u00B7+]) ([0-9]) =$"));
-    const auto match = shape.match(question);
-    Q_ASSERT(match.hasMatch());
-    const int a = match.captured(1).toInt();
-    const int b = match.captured(3).toInt();
-    return QString::number(match.captured(2) == QLatin1String("+") ? a + b : a * b);
+    const std::optional<Question> parsed = parseQuestion(question);
+    if (!parsed) {
+        QTest::qFail(qPrintable(QStringLiteral("not a problem: \"%1\"").arg(question)), __FILE__,
+            __LINE__);
+        return QString();
+    }
+    return QString::number(parsed->answer());
 }
 
 void answerRowsUpTo(MainWindow* window, int lastRow)
@@ -266,6 +275,12 @@ void ProgramTest::init()
 {
     seams = std::make_unique<TestSeams>();
     modals = std::make_unique<ModalDriver>();
+    if (startAtInit_)
+        start();
+}
+
+void ProgramTest::start()
+{
     program = startProgram(*seams, *modals);
     window = program->mainWindow.get();
     QVERIFY(!window->firstActivationPending());

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/Question.h"
 #include "ui/Program.h"
 #include "ui/Seams.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <QDateTime>
 #include <QMessageBox>
@@ -18,6 +21,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 class Program;
@@ -116,14 +121,27 @@ void enterPupil(QWidget* dialog, const PupilEntry& pupil);
 
 class MainWindow;
 
+// A control that a failed lookup hands back, so that the test in hand fails
+// with its message and goes on harmlessly to its end instead of crashing or
+// aborting the run. Left to the process's end.
+template <typename Control> Control* standIn()
+{
+    if constexpr (std::is_abstract_v<Control>)
+        return new QPushButton;
+    else
+        return new Control;
+}
+
 // Finds a control of a window by its objectName, the name testers and
-// inspection tools know it by ("buGo", "e7", "eFNam").
+// inspection tools know it by ("buGo", "e7", "eFNam"). A missing control
+// fails the test in hand, not the whole run.
 template <typename Control = QWidget> Control* control(const QObject* window, const QString& name)
 {
-    auto* found = window->findChild<Control*>(name);
-    if (!found)
-        qFatal("no control %s in %s", qPrintable(name), qPrintable(window->objectName()));
-    return found;
+    if (auto* found = window->findChild<Control*>(name))
+        return found;
+    QTest::qFail(qPrintable(QStringLiteral("no control %1 in %2").arg(name, window->objectName())),
+        __FILE__, __LINE__);
+    return standIn<Control>();
 }
 template <typename Control = QWidget> Control* control(const QObject* window, const char* name)
 {
@@ -138,15 +156,26 @@ void tickHintTimer(const QObject* mainWindow);
 // The row awaiting an answer, 1 to 20, or 0 while no batch runs.
 int currentRow(const MainWindow* window);
 
-// The answer a pupil works out from a problem as shown, e.g. "7 x 8 =".
+// The answer a pupil works out from a problem as shown. A text that is no
+// problem fails the test in hand and gives an empty answer.
 QString solve(const QString& question);
 // Types the right answers of the current row and the rows after it, up to
 // lastRow, to whatever has the focus, as a pupil types them.
 void answerRowsUpTo(MainWindow* window, int lastRow);
 
+// Returns once every event posted before the call has been handled: what the
+// program does in answer to a key or a call, queued or not, is then done, so
+// a test may say that something did not happen. False if the queue never got
+// there within the bound (a hang, not a slow machine).
+[[nodiscard]] bool eventsHandled();
+
+// How long a test waits at most for something that comes within
+// milliseconds: generous, so that only a hang reaches it.
+constexpr int HangBound = 60000;
+
 // Starts the whole program as a pupil meets it, with standing answers for the
 // clock warning (OK) and the pupil dialog (the test pupil, Done); returns once
-// the main window's first activation has run (or after ten seconds).
+// the main window's first activation has run (or at HangBound).
 std::unique_ptr<Program> startProgram(TestSeams& seams, ModalDriver& modals);
 
 // Where the first activation places the three windows (outer frames) at a
@@ -165,8 +194,21 @@ protected slots:
     void cleanup();
 
 protected:
+    // A test class whose tests prepare the folders or the answers first
+    // starts the program itself, with start().
+    enum class Start { AtInit, ByTest };
+    explicit ProgramTest(Start when = Start::AtInit)
+        : startAtInit_(when == Start::AtInit)
+    {
+    }
+    // Starts the program and waits for its first activation.
+    virtual void start();
+
     std::unique_ptr<TestSeams> seams;
     std::unique_ptr<ModalDriver> modals;
     std::unique_ptr<Program> program;
     MainWindow* window = nullptr;
+
+private:
+    bool startAtInit_;
 };

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -26,13 +25,11 @@ QString AccessibleName(QWidget* control)
 // "7 x 8 =" shown beside a box that is announced as "7 times 8".
 bool AnnouncedAs(const QString& shown, const QString& announced)
 {
-    static const QRegularExpression shownShape(QStringLiteral("^([0-9]) ([x+]) ([0-9]) =$"));
-    const auto match = shownShape.match(shown);
-    if (!match.hasMatch())
+    const std::optional<Question> question = parseQuestion(shown);
+    if (!question || (question->sign != u'x' && question->sign != u'+'))
         return false;
-    const QString word = match.captured(2) == QLatin1String("x") ? QStringLiteral("times")
-                                                                 : QStringLiteral("plus");
-    return announced == match.captured(1) + u' ' + word + u' ' + match.captured(3);
+    const QString word = question->sign == u'x' ? QStringLiteral("times") : QStringLiteral("plus");
+    return announced == QStringLiteral("%1 %2 %3").arg(question->a).arg(word).arg(question->b);
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A batch in the main window: keys reaching the boxes, the focus, what is
+// shown at each step, and the hint timer and the time message as wired to
+// the batch. The batch's rules themselves are tst_batch_model's.
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
@@ -7,20 +10,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
 namespace {
 
-struct Parsed {
-    int left, right;
-    QString result;
-};
-
-Parsed Parse(const QString& question)
+// The sign of a problem as shown, or "none" for another text.
+QString SignOf(const QString& shown)
 {
-    return { question.at(0).digitValue(), question.at(4).digitValue(), solve(question) };
+    const std::optional<Question> question = parseQuestion(shown);
+    return question ? QString(question->sign) : QStringLiteral("none");
 }
 
 // A wrong answer for a row: one more than the right one.
@@ -37,15 +36,13 @@ class BatchTest : public ProgramTest {
 private slots:
 
     void goLaysOutTwentyNewProblems();
-    void firstProblemDiffersFromLastPreview();
+    void rowPassesAtTheFirstMatchingChange_data();
     void rowPassesAtTheFirstMatchingChange();
     void wrongAnswersStayAndEnterWipes();
     void filteredCharactersNeverReachTheBox();
-    void leadingZeroNeverPasses();
+    void hintTimerPassesOnlyTheRowsItMay_data();
     void hintTimerPassesOnlyTheRowsItMay();
     void hintTimerOnRowOneOnlyInTheFirstBatch();
-    void tickOnRowTenDoesNotCarryToRowEleven();
-    void enterBeforeATickEmptiesTheNextBox();
     void rowTwentyEndsTheBatch_data();
     void rowTwentyEndsTheBatch();
     void operationChosenBetweenBatches();
@@ -74,21 +71,29 @@ void BatchTest::finishBatch()
     answerRowsUpTo(20);
     QCOMPARE(window->batch().currentRow(), 0);
     // The main window takes over again once the time message has closed.
-    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, HangBound);
 }
 
 void BatchTest::goLaysOutTwentyNewProblems()
 {
     clickGo();
 
-    static const QRegularExpression multiplication(QStringLiteral("^[0-9] x [0-9] =$"));
+    // Each row as seen, so that a failure names its row.
+    QStringList shown, expected;
     for (int k = 1; k <= 20; ++k) {
-        QVERIFY(problemLabel(window, k)->isVisible());
-        QVERIFY(multiplication.match(problemLabel(window, k)->text()).hasMatch());
-        QVERIFY(answerBox(window, k)->isVisible());
-        QCOMPARE(answerBox(window, k)->isEnabled(), k == 1);
-        QCOMPARE(answerBox(window, k)->text(), k == 1 ? QString() : QStringLiteral(" ?"));
+        shown << QStringLiteral("row %1: %2 %3, box %4 %5 \"%6\"")
+                     .arg(k)
+                     .arg(problemLabel(window, k)->isVisible() ? "shown" : "hidden")
+                     .arg(SignOf(problemLabel(window, k)->text()))
+                     .arg(answerBox(window, k)->isVisible() ? "shown" : "hidden")
+                     .arg(answerBox(window, k)->isEnabled() ? "enabled" : "disabled")
+                     .arg(answerBox(window, k)->text());
+        expected << QStringLiteral("row %1: shown x, box shown %2 \"%3\"")
+                        .arg(k)
+                        .arg(k == 1 ? "enabled" : "disabled")
+                        .arg(k == 1 ? QString() : QStringLiteral(" ?"));
     }
+    QCOMPARE(shown, expected);
     QCOMPARE(QApplication::focusWidget(), answerBox(window, 1));
     QVERIFY(!control<QPushButton>(window, "buGo")->isEnabled());
     QVERIFY(!control<QRadioButton>(window, "rbAdd")->isEnabled());
@@ -99,43 +104,28 @@ void BatchTest::goLaysOutTwentyNewProblems()
         control<QLabel>(window, "laGo")->palette().color(QPalette::Window) != QColor(0, 255, 0));
 }
 
-void BatchTest::firstProblemDiffersFromLastPreview()
+void BatchTest::rowPassesAtTheFirstMatchingChange_data()
 {
-    // A change of operation makes a preview bound by the rules; "Go!" follows it.
-    QTest::mouseClick(control<QRadioButton>(window, "rbAdd"), Qt::LeftButton, {},
-        QPoint(8, control<QRadioButton>(window, "rbAdd")->height() / 2));
-    QVERIFY(control<QRadioButton>(window, "rbAdd")->isChecked());
-    const Parsed lastPreview = Parse(problemLabel(window, 4)->text());
-
-    clickGo();
-
-    const Parsed first = Parse(problemLabel(window, 1)->text());
-    QVERIFY(first.left != lastPreview.left);
-    QVERIFY(first.right != lastPreview.right);
-    QVERIFY(first.result != lastPreview.result);
-    for (int k = 2; k <= 20; ++k) {
-        const Parsed before = Parse(problemLabel(window, k - 1)->text());
-        const Parsed current = Parse(problemLabel(window, k)->text());
-        QVERIFY(current.left != before.left && current.right != before.right
-            && current.result != before.result);
-    }
+    QTest::addColumn<int>("row");
+    for (int row = 1; row <= 6; ++row)
+        QTest::addRow("row %d", row) << row;
 }
 
 void BatchTest::rowPassesAtTheFirstMatchingChange()
 {
+    QFETCH(int, row);
     clickGo();
-    for (int k = 1; k <= 6; ++k) {
-        const QString answer = solve(problemLabel(window, k)->text());
-        type(answer.chopped(1));
-        QVERIFY(answerBox(window, k)->isVisible());
-        type(answer.right(1));
-        QVERIFY2(!answerBox(window, k)->isVisible(), qPrintable(answer));
-        QVERIFY(!problemLabel(window, k)->isVisible());
-        QCOMPARE(QApplication::focusWidget(), answerBox(window, k + 1));
-        QVERIFY(answerBox(window, k + 1)->isEnabled());
-        QCOMPARE(answerBox(window, k + 1)->text(), QString());
-        QCOMPARE(window->batch().currentRow(), k + 1);
-    }
+    answerRowsUpTo(row - 1);
+    const QString answer = solve(problemLabel(window, row)->text());
+    type(answer.chopped(1));
+    QVERIFY(answerBox(window, row)->isVisible());
+    type(answer.right(1));
+    QVERIFY2(!answerBox(window, row)->isVisible(), qPrintable(answer));
+    QVERIFY(!problemLabel(window, row)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), answerBox(window, row + 1));
+    QVERIFY(answerBox(window, row + 1)->isEnabled());
+    QCOMPARE(answerBox(window, row + 1)->text(), QString());
+    QCOMPARE(window->batch().currentRow(), row + 1);
 }
 
 void BatchTest::wrongAnswersStayAndEnterWipes()
@@ -172,39 +162,39 @@ void BatchTest::filteredCharactersNeverReachTheBox()
     QCOMPARE(window->batch().currentRow(), 2);
 }
 
-void BatchTest::leadingZeroNeverPasses()
+void BatchTest::hintTimerPassesOnlyTheRowsItMay_data()
 {
-    clickGo();
-    int row = 1;
-    while (solve(problemLabel(window, row)->text()) == QLatin1String("0"))
-        answerRow(row++);
-    type(QStringLiteral("0") + solve(problemLabel(window, row)->text()));
-    QVERIFY(answerBox(window, row)->isVisible());
-    QCOMPARE(window->batch().currentRow(), row);
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("passedOver");
+    for (int row = 2; row <= 20; ++row)
+        QTest::addRow("row %d", row) << row << (row != 10 && row != 20);
 }
 
 void BatchTest::hintTimerPassesOnlyTheRowsItMay()
 {
+    QFETCH(int, row);
+    QFETCH(bool, passedOver);
     clickGo();
-    answerRow(1);
-    for (int k = 2; k <= 20; ++k) {
-        QCOMPARE(window->batch().currentRow(), k);
-        tickHintTimer(window);
-        const bool passedOver = k != 10 && k != 20;
-        QCOMPARE(answerBox(window, k)->isVisible(), !passedOver);
-        if (passedOver) {
-            QCOMPARE(answerBox(window, k)->text(), QStringLiteral("-"));
-            QCOMPARE(QApplication::focusWidget(), answerBox(window, k + 1));
-            QVERIFY(control<QTimer>(window, "Timer1")->isActive());
-        } else if (k == 10) {
-            type(WrongAnswer(problemLabel(window, 10)->text()));
-            QVERIFY(answerBox(window, 10)->isVisible());
-            key(Qt::Key_Return);
-            answerRow(10);
-        }
+    answerRowsUpTo(row - 1);
+    QCOMPARE(window->batch().currentRow(), row);
+    tickHintTimer(window);
+    QCOMPARE(answerBox(window, row)->isVisible(), !passedOver);
+    if (passedOver) {
+        QCOMPARE(answerBox(window, row)->text(), QStringLiteral("-"));
+        QCOMPARE(QApplication::focusWidget(), answerBox(window, row + 1));
+        QVERIFY(control<QTimer>(window, "Timer1")->isActive());
+        return;
     }
-    QCOMPARE(window->batch().currentRow(), 20);
-    finishBatch();
+    // Row 10 and row 20 wait for their answers, which the keys still give.
+    type(WrongAnswer(problemLabel(window, row)->text()));
+    QVERIFY(answerBox(window, row)->isVisible());
+    key(Qt::Key_Return);
+    if (row == 20) {
+        finishBatch();
+        return;
+    }
+    answerRow(row);
+    QCOMPARE(window->batch().currentRow(), row + 1);
 }
 
 void BatchTest::hintTimerOnRowOneOnlyInTheFirstBatch()
@@ -228,33 +218,6 @@ void BatchTest::hintTimerOnRowOneOnlyInTheFirstBatch()
     answerRow(1);
     QCOMPARE(window->batch().currentRow(), 2);
     QVERIFY(control<QTimer>(window, "Timer1")->isActive());
-}
-
-void BatchTest::tickOnRowTenDoesNotCarryToRowEleven()
-{
-    clickGo();
-    answerRowsUpTo(9);
-    tickHintTimer(window);
-    QCOMPARE(window->batch().currentRow(), 10);
-    answerRow(10);
-    type(WrongAnswer(problemLabel(window, 11)->text()));
-    QCOMPARE(window->batch().currentRow(), 11);
-}
-
-void BatchTest::enterBeforeATickEmptiesTheNextBox()
-{
-    // Enter is the last key typed on row 5; a tick passes row 5, and while
-    // Enter is still the last key, row 6's "-" is wiped at once yet still passes.
-    clickGo();
-    answerRowsUpTo(4);
-    type(WrongAnswer(problemLabel(window, 5)->text()));
-    key(Qt::Key_Return);
-    tickHintTimer(window);
-    QCOMPARE(window->batch().currentRow(), 6);
-    QCOMPARE(answerBox(window, 5)->text(), QString());
-    tickHintTimer(window);
-    QCOMPARE(window->batch().currentRow(), 7);
-    QCOMPARE(answerBox(window, 6)->text(), QString());
 }
 
 void BatchTest::rowTwentyEndsTheBatch_data()
@@ -291,7 +254,7 @@ void BatchTest::rowTwentyEndsTheBatch()
         press(box, QMessageBox::Ok);
     });
     answerRow(20);
-    QTRY_VERIFY(!shown.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), HangBound);
 
     QCOMPARE(shown, message);
     QCOMPARE(shownAt, window->frameGeometry().topLeft() + QPoint(60, 120));
@@ -302,10 +265,15 @@ void BatchTest::rowTwentyEndsTheBatch()
     QVERIFY(control<QPushButton>(window, "buGo")->isEnabled());
     QVERIFY(control<QRadioButton>(window, "rbAdd")->isEnabled()
         && control<QRadioButton>(window, "rbMult")->isEnabled());
-    for (int k = 1; k <= 4; ++k)
-        QCOMPARE(answerBox(window, k)->text(), QStringLiteral(" ?"));
-    for (int k = 5; k <= 20; ++k)
-        QVERIFY(!answerBox(window, k)->isVisible());
+    QStringList boxes, expected;
+    for (int k = 1; k <= 20; ++k) {
+        boxes << QStringLiteral("row %1: %2").arg(k).arg(answerBox(window, k)->isVisible()
+                ? QLatin1Char('"') + answerBox(window, k)->text() + QLatin1Char('"')
+                : QStringLiteral("hidden"));
+        expected << QStringLiteral("row %1: %2").arg(k).arg(
+            k <= 4 ? QStringLiteral("\" ?\"") : QStringLiteral("hidden"));
+    }
+    QCOMPARE(boxes, expected);
     QVERIFY(!control<QTimer>(window, "Timer1")->isActive());
 }
 
@@ -313,9 +281,13 @@ void BatchTest::operationChosenBetweenBatches()
 {
     const QPoint onTheButton(8, control<QRadioButton>(window, "rbAdd")->height() / 2);
     QTest::mouseClick(control<QRadioButton>(window, "rbAdd"), Qt::LeftButton, {}, onTheButton);
-    static const QRegularExpression addition(QStringLiteral("^[0-9] \\+ [0-9] =$"));
-    for (int k = 1; k <= 4; ++k)
-        QVERIFY(addition.match(problemLabel(window, k)->text()).hasMatch());
+    auto signs = [this](int rows) {
+        QString shown;
+        for (int k = 1; k <= rows; ++k)
+            shown += SignOf(problemLabel(window, k)->text());
+        return shown;
+    };
+    QCOMPARE(signs(4), QStringLiteral("++++"));
     QCOMPARE(QApplication::activeWindow(), window);
     QCOMPARE(QApplication::focusWidget(), control<QPushButton>(window, "buGo"));
 
@@ -325,8 +297,7 @@ void BatchTest::operationChosenBetweenBatches()
     QCOMPARE(problemLabel(window, 1)->text() + problemLabel(window, 4)->text(), preview);
 
     clickGo();
-    for (int k = 1; k <= 20; ++k)
-        QVERIFY(addition.match(problemLabel(window, k)->text()).hasMatch());
+    QCOMPARE(signs(20), QString(20, u'+'));
     QTest::mouseClick(control<QRadioButton>(window, "rbMult"), Qt::LeftButton, {}, onTheButton);
     QVERIFY(control<QRadioButton>(window, "rbAdd")->isChecked()); // disabled during a batch
 }

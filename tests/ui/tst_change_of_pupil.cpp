@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -127,7 +126,7 @@ void ChangeOfPupilTest::beforeTheFirstBatchAtOnce()
     QCOMPARE(control<QLabel>(window, "laMSB")->text(), QStringLiteral("Months since birth: 7"));
     QCOMPARE(window->pupilInitials(), QStringLiteral("BJ"));
     QVERIFY(control<QPushButton>(window, "buGo")->isEnabled());
-    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, HangBound);
 }
 
 void ChangeOfPupilTest::afterAFinishedBatch()
@@ -136,7 +135,7 @@ void ChangeOfPupilTest::afterAFinishedBatch()
     modals->once(messageStartingWith(QStringLiteral("It took")),
         [](QWidget* box) { press(box, QMessageBox::Ok); });
     answerRowsUpTo(20);
-    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, HangBound);
     QVERIFY(control<QFrame>(window, "paChangeUser")->isVisible());
     // The invitation lies over rows 1 to 4.
     QVERIFY(control<QFrame>(window, "paChangeUser")
@@ -221,12 +220,14 @@ void ChangeOfPupilTest::duringABatchOnlyNoGivesItUp()
         whileAsked.timerStopped = !control<QTimer>(window, "Timer1")->isActive();
         whileAsked.user = control<QLabel>(window, "laUser")->text();
         whileAsked.group = control<QLabel>(window, "laGrp")->text();
-        static const QRegularExpression sample(QStringLiteral("^[0-9] x [0-9] =$"));
         whileAsked.idlePreview
             = control<QPushButton>(window, "buGo")->isEnabled() && !window->batch().inBatch();
         for (int k = 1; k <= 4; ++k)
             whileAsked.idlePreview = whileAsked.idlePreview && problemLabel(window, k)->isVisible()
-                && sample.match(problemLabel(window, k)->text()).hasMatch()
+                && parseQuestion(problemLabel(window, k)->text())
+                    .value_or(Question {})
+                    .sign
+                == QLatin1Char('x')
                 && answerBox(window, k)->isVisible() && !answerBox(window, k)->isEnabled()
                 && answerBox(window, k)->text() == QLatin1String(" ?");
         for (int k = 5; k <= 20; ++k)
@@ -235,10 +236,10 @@ void ChangeOfPupilTest::duringABatchOnlyNoGivesItUp()
         enterPupil(shown, Ben);
     });
     clickChangeUser();
-    QTRY_COMPARE(modals->seen().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(modals->seen().size(), 1, HangBound);
 
     if (!givesUp) {
-        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, HangBound);
         QVERIFY(!whileAsked.shown);
         QVERIFY(window->batch().inBatch());
         QVERIFY(control<QTimer>(window, "Timer1")->isActive());
@@ -262,7 +263,7 @@ void ChangeOfPupilTest::duringABatchOnlyNoGivesItUp()
     QCOMPARE(control<QLabel>(window, "laUser")->text(), QStringLiteral("Ben Jones"));
     QVERIFY(!control<QTimer>(window, "Timer1")->isActive());
     QVERIFY(!control<QFrame>(window, "paChangeUser")->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(window, "buGo"));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), control<QPushButton>(window, "buGo"), HangBound);
     // No trace of the abandoned batch.
     QCOMPARE(modals->seen().size(), 1); // no time message
     QVERIFY(scoresEmpty());
@@ -274,7 +275,7 @@ void ChangeOfPupilTest::duringABatchOnlyNoGivesItUp()
     QTest::mouseClick(control<QRadioButton>(window, "rbAdd"), Qt::LeftButton, {},
         QPoint(8, control<QRadioButton>(window, "rbAdd")->height() / 2));
     QCOMPARE(window->batch().operation(), Operation::Addition);
-    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, HangBound);
     clickGo();
     QCOMPARE(window->batch().currentRow(), 1);
     QCOMPARE(QApplication::focusWidget(), answerBox(window, 1));

@@ -106,9 +106,9 @@ void ClassListDialogTest::writeList(const QByteArray& bytes)
 void ClassListDialogTest::openDialog()
 {
     window->activateWindow();
-    QTRY_VERIFY(window->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), HangBound);
     dialog->open();
-    QTRY_VERIFY(dialog->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isActiveWindow(), HangBound);
 }
 
 void ClassListDialogTest::closeList()
@@ -119,7 +119,7 @@ void ClassListDialogTest::closeList()
     // A window system gives the keys back to the dialog once the list is
     // gone; the offscreen platform leaves them with the hidden list.
     dialog->activateWindow();
-    QTRY_COMPARE(QGuiApplication::focusWindow(), dialog->windowHandle());
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), dialog->windowHandle(), HangBound);
 }
 
 void ClassListDialogTest::typeInto(const char* name, const QString& text)
@@ -256,7 +256,7 @@ void ClassListDialogTest::choosingFillsTheOtherBoxes()
             QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Down);
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
     }
-    QTRY_VERIFY(!list->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), HangBound);
     QCOMPARE(
         QStringList({ box("eFNam")->text(), box("eSNam")->text(), box("eGrp")->text() }), boxes);
     // Still in the box typed in, and the dialog still open: Enter chose a name.

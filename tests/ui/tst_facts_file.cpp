@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -31,18 +30,25 @@ QByteArray Contents(const QString& path)
 // The operands of a row's problem, "7 x 8 =" giving "7^8".
 QByteArray Operands(MainWindow* window, int row)
 {
-    const QStringList parts = problemLabel(window, row)->text().split(QLatin1Char(' '));
-    return parts[0].toLatin1() + '^' + parts[2].toLatin1();
+    const QString shown = problemLabel(window, row)->text();
+    const std::optional<Question> question = parseQuestion(shown);
+    if (!question)
+        return "not a problem: " + shown.toUtf8();
+    return QByteArray::number(question->a) + '^' + QByteArray::number(question->b);
 }
 
 } // namespace
 
-class FactsFileTest : public QObject {
+class FactsFileTest : public ProgramTest {
     Q_OBJECT
 
+public:
+    FactsFileTest()
+        : ProgramTest(Start::ByTest)
+    {
+    }
+
 private slots:
-    void init();
-    void cleanup();
 
     void finishedBatchLeavesTwentyLinesAfterItsLogLine();
     void unfinishedBatchLeavesNone();
@@ -51,37 +57,16 @@ private slots:
     void besideTheLogALinkNames();
 
 private:
-    void start();
+    // The program with Alex as its first pupil.
+    void start() override;
     void finishBatch();
     QString path(const char* name) const { return QDir(seams->logFolder.path()).filePath(name); }
-
-    std::unique_ptr<TestSeams> seams;
-    std::unique_ptr<ModalDriver> modals;
-    std::unique_ptr<Program> program;
-    MainWindow* window = nullptr;
 };
-
-void FactsFileTest::init()
-{
-    seams = std::make_unique<TestSeams>();
-    modals = std::make_unique<ModalDriver>();
-}
 
 void FactsFileTest::start()
 {
     modals->always(isPupilDialog, [](QWidget* dialog) { enterPupil(dialog, Alex); });
-    program = startProgram(*seams, *modals);
-    window = program->mainWindow.get();
-    QVERIFY(!window->firstActivationPending());
-}
-
-void FactsFileTest::cleanup()
-{
-    QVERIFY2(
-        modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(QLatin1Char('|'))));
-    program.reset();
-    modals.reset();
-    seams.reset();
+    ProgramTest::start();
 }
 
 void FactsFileTest::finishBatch()
@@ -91,7 +76,7 @@ void FactsFileTest::finishBatch()
     modals->once(messageStartingWith(QStringLiteral("It took")),
         [](QWidget* box) { press(box, QMessageBox::Ok); });
     answerRowsUpTo(window, 20);
-    QTRY_COMPARE(window->batch().currentRow(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->batch().currentRow(), 0, HangBound);
 }
 
 void FactsFileTest::finishedBatchLeavesTwentyLinesAfterItsLogLine()
@@ -124,7 +109,7 @@ void FactsFileTest::finishedBatchLeavesTwentyLinesAfterItsLogLine()
     modals->once(messageStartingWith(QStringLiteral("It took")),
         [](QWidget* box) { press(box, QMessageBox::Ok); });
     answerRowsUpTo(window, 20);
-    QTRY_COMPARE(window->batch().currentRow(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->batch().currentRow(), 0, HangBound);
 
     QCOMPARE(Contents(path("KXB36Data.txt")), QByteArray("38055^437^Smith^Alex^9^3^6^M^49\r\n"));
     QByteArray expected;
@@ -154,7 +139,8 @@ void FactsFileTest::unfinishedBatchLeavesNone()
         [](QWidget* box) { press(box, QMessageBox::Yes); });
     QTimer::singleShot(0, window,
         [this] { QTest::mouseClick(control<QPushButton>(window, "buQuit"), Qt::LeftButton); });
-    QTimer::singleShot(5000, window, [] { QCoreApplication::exit(42); });
+    // Only a hang reaches the bound; the program's exit(0) ends the loop.
+    QTimer::singleShot(HangBound, window, [] { QCoreApplication::exit(42); });
     QCOMPARE(QCoreApplication::exec(), 0);
 
     QCOMPARE(Contents(path("KXB36Data.txt")), QByteArray("38055^437^Smith^Alex^9^3^6^M^999\r\n"));

@@ -87,7 +87,7 @@ private:
             press(box, QMessageBox::Ok);
         });
         answerRowsUpTo(window, 20);
-        [&] { QTRY_VERIFY(!shown.isEmpty()); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), HangBound); }();
         return shown;
     }
 };
@@ -105,7 +105,7 @@ void FocusedPracticeTest::aCheckBatchThenThePupilsOwn()
     modals.always(isPupilDialog, [](QWidget* dialog) { enterPupil(dialog, Mia); });
     auto program = startProgram(seams, modals);
     MainWindow* window = program->mainWindow.get();
-    QTRY_VERIFY(window->practiceHistory() && window->practiceHistory()->ready());
+    QTRY_VERIFY_WITH_TIMEOUT(window->practiceHistory() && window->practiceHistory()->ready(), HangBound);
 
     // The day's first multiplication batch is a check batch: drawn at
     // random, as ever.
@@ -136,7 +136,7 @@ void FocusedPracticeTest::aCheckBatchThenThePupilsOwn()
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_5);
     QCOMPARE(answerBox(window, 4)->text(), QString());
     seams.clock.ticks += 1000;
-    QTRY_VERIFY(!problemLabel(window, 3)->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!problemLabel(window, 3)->isVisible(), HangBound);
     finish(window, modals, seams);
 
     // The batch after shows each slow fact again, the other way round.

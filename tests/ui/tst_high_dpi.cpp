@@ -279,6 +279,9 @@ void HighDpiTest::initTestCase()
 // window and two overlapping boxes are each found.
 void HighDpiTest::checkerSeesAClippedText()
 {
+    // The checker is the same at every density and in every language.
+    if (qEnvironmentVariableIsSet("KXB36_LAYOUT_VARIANT"))
+        QSKIP("the checker is tested once, in tst_high_dpi itself");
     QWidget window;
     window.setObjectName(QStringLiteral("window"));
     window.resize(200, 100);

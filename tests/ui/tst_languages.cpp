@@ -129,7 +129,7 @@ void LanguagesTest::germanPupilSeesGerman()
     QCOMPARE(control<QLabel>(window, "laGo")->text(), QStringLiteral("Fehler sind nicht schlimm."));
     seams.clock.ticks += 42000;
     answerRowsUpTo(window, 20);
-    QTRY_COMPARE(timeMessage, QStringLiteral("Du hast 42 Sekunden für die Aufgaben gebraucht."));
+    QTRY_COMPARE_WITH_TIMEOUT(timeMessage, QStringLiteral("Du hast 42 Sekunden für die Aufgaben gebraucht."), HangBound);
     QCOMPARE(program->multiplicationScores->windowTitle(), QStringLiteral("Mal-Ergebnisse"));
     QVERIFY(modals.unexpected().isEmpty());
 }
@@ -167,7 +167,7 @@ void LanguagesTest::problemsAndMonthsAsEachLanguageWritesThem()
         QCOMPARE(problem.match(problemLabel(window, row)->text()).captured(1), times);
     // The pupil answers them as ever.
     answerRowsUpTo(window, 20);
-    QTRY_COMPARE(window->batch().currentRow(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->batch().currentRow(), 0, HangBound);
     QVERIFY(modals.unexpected().isEmpty());
 }
 

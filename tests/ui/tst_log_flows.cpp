@@ -86,12 +86,6 @@ private:
     rlimit saved_ {};
 };
 
-std::unique_ptr<Program> StartAsAlex(TestSeams& seams, ModalDriver& modals)
-{
-    modals.always(isPupilDialog, [](QWidget* dialog) { enterPupil(dialog, Alex); });
-    return startProgram(seams, modals);
-}
-
 // In a child process: the whole program with one record written, running
 // until the session ends.
 int RunUntilTheSessionEnds(const QString& folder)
@@ -114,12 +108,16 @@ int RunUntilTheSessionEnds(const QString& folder)
 
 Q_DECLARE_METATYPE(LogTrouble)
 
-class LogFlowsTest : public QObject {
+class LogFlowsTest : public ProgramTest {
     Q_OBJECT
 
+public:
+    LogFlowsTest()
+        : ProgramTest(Start::ByTest)
+    {
+    }
+
 private slots:
-    void init();
-    void cleanup();
 
     void clockWarningComesFirstAndReadsTheClockOnce();
     void finishedBatchIsOnDiskBeforeTheTimeMessage_data();
@@ -135,7 +133,8 @@ private slots:
     void logSavedAnewBetweenBatchesIsFollowed();
 
 private:
-    void start();
+    // The program with Alex as its first pupil.
+    void start() override;
     void clickGo() { QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton); }
     void answerRowsUpTo(int lastRow) { ::answerRowsUpTo(window, lastRow); }
     // Quits through the running event loop, as the program would, and gives
@@ -145,33 +144,12 @@ private:
     {
         return QDir(seams->logFolder.path()).filePath(QStringLiteral("KXB36Data.txt"));
     }
-
-    std::unique_ptr<TestSeams> seams;
-    std::unique_ptr<ModalDriver> modals;
-    std::unique_ptr<Program> program;
-    MainWindow* window = nullptr;
 };
-
-void LogFlowsTest::init()
-{
-    seams = std::make_unique<TestSeams>();
-    modals = std::make_unique<ModalDriver>();
-}
 
 void LogFlowsTest::start()
 {
-    program = StartAsAlex(*seams, *modals);
-    window = program->mainWindow.get();
-    QVERIFY(!window->firstActivationPending());
-}
-
-void LogFlowsTest::cleanup()
-{
-    QVERIFY2(
-        modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(QLatin1Char('|'))));
-    program.reset();
-    modals.reset();
-    seams.reset();
+    modals->always(isPupilDialog, [](QWidget* dialog) { enterPupil(dialog, Alex); });
+    ProgramTest::start();
 }
 
 int LogFlowsTest::quitWithYes()
@@ -180,7 +158,8 @@ int LogFlowsTest::quitWithYes()
         [](QWidget* box) { press(box, QMessageBox::Yes); });
     QTimer::singleShot(0, window,
         [this] { QTest::mouseClick(control<QPushButton>(window, "buQuit"), Qt::LeftButton); });
-    QTimer::singleShot(5000, window, [] { QCoreApplication::exit(42); });
+    // Only a hang reaches the bound; the program's exit(0) ends the loop.
+    QTimer::singleShot(HangBound, window, [] { QCoreApplication::exit(42); });
     return QCoreApplication::exec();
 }
 
@@ -269,7 +248,7 @@ void LogFlowsTest::finishedBatchIsOnDiskBeforeTheTimeMessage()
         press(box, QMessageBox::Ok);
     });
     answerRowsUpTo(20);
-    QTRY_COMPARE(window->batch().currentRow(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->batch().currentRow(), 0, HangBound);
 
     QCOMPARE(shown, message);
     QCOMPARE(whileTheMessageIsOpen, line);
@@ -287,7 +266,7 @@ void LogFlowsTest::finishedBatchIsOnDiskBeforeTheTimeMessage()
     modals->once(messageStartingWith(QStringLiteral("It took")),
         [](QWidget* box) { press(box, QMessageBox::Ok); });
     answerRowsUpTo(20);
-    QTRY_COMPARE(window->batch().currentRow(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->batch().currentRow(), 0, HangBound);
     const QList<QByteArray> lines = Contents(logPath()).split('\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[2], QByteArray());
@@ -441,8 +420,8 @@ void LogFlowsTest::failingLogLeavesTheProgramWorking()
     if (!atBatchEnd.isEmpty())
         modals->once(messageStartingWith(atBatchEnd), Note(batchError));
     answerRowsUpTo(20);
-    QTRY_COMPARE(window->batch().currentRow(), 0);
-    QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(window, "buGo"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->batch().currentRow(), 0, HangBound);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), control<QPushButton>(window, "buGo"), HangBound);
 
     QCOMPARE(batchError.text, atBatchEnd);
     // The pupil reads the time first, then what went wrong with the log.
@@ -562,7 +541,7 @@ void LogFlowsTest::sharedResultsFolder()
     modals->once(messageStartingWith(QStringLiteral("It took")),
         [](QWidget* box) { press(box, QMessageBox::Ok); });
     answerRowsUpTo(20);
-    QTRY_COMPARE(window->batch().currentRow(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window->batch().currentRow(), 0, HangBound);
     // The about message names the log this run writes to.
     Shown about;
     modals->once(messageStartingWith(QStringLiteral("KXB36 drills")), Note(about));
@@ -590,7 +569,7 @@ void LogFlowsTest::logSavedAnewBetweenBatchesIsFollowed()
         modals->once(messageStartingWith(QStringLiteral("It took")),
             [](QWidget* box) { press(box, QMessageBox::Ok); });
         answerRowsUpTo(20);
-        QTRY_COMPARE(window->batch().currentRow(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(window->batch().currentRow(), 0, HangBound);
     };
     finishBatch(47999);
     QCOMPARE(Contents(logPath()), QByteArray("38055^437^Smith^Alex^9^3^6^M^47\r\n"));

@@ -69,14 +69,14 @@ void NamesInLanguagesTest::nameTypedComesOutLetterForLetter()
     Program program(seams.seams());
     program.run();
     MainWindow* window = program.mainWindow.get();
-    QTRY_VERIFY(!window->firstActivationPending());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->firstActivationPending(), HangBound);
     QCOMPARE(window->pupilInitials(), pupil.firstName.left(1) + pupil.surname.left(1));
 
     modals.once(isMessageBox, [](QWidget* box) { press(box, QMessageBox::Ok); }); // the time
     QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton);
     seams.clock.ticks += 42000;
     answerRowsUpTo(window, 20);
-    QTRY_COMPARE(modals.answered(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(modals.answered(), 3, HangBound);
     QVERIFY(modals.unexpected().isEmpty());
 
     const QString log = QDir(seams.logFolder.path()).filePath(QStringLiteral("KXB36Data.txt"));

@@ -96,9 +96,9 @@ void PupilDialogTest::openDialog()
 {
     // Opened from the main window, which is active again after every showing.
     window->activateWindow();
-    QTRY_VERIFY(window->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), HangBound);
     dialog->open();
-    QTRY_VERIFY(dialog->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isActiveWindow(), HangBound);
     QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(dialog, "eFNam"));
 }
 
@@ -172,7 +172,7 @@ void PupilDialogTest::firstActivationAsksForANewPupil()
     window = program->mainWindow.get();
     dialog = program->pupilDialog.get();
     program->run();
-    QTRY_VERIFY(!window->firstActivationPending());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->firstActivationPending(), HangBound);
     QVERIFY(modals.unexpected().isEmpty());
 
     QVERIFY(seen.shown);
@@ -192,7 +192,7 @@ void PupilDialogTest::firstActivationAsksForANewPupil()
     QCOMPARE(control<QLabel>(window, "laMSB")->text(), QStringLiteral("Months since birth: 2"));
     QVERIFY(control<QPushButton>(window, "buGo")->isEnabled());
     QCOMPARE(window->pupilInitials(), QStringLiteral("AS"));
-    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, HangBound);
 }
 
 void PupilDialogTest::dayOfMonthCheckedAfterEveryChange_data()
@@ -337,8 +337,10 @@ void PupilDialogTest::doneOnlyWhileAllSixAreGiven()
     } else {
         click(given);
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_End);
-        while (!static_cast<QLineEdit*>(given)->text().isEmpty())
+        const qsizetype typed = static_cast<QLineEdit*>(given)->text().size();
+        for (qsizetype k = 0; k < typed; ++k)
             QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backspace);
+        QCOMPARE(static_cast<QLineEdit*>(given)->text(), QString());
     }
     QVERIFY(!control<QPushButton>(dialog, "buDone")->isEnabled());
 }
@@ -599,8 +601,7 @@ void PupilDialogTest::leftOnlyThroughDoneOrQuit()
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
         shown->close(); // a close request from outside
-        QTest::qWait(50);
-        stayedOpen = shown->isVisible()
+        stayedOpen = eventsHandled() && shown->isVisible()
             && control<QLineEdit>(shown, "eFNam")->text() == QLatin1String("Eve");
         QTest::mouseClick(control<QPushButton>(shown, "Button1"), Qt::LeftButton);
     });
@@ -609,7 +610,7 @@ void PupilDialogTest::leftOnlyThroughDoneOrQuit()
     QVERIFY(stayedOpen);
     QCOMPARE(
         control<QLabel>(window, "laUser")->text(), QStringLiteral("Click \"Change User\" button"));
-    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, HangBound);
 }
 
 QTEST_MAIN(PupilDialogTest)

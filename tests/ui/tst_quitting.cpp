@@ -33,6 +33,11 @@ void Give(QWidget* box, Answer answer)
     }
 }
 
+// The event loop's ends that the test itself brings about: after a refused
+// quit was handled, and at the bound of a hang.
+constexpr int StayedOpen = 42;
+constexpr int Hung = 43;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Trigger)
@@ -81,6 +86,11 @@ void QuittingTest::onlyYesEndsTheProgram()
     modals.once(messageStartingWith(QStringLiteral("If you want")), [&](QWidget* box) {
         reminder = messageText(box) + QLatin1Char('|') + box->windowTitle();
         press(box, QMessageBox::Ok);
+        // The reminder is the last thing of a refused quit. This call runs
+        // only once the main window has handled the request to its end: an
+        // exit(0) of the program's would leave the event loop before it.
+        QMetaObject::invokeMethod(
+            window, [] { QCoreApplication::exit(StayedOpen); }, Qt::QueuedConnection);
     });
 
     // The event loop runs as in the program, so that its end can be seen.
@@ -90,13 +100,13 @@ void QuittingTest::onlyYesEndsTheProgram()
         else
             window->close();
     });
-    QTimer::singleShot(ends ? 5000 : 500, window, [] { QCoreApplication::exit(42); });
+    QTimer::singleShot(HangBound, window, [] { QCoreApplication::exit(Hung); });
     const int exitCode = QCoreApplication::exec();
 
     QCOMPARE(question,
         QStringLiteral("Do not close if you just want to give someone else a "
                        "turn.\nClose program?|Information"));
-    QCOMPARE(exitCode, ends ? 0 : 42);
+    QCOMPARE(exitCode, ends ? 0 : StayedOpen);
     QCOMPARE(window->isVisible(), !ends || trigger == Trigger::QuitButton);
     QCOMPARE(reminder,
         ends ? QString()
@@ -146,7 +156,7 @@ void QuittingTest::windowsSessionEndInTheTimeMessage()
         QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton);
         answerRowsUpTo(window, 20);
     });
-    QTimer::singleShot(10000, window, [] { QCoreApplication::exit(42); });
+    QTimer::singleShot(HangBound, window, [] { QCoreApplication::exit(Hung); });
 
     QCOMPARE(QCoreApplication::exec(), 0);
 

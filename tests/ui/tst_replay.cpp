@@ -148,7 +148,7 @@ public:
         program_ = std::make_unique<Program>(seams_.seams());
         program_->run();
         main_ = TopLevel(QStringLiteral("KXB36f1"));
-        (void)QTest::qWaitFor([this] { return modals_.answered() >= 2; }, 10000);
+        (void)QTest::qWaitFor([this] { return modals_.answered() >= 2; }, HangBound);
         settle();
     }
 

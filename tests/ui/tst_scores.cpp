@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QWindow>
@@ -165,7 +164,6 @@ void ScoresTest::emptyGroupOrInitialsLeaveTheirCellEmpty()
 
 void ScoresTest::finishedBatchIsEntered()
 {
-    static const QRegularExpression shape(QStringLiteral("^([0-9]) x ([0-9]) =$"));
     seams->clock.ticks = 5000;
     QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton);
     modals->once(messageStartingWith(QStringLiteral("It took")),
@@ -173,10 +171,9 @@ void ScoresTest::finishedBatchIsEntered()
     for (int k = 1; k <= 20; ++k) {
         if (k == 20)
             seams->clock.ticks = 5000 + 59900;
-        const auto match = shape.match(problemLabel(window, k)->text());
-        QVERIFY(match.hasMatch());
-        QTest::keyClicks(static_cast<QWidget*>(nullptr),
-            QString::number(match.captured(1).toInt() * match.captured(2).toInt()));
+        const QString shown = problemLabel(window, k)->text();
+        QCOMPARE(parseQuestion(shown).value_or(Question {}).sign, u'x');
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), solve(shown));
     }
     QCOMPARE(window->batch().currentRow(), 0);
 
@@ -255,7 +252,7 @@ void ScoresTest::layoutAfterFirstActivation()
 
 void ScoresTest::multiplicationEntryBringsItsWindowForward()
 {
-    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, HangBound);
     QList<QWindow*> activated;
     QObject listening; // ends the connection with this test
     connect(qApp, &QGuiApplication::focusWindowChanged, &listening, [&activated](QWindow* focus) {
@@ -264,14 +261,18 @@ void ScoresTest::multiplicationEntryBringsItsWindowForward()
     });
 
     window->recordScore(Operation::Addition, window->pupilInitials(), QStringLiteral("5"), 20);
-    QTest::qWait(50);
+    QVERIFY(eventsHandled());
     QVERIFY(activated.isEmpty());
 
+    // Activations are handled in the order asked: had the addition's entry
+    // asked for one, it would come before the multiplication's two.
     window->recordScore(
         Operation::Multiplication, window->pupilInitials(), QStringLiteral("5"), 21);
-    QTRY_COMPARE(activated.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(activated.size(), 2, HangBound);
     QCOMPARE(activated[0], multiplication()->windowHandle());
     QCOMPARE(activated[1], window->windowHandle());
+    QVERIFY(eventsHandled());
+    QCOMPARE(activated.size(), 2);
     QCOMPARE(QApplication::activeWindow(), window);
 }
 

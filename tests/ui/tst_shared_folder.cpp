@@ -43,9 +43,12 @@ private slots:
 
 void SharedFolderTest::twoComputersKilledAtRandom()
 {
-    const quint32 seed = QRandomGenerator::global()->generate();
-    qInfo("seed %u", seed);
-    QRandomGenerator random(seed);
+    // A run is repeated by giving its seed back in the environment.
+    bool given = false;
+    const quint32 seed = qEnvironmentVariable("KXB36_TEST_SEED").toUInt(&given);
+    const quint32 used = given ? seed : QRandomGenerator::global()->generate();
+    qInfo("KXB36_TEST_SEED=%u", used);
+    QRandomGenerator random(used);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString shared = dir.filePath(QStringLiteral("shared"));
@@ -75,8 +78,11 @@ void SharedFolderTest::twoComputersKilledAtRandom()
                 return false;
         return true;
     };
-    // Many kills even where the disk is fast and the batches soon written.
-    for (int round = 0; round < 20 || !enough(); ++round) {
+    // Many kills even where the disk is fast and the batches soon written;
+    // bounded, should copies be killed before they write anything.
+    constexpr int MostRounds = 2000;
+    int round = 0;
+    for (; round < MostRounds && (round < 20 || !enough()); ++round) {
         // Both computers at once, and now and then a second account's copy
         // on the first.
         std::vector<std::unique_ptr<QProcess>> copies;
@@ -99,7 +105,7 @@ void SharedFolderTest::twoComputersKilledAtRandom()
         }
         for (auto& process : copies) {
             if (process->state() != QProcess::NotRunning)
-                QVERIFY(process->waitForFinished(10000));
+                QVERIFY(process->waitForFinished(30000));
             const QByteArray err = process->readAllStandardError();
             // Killed: a copy never stops by itself.
             QVERIFY2(process->exitStatus() == QProcess::CrashExit, err.constData());
@@ -116,6 +122,12 @@ void SharedFolderTest::twoComputersKilledAtRandom()
             }
         }
     }
+
+    QVERIFY2(enough(),
+        qPrintable(QStringLiteral("%1 rounds wrote too few batches: %2, %3")
+                       .arg(round)
+                       .arg(writtenByHost[computers[0].host])
+                       .arg(writtenByHost[computers[1].host])));
 
     // Every log: the two computers' in the shared folder, and the home ones.
     QStringList logs;

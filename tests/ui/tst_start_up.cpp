@@ -131,13 +131,16 @@ void StartUpTest::laterActivationMovesNothing()
     const int modalsBefore = modals.answered();
 
     program->multiplicationScores->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), program->multiplicationScores.get());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), program->multiplicationScores.get(), HangBound);
     window->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, HangBound);
 
     QCOMPARE(window->frameGeometry().topLeft(), QPoint(40, 50));
     QCOMPARE(program->additionScores->frameGeometry().topLeft(), QPoint(502, 10));
-    QTest::qWait(100);
+    // A second pupil dialog would be open, or answered, once the activations'
+    // events are handled.
+    QVERIFY(eventsHandled());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(modals.answered(), modalsBefore); // no second pupil dialog
     QVERIFY(modals.unexpected().isEmpty());
 }

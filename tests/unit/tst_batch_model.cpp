@@ -3,6 +3,7 @@
 // when a row is passed, the hint timer's rows, Enter's wiping carried into
 // the next preview, the batch's seconds and when "Go!" may be pressed.
 #include "drill/BatchModel.h"
+#include "support/Question.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -47,7 +48,10 @@ struct Drill {
 
     void answerUpTo(int lastRow)
     {
-        while (model.currentRow() != 0 && model.currentRow() <= lastRow)
+        // At most one answer a row, should an answer not pass its row.
+        for (int k = 0; k < BatchModel::RowCount && model.currentRow() != 0
+             && model.currentRow() <= lastRow;
+             ++k)
             type(model.row(model.currentRow()).answer);
     }
 
@@ -66,11 +70,14 @@ private slots:
     void keyFilter_data();
     void keyFilter();
     void goLaysOutTwentyRows();
+    void eachProblemSharesNothingWithTheOneBefore_data();
+    void eachProblemSharesNothingWithTheOneBefore();
     void rowPassesOnlyAtItsAnswer_data();
     void rowPassesOnlyAtItsAnswer();
     void enterWipesTheBox();
     void hintTimerTick_data();
     void hintTimerTick();
+    void enterBeforeATickEmptiesTheNextBox();
     void rowOneTimesOutOnlyInTheFirstBatch();
     void enterCarriesIntoThePreviewAndTheNextBatch();
     void batchSeconds_data();
@@ -128,35 +135,66 @@ void BatchModelTest::goLaysOutTwentyRows()
     QCOMPARE(focus.at(0).at(0).toInt(), 1);
 }
 
+void BatchModelTest::eachProblemSharesNothingWithTheOneBefore_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 1; row <= BatchModel::RowCount; ++row)
+        QTest::addRow("row %d", row) << row;
+}
+
+void BatchModelTest::eachProblemSharesNothingWithTheOneBefore()
+{
+    // A change of operation makes a preview; "Go!" follows its last problem.
+    QFETCH(int, row);
+    Drill drill;
+    drill.model.chooseOperation(Operation::Addition);
+    const BatchModel::Row lastPreview = drill.model.row(4);
+    drill.model.go();
+
+    const BatchModel::Row& before = row == 1 ? lastPreview : drill.model.row(row - 1);
+    const std::optional<Question> previous = parseQuestion(before.question);
+    const std::optional<Question> current = parseQuestion(drill.model.row(row).question);
+    QVERIFY2(previous && current, qPrintable(before.question + drill.model.row(row).question));
+    QCOMPARE(current->sign, u'+');
+    QVERIFY(current->a != previous->a);
+    QVERIFY(current->b != previous->b);
+    QVERIFY(drill.model.row(row).answer != before.answer);
+}
+
 void BatchModelTest::rowPassesOnlyAtItsAnswer_data()
 {
     QTest::addColumn<QString>("typed"); // "A" stands for the answer
     QTest::addColumn<bool>("passed");
-    QTest::newRow("the answer") << "A" << true;
-    QTest::newRow("wrong, taken back, then right") << "W\b\b\bA" << true;
-    QTest::newRow("a leading zero") << "0A" << false;
-    QTest::newRow("Q before it") << "QA" << false;
-    QTest::newRow("wrong") << "W" << false;
+    QTest::addColumn<int>("row");
+    const struct {
+        const char* name;
+        const char* typed;
+        bool passed;
+    } cases[] = { { "the answer", "A", true }, { "wrong, taken back, then right", "W\b\b\bA", true },
+        { "a leading zero", "0A", false }, { "Q before it", "QA", false },
+        { "wrong", "W", false } };
+    for (const auto& c : cases)
+        for (int row : { 1, 5, 10, 20 })
+            QTest::addRow("%s, row %d", c.name, row) << QString::fromLatin1(c.typed) << c.passed << row;
 }
 
 void BatchModelTest::rowPassesOnlyAtItsAnswer()
 {
     QFETCH(QString, typed);
     QFETCH(bool, passed);
-    for (int row : { 1, 5, 10, 20 }) {
-        Drill drill;
-        drill.model.go();
-        drill.answerUpTo(row - 1);
-        const QString answer = drill.model.row(row).answer;
-        QString keys = typed;
-        keys.replace(QLatin1Char('W'), WrongAnswer(answer)).replace(QLatin1Char('A'), answer);
-        drill.type(keys);
-        // A row whose answer is 0 passes at the leading zero itself.
-        const bool expected = passed || (keys.startsWith(QLatin1Char('0')) && answer == u"0");
-        QCOMPARE(!drill.model.row(row).shown, expected);
-        if (!expected)
-            QCOMPARE(drill.model.currentRow(), row);
-    }
+    QFETCH(int, row);
+    Drill drill;
+    drill.model.go();
+    drill.answerUpTo(row - 1);
+    const QString answer = drill.model.row(row).answer;
+    QString keys = typed;
+    keys.replace(QLatin1Char('W'), WrongAnswer(answer)).replace(QLatin1Char('A'), answer);
+    drill.type(keys);
+    // A row whose answer is 0 passes at the leading zero itself.
+    const bool expected = passed || (keys.startsWith(QLatin1Char('0')) && answer == u"0");
+    QCOMPARE(!drill.model.row(row).shown, expected);
+    if (!expected)
+        QCOMPARE(drill.model.currentRow(), row);
 }
 
 void BatchModelTest::enterWipesTheBox()
@@ -213,6 +251,23 @@ void BatchModelTest::hintTimerTick()
     }
 }
 
+void BatchModelTest::enterBeforeATickEmptiesTheNextBox()
+{
+    // Enter is the last key typed on row 5; a tick passes row 5, and while
+    // Enter is still the last key, row 6's "-" is wiped at once yet still passes.
+    Drill drill;
+    drill.model.go();
+    drill.answerUpTo(4);
+    drill.type(WrongAnswer(drill.model.row(5).answer));
+    drill.type(QStringLiteral("\r"));
+    drill.model.hintTimerTicked();
+    QCOMPARE(drill.model.currentRow(), 6);
+    QCOMPARE(drill.model.row(5).boxText, QString());
+    drill.model.hintTimerTicked();
+    QCOMPARE(drill.model.currentRow(), 7);
+    QCOMPARE(drill.model.row(6).boxText, QString());
+}
+
 void BatchModelTest::rowOneTimesOutOnlyInTheFirstBatch()
 {
     Drill drill;
@@ -266,6 +321,7 @@ void BatchModelTest::batchSeconds_data()
     QTest::addColumn<std::uint32_t>("elapsed");
     QTest::addColumn<int>("seconds");
     QTest::newRow("under a second") << 5000u << 999u << 0;
+    QTest::newRow("a second and a half") << 5000u << 1500u << 1;
     QTest::newRow("59.9 seconds") << 5000u << 59900u << 59;
     QTest::newRow("a minute") << 5000u << 60000u << 60;
     QTest::newRow("across the counter's wrap") << 0xFFFFF000u << 47000u << 47;
