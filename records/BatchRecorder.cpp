@@ -41,16 +41,16 @@ BatchRecorder::Outcome BatchRecorder::recordBatch(const QDateTime& reading,
     const ComputerLog::Outcome logged
         = log_.append(LogRecord::RecordLine(reading, pupil, operation, LoggedSeconds(seconds)));
     outcome.folderMissed = logged.folderMissed;
-    outcome.logFailure = logged.failure;
+    outcome.logged = logged.result;
     // Facts lines without their batch's line would name a batch that is not
     // in the log.
-    if (!outcome.logFailure.isEmpty())
+    if (!outcome.logged.ok())
         return outcome;
     outcome.factsBlock = FactRecord::BlockLines(reading, pupil, operation, FactsOf(answers));
-    const QString failure = log_.appendFacts(outcome.factsBlock);
-    if (!failure.isEmpty() && !factsFailureTold_) {
+    const Result kept = log_.appendFacts(outcome.factsBlock);
+    if (!kept.ok() && !factsFailureTold_) {
         factsFailureTold_ = true;
-        outcome.factsFailure = failure;
+        outcome.factsKept = kept;
         outcome.factsPath = log_.factsPath();
     }
     return outcome;

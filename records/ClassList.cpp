@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a class list: its lines and fields, the code page it was saved in,
-// and its size bound. How the file is opened lives in ClassListPosix.cpp and
-// ClassListWindows.cpp.
+// and its size bound. How the file is opened lives in SharedFolderFile.cpp.
 #include "records/ClassList.h"
 
 #include "records/LogRecord.h"

@@ -22,25 +22,25 @@ public:
     // account the one that writes its records (LogLocation::LockFolder).
     ComputerLog(QString homeFolder, QString sharedFolder, QString hostName, QString lockFolder);
 
-    // What an operation has to tell the pupil, empty where all went well:
-    // that the shared folder was missed (once a run), then the failure of
-    // the log the record went to instead, as ResultsLog words it.
+    // What an operation has to tell the pupil: that the shared folder was
+    // missed (once a run; empty otherwise), then how the log the record went
+    // to instead did, as ResultsLog words it.
     struct Outcome {
         QString folderMissed;
-        QString failure;
+        Result result;
     };
 
     [[nodiscard]] Outcome open();
     // Appends one whole line ending in CR LF; opens the log first if it is
     // not open (it may have become free since start-up).
     [[nodiscard]] Outcome append(const QByteArray& line);
-    [[nodiscard]] QString close();
+    Result close();
 
     // Appends a finished batch's facts block (lines ending in CR LF) to
     // KXB36Facts.txt beside the log that records go to now; only while this
     // copy holds the log (otherwise it writes nothing and returns no
-    // failure). The failure's text, or empty.
-    [[nodiscard]] QString appendFacts(const QByteArray& block);
+    // failure).
+    Result appendFacts(const QByteArray& block);
     // Where appendFacts writes now.
     QString factsPath() const;
 
@@ -54,9 +54,9 @@ public:
     static QString FolderMissedText(const QString& folder, const QString& why, const QString& home);
 
 private:
-    QString OpenShared();
+    Result OpenShared();
     std::unique_ptr<ResultsLog> SharedFile(const QString& name) const;
-    QString FallBack(const QString& why, Outcome& outcome);
+    Result FallBack(const QString& why, Outcome& outcome);
 
     QString homeFolder_;
     QString sharedFolder_;

@@ -8,7 +8,6 @@
 // practice settings), which pupil accounts may plant things beside: opened
 // as the file itself, never what a link or junction at its place leads to,
 // and only when it is a regular file; a pipe cannot hold up the opening.
-// SharedFolderFilePosix.cpp and SharedFolderFileWindows.cpp say how.
 namespace SharedFolderFile {
 
 enum class Opened { Ok, Missing, Refused };

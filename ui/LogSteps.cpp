@@ -21,8 +21,8 @@ void ShowOutcome(const ComputerLog::Outcome& outcome)
     // The records are safe in the home folder's log: a warning, not an error.
     if (!outcome.folderMissed.isEmpty())
         Messages::showWarning(outcome.folderMissed);
-    if (!outcome.failure.isEmpty())
-        ShowFailure(outcome.failure);
+    if (!outcome.result.ok())
+        ShowFailure(outcome.result.error());
 }
 
 } // namespace
@@ -71,11 +71,11 @@ void MainWindow::writeLogRecord(int seconds)
 
 void MainWindow::showRecordsOutcome(const BatchRecorder::Outcome& outcome)
 {
-    ShowOutcome({ outcome.folderMissed, outcome.logFailure });
-    if (!outcome.factsFailure.isEmpty())
+    ShowOutcome({ outcome.folderMissed, outcome.logged });
+    if (!outcome.factsKept.ok())
         Messages::showError(
             tr("The times of each problem could not be kept in %1: %2.")
-                .arg(QDir::toNativeSeparators(outcome.factsPath), outcome.factsFailure));
+                .arg(QDir::toNativeSeparators(outcome.factsPath), outcome.factsKept.error()));
 }
 
 void MainWindow::closeLog()
@@ -98,5 +98,5 @@ QString MainWindow::endSession()
 QString MainWindow::closeLogQuietly()
 {
     // Every finished batch is on disk since its last answer.
-    return resultsLog_ ? resultsLog_->close() : QString();
+    return resultsLog_ ? resultsLog_->close().error() : QString();
 }

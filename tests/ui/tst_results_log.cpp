@@ -135,12 +135,12 @@ void ResultsLogTest::createdWhenAbsent()
     const QString path = QDir(folder_.path()).filePath(QStringLiteral("created.txt"));
     ResultsLog log(path);
 
-    QCOMPARE(log.open(), QString());
+    QCOMPARE(log.open().error(), QString());
     QVERIFY(QFile::exists(path));
     QCOMPARE(Contents(path), QByteArray());
-    QCOMPARE(log.append(Line1), QString());
-    QCOMPARE(log.append(Line2), QString());
-    QCOMPARE(log.close(), QString());
+    QCOMPARE(log.append(Line1).error(), QString());
+    QCOMPARE(log.append(Line2).error(), QString());
+    QCOMPARE(log.close().error(), QString());
     QCOMPARE(Contents(path), Line1 + Line2);
 }
 
@@ -152,10 +152,10 @@ void ResultsLogTest::appendedAfterExistingLinesUnchanged()
     Put(path, earlier);
 
     ResultsLog log(path);
-    QCOMPARE(log.open(), QString());
+    QCOMPARE(log.open().error(), QString());
     QCOMPARE(Contents(path), earlier);
-    QCOMPARE(log.append(Line1), QString());
-    QCOMPARE(log.close(), QString());
+    QCOMPARE(log.append(Line1).error(), QString());
+    QCOMPARE(log.close().error(), QString());
 
     QCOMPARE(Contents(path), earlier + Line1);
 }
@@ -199,10 +199,10 @@ void ResultsLogTest::tornLastLine()
     Put(path, before);
 
     ResultsLog log(path);
-    QCOMPARE(log.open(), QString());
-    QCOMPARE(log.append(Line1), QString());
-    QCOMPARE(log.append(Line2), QString());
-    QCOMPARE(log.close(), QString());
+    QCOMPARE(log.open().error(), QString());
+    QCOMPARE(log.append(Line1).error(), QString());
+    QCOMPARE(log.append(Line2).error(), QString());
+    QCOMPARE(log.close().error(), QString());
 
     QCOMPARE(Contents(path), after);
     QCOMPARE(QFile::exists(asidePath), !aside.isEmpty());
@@ -225,11 +225,11 @@ void ResultsLogTest::cutLinesGatherBesideTheLog()
     Put(path, Line1 + "38055^437^Smith^Alex^9^3^6^M^4");
     {
         ResultsLog log(path);
-        QCOMPARE(log.open(), QString());
+        QCOMPARE(log.open().error(), QString());
     }
     Put(path, Line1 + Line2 + "38056^1^Jones^Sam^1");
     ResultsLog log(path);
-    QCOMPARE(log.open(), QString());
+    QCOMPARE(log.open().error(), QString());
     QCOMPARE(Contents(path), Line1 + Line2);
     QCOMPARE(Contents(asidePath),
         QByteArray("38055^437^Smith^Alex^9^3^6^M^4 (cut short)\r\n"
@@ -248,8 +248,8 @@ void ResultsLogTest::cutLineMarkedWhereNothingCanBeMadeBeside()
     {
         WithoutFileOverride likeATeacher;
         ResultsLog log(path);
-        QCOMPARE(log.open(), QString());
-        QCOMPARE(log.append(Line1), QString());
+        QCOMPARE(log.open().error(), QString());
+        QCOMPARE(log.append(Line1).error(), QString());
     }
     ::chmod(QFile::encodeName(here.path()).constData(), 0755);
     QCOMPARE(Contents(path), Line2 + cut + " (cut short)\r\n" + Line1);
@@ -261,16 +261,16 @@ void ResultsLogTest::oneCopyWritesAtATime()
     const QString path = QDir(folder_.path()).filePath(QStringLiteral("shared.txt"));
     ResultsLog first(path);
     ResultsLog second(path);
-    QCOMPARE(first.open(), QString());
+    QCOMPARE(first.open().error(), QString());
 
-    QCOMPARE(second.open(), QStringLiteral("File access denied"));
-    QCOMPARE(second.append(Line2), QStringLiteral("I/O error 103"));
-    QCOMPARE(first.append(Line1), QString());
+    QCOMPARE(second.open().error(), QStringLiteral("File access denied"));
+    QCOMPARE(second.append(Line2).error(), QStringLiteral("I/O error 103"));
+    QCOMPARE(first.append(Line1).error(), QString());
     QCOMPARE(Contents(path), Line1); // others can still read it
 
-    QCOMPARE(first.close(), QString());
-    QCOMPARE(second.open(), QString());
-    QCOMPARE(second.append(Line2), QString());
+    QCOMPARE(first.close().error(), QString());
+    QCOMPARE(second.open().error(), QString());
+    QCOMPARE(second.append(Line2).error(), QString());
     QCOMPARE(Contents(path), Line1 + Line2);
 }
 
@@ -356,9 +356,9 @@ void ResultsLogTest::failures()
             const int lowestFree = ::open("/dev/null", O_RDONLY);
             ::close(lowestFree);
             Limit noMore(RLIMIT_NOFILE, static_cast<rlim_t>(lowestFree));
-            QCOMPARE(log.open(), openFailure);
+            QCOMPARE(log.open().error(), openFailure);
         } else {
-            QCOMPARE(log.open(), openFailure);
+            QCOMPARE(log.open().error(), openFailure);
         }
     }
     QCOMPARE(log.isOpen(), situation != Situation::NeverOpened && openFailure.isEmpty());
@@ -366,12 +366,12 @@ void ResultsLogTest::failures()
         const auto previous = std::signal(SIGXFSZ, SIG_IGN);
         {
             Limit fileSize(RLIMIT_FSIZE, 0);
-            QCOMPARE(log.append(Line1), appendFailure);
+            QCOMPARE(log.append(Line1).error(), appendFailure);
         }
         std::signal(SIGXFSZ, previous);
     } else {
         WithoutFileOverride likeATeacher;
-        QCOMPARE(log.append(Line1), appendFailure);
+        QCOMPARE(log.append(Line1).error(), appendFailure);
     }
 
     if (situation == Situation::ReadOnlyFile)
@@ -381,7 +381,7 @@ void ResultsLogTest::failures()
         ::chmod(QFile::encodeName(here.path()).constData(), 0755);
     }
     if (situation == Situation::WritableUnreadableFolder) {
-        QCOMPARE(log.close(), QString());
+        QCOMPARE(log.close().error(), QString());
         QCOMPARE(Contents(path), Line1);
         ::chmod(QFile::encodeName(here.path()).constData(), 0755);
     }
@@ -397,19 +397,19 @@ void ResultsLogTest::partlyWrittenLineIsReportedAndCutBack()
     const QByteArray earlier = QByteArrayLiteral("38000^1^Old^Line^8^1^5^A^60\r\n");
     Put(path, earlier);
     ResultsLog log(path);
-    QCOMPARE(log.open(), QString());
+    QCOMPARE(log.open().error(), QString());
 
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     {
         // Line1 cut after "38055^437^Smith^Alex^9^3^6^M^4" would read as a
         // batch of 4 seconds.
         Limit fileSize(RLIMIT_FSIZE, static_cast<rlim_t>(earlier.size() + Line1.size() - 3));
-        QCOMPARE(log.append(Line1), QStringLiteral("I/O error 27"));
+        QCOMPARE(log.append(Line1).error(), QStringLiteral("I/O error 27"));
     }
     std::signal(SIGXFSZ, previous);
     QCOMPARE(Contents(path), earlier); // what was written of the line is gone again
 
-    QCOMPARE(log.append(Line2), QString());
+    QCOMPARE(log.append(Line2).error(), QString());
     QCOMPARE(Contents(path), earlier + Line2);
 }
 
@@ -437,8 +437,8 @@ void ResultsLogTest::replacedOrDeletedLogIsFollowed()
     const QString moved = dir.filePath(QStringLiteral("moved.txt"));
     const QByteArray edited = QByteArrayLiteral("38055^437^Smith^Alex^9^3^6^M^47 checked\r\n");
     ResultsLog log(path);
-    QCOMPARE(log.open(), QString());
-    QCOMPARE(log.append(Line1), QString());
+    QCOMPARE(log.open().error(), QString());
+    QCOMPARE(log.append(Line1).error(), QString());
 
     if (change == QLatin1String("rename")) {
         const QString saved = dir.filePath(QStringLiteral("sedXYZ"));
@@ -453,15 +453,15 @@ void ResultsLogTest::replacedOrDeletedLogIsFollowed()
         Put(path, edited);
     }
 
-    QCOMPARE(log.append(Line2), QString());
+    QCOMPARE(log.append(Line2).error(), QString());
     QCOMPARE(Contents(path), after);
     if (!elsewhere.isEmpty())
         QCOMPARE(Contents(moved), elsewhere);
     // The file now at the path is ours alone, as the first one was.
     ResultsLog other(path);
-    QCOMPARE(other.open(), QStringLiteral("File access denied"));
-    QCOMPARE(log.close(), QString());
-    QCOMPARE(other.open(), QString());
+    QCOMPARE(other.open().error(), QStringLiteral("File access denied"));
+    QCOMPARE(log.close().error(), QString());
+    QCOMPARE(other.open().error(), QString());
 }
 
 void ResultsLogTest::danglingLinkMakesItsTarget()
@@ -476,9 +476,9 @@ void ResultsLogTest::danglingLinkMakesItsTarget()
     QVERIFY(::symlink("shared/pupil1.txt", QFile::encodeName(path).constData()) == 0);
 
     ResultsLog log(path);
-    QCOMPARE(log.open(), QString());
-    QCOMPARE(log.append(Line1), QString());
-    QCOMPARE(log.close(), QString());
+    QCOMPARE(log.open().error(), QString());
+    QCOMPARE(log.append(Line1).error(), QString());
+    QCOMPARE(log.close().error(), QString());
 
     QVERIFY(QFileInfo(path).isSymLink());
     QCOMPARE(Contents(target), Line1);
@@ -504,7 +504,7 @@ void ResultsLogTest::recordIsOnDiskWhenTheWriteReturns()
     const QString path = QDir(here.path()).filePath(QStringLiteral("KXB36Data.txt"));
     QCOMPARE(Contents(path), Line1);
     ResultsLog next(path);
-    QCOMPARE(next.open(), QString()); // the killed copy holds no lock
+    QCOMPARE(next.open().error(), QString()); // the killed copy holds no lock
 }
 
 int main(int argc, char* argv[])

@@ -55,16 +55,16 @@ void LogFileTest::linesFollowWhatWasThere()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("KXB36Data.txt"));
     ResultsLog made(path);
-    QCOMPARE(made.open(), QString());
-    QCOMPARE(made.append(Line1), QString());
+    QCOMPARE(made.open().error(), QString());
+    QCOMPARE(made.append(Line1).error(), QString());
     // On the disk, whole, before the log is closed.
     QCOMPARE(Contents(path), Line1);
-    QCOMPARE(made.close(), QString());
+    QCOMPARE(made.close().error(), QString());
 
     ResultsLog again(path);
-    QCOMPARE(again.open(), QString());
-    QCOMPARE(again.append(Line2), QString());
-    QCOMPARE(again.close(), QString());
+    QCOMPARE(again.open().error(), QString());
+    QCOMPARE(again.append(Line2).error(), QString());
+    QCOMPARE(again.close().error(), QString());
     QCOMPARE(Contents(path), Line1 + Line2);
 }
 
@@ -73,19 +73,19 @@ void LogFileTest::oneWriterWhileOthersRead()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("KXB36Data.txt"));
     ResultsLog first(path);
-    QCOMPARE(first.open(), QString());
-    QCOMPARE(first.append(Line1), QString());
+    QCOMPARE(first.open().error(), QString());
+    QCOMPARE(first.append(Line1).error(), QString());
 
     ResultsLog second(path);
-    QCOMPARE(second.open(), QStringLiteral("File access denied"));
-    QCOMPARE(second.append(Line2), QStringLiteral("I/O error 103"));
+    QCOMPARE(second.open().error(), QStringLiteral("File access denied"));
+    QCOMPARE(second.append(Line2).error(), QStringLiteral("I/O error 103"));
     // A teacher's editor or the progress report may read it meanwhile.
     QCOMPARE(Contents(path), Line1);
 
-    QCOMPARE(first.close(), QString());
-    QCOMPARE(second.open(), QString());
-    QCOMPARE(second.append(Line2), QString());
-    QCOMPARE(second.close(), QString());
+    QCOMPARE(first.close().error(), QString());
+    QCOMPARE(second.open().error(), QString());
+    QCOMPARE(second.append(Line2).error(), QString());
+    QCOMPARE(second.close().error(), QString());
     QCOMPARE(Contents(path), Line1 + Line2);
 }
 
@@ -113,9 +113,9 @@ void LogFileTest::tornLastLine()
     const QString path = folder.filePath(QStringLiteral("KXB36Data.txt"));
     Write(path, before);
     ResultsLog log(path);
-    QCOMPARE(log.open(), QString());
-    QCOMPARE(log.append(Line2), QString());
-    QCOMPARE(log.close(), QString());
+    QCOMPARE(log.open().error(), QString());
+    QCOMPARE(log.append(Line2).error(), QString());
+    QCOMPARE(log.close().error(), QString());
     QCOMPARE(Contents(path), logAfter);
     const QString asidePath = folder.filePath(QStringLiteral("KXB36Data-cut-short.txt"));
     QCOMPARE(QFile::exists(asidePath), !aside.isEmpty());
@@ -141,9 +141,9 @@ void LogFileTest::failures()
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
     ResultsLog log(folder.filePath(relativePath));
-    QCOMPARE(log.open(), failure);
+    QCOMPARE(log.open().error(), failure);
     QVERIFY(!log.isOpen());
-    QCOMPARE(log.append(Line1), QStringLiteral("I/O error 103"));
+    QCOMPARE(log.append(Line1).error(), QStringLiteral("I/O error 103"));
 }
 
 void LogFileTest::writePastTheFileSizeLimit()
@@ -160,18 +160,18 @@ void LogFileTest::writePastTheFileSizeLimit()
     // As the program starts: the signal ends it unless the log sees to it.
     std::signal(SIGXFSZ, SIG_DFL);
     ResultsLog log(path);
-    QCOMPARE(log.open(), QString());
+    QCOMPARE(log.open().error(), QString());
     rlimit saved {};
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit lowered = saved;
     lowered.rlim_cur = static_cast<rlim_t>(Line1.size() + Line2.size() - 3);
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
-    const QString failure = log.append(Line2);
+    const QString failure = log.append(Line2).error();
     ::setrlimit(RLIMIT_FSIZE, &saved);
 
     QCOMPARE(failure, QStringLiteral("I/O error 27"));
     QCOMPARE(Contents(path), Line1);
-    QCOMPARE(log.append(Line2), QString());
+    QCOMPARE(log.append(Line2).error(), QString());
     QCOMPARE(Contents(path), Line1 + Line2);
 #endif
 }
@@ -188,7 +188,7 @@ void LogFileTest::windowsLogFolder()
     QCOMPARE(LogLocation::WindowsLogFolder(legacy.path(), profile.path()), legacy.path());
     // Held by another copy of the program, it is still this computer's log.
     ResultsLog held(oldLog);
-    QCOMPARE(held.open(), QString());
+    QCOMPARE(held.open().error(), QString());
     QCOMPARE(LogLocation::WindowsLogFolder(legacy.path(), profile.path()), legacy.path());
 }
 
