@@ -46,6 +46,6 @@ public:
     static int LoggedSeconds(int seconds);
 
 private:
-    ComputerLog& log_;
+    ComputerLog& computerLog_;
     bool factsFailureTold_ = false;
 };

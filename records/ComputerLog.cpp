@@ -17,8 +17,8 @@ ComputerLog::ComputerLog(
     , lock_(std::move(lockFolder))
     , usesShared_(!sharedFolder_.isEmpty())
 {
-    log_ = usesShared_ ? SharedFile(QLatin1String(LogRecord::FileName))
-                       : std::make_unique<ResultsLog>(LogLocation::HomeLogPath(homeFolder_));
+    resultsLog_ = usesShared_ ? SharedFile(QLatin1String(LogRecord::FileName))
+                              : std::make_unique<ResultsLog>(LogLocation::HomeLogPath(homeFolder_));
 }
 
 std::unique_ptr<ResultsLog> ComputerLog::SharedFile(const QString& name) const
@@ -38,16 +38,16 @@ Result ComputerLog::OpenShared()
     if (!QFileInfo(sharedFolder_).isDir())
         return Result::Failure(ResultsLog::FileNotFoundText());
     // The computer's folder is made by the log when it is missing.
-    return log_->open();
+    return resultsLog_->open();
 }
 
 Result ComputerLog::FallBack(const QString& why, Outcome& outcome)
 {
-    (void)log_->close();
+    (void)resultsLog_->close();
     usesShared_ = false;
-    log_ = std::make_unique<ResultsLog>(LogLocation::HomeLogPath(homeFolder_));
-    outcome.folderMissed = FolderMissedText(sharedFolder_, why, log_->path());
-    return log_->open();
+    resultsLog_ = std::make_unique<ResultsLog>(LogLocation::HomeLogPath(homeFolder_));
+    outcome.folderMissed = FolderMissedText(sharedFolder_, why, resultsLog_->path());
+    return resultsLog_->open();
 }
 
 ComputerLog::Outcome ComputerLog::open()
@@ -59,7 +59,7 @@ ComputerLog::Outcome ComputerLog::open()
         return outcome;
     }
     if (!usesShared_) {
-        outcome.result = log_->open();
+        outcome.result = resultsLog_->open();
         return outcome;
     }
     if (const Result opened = OpenShared(); !opened.ok())
@@ -70,24 +70,24 @@ ComputerLog::Outcome ComputerLog::open()
 ComputerLog::Outcome ComputerLog::append(const QByteArray& line)
 {
     Outcome outcome;
-    if (!log_->isOpen() && !lock_.take()) {
+    if (!resultsLog_->isOpen() && !lock_.take()) {
         outcome.result = Result::Failure(ResultsLog::NotOpenText());
         return outcome;
     }
     if (usesShared_) {
-        Result written = log_->isOpen() ? Result() : OpenShared();
+        Result written = resultsLog_->isOpen() ? Result() : OpenShared();
         if (written.ok())
-            written = log_->append(line);
+            written = resultsLog_->append(line);
         if (written.ok())
             return outcome;
         outcome.result = FallBack(written.error(), outcome);
         if (!outcome.result.ok())
             return outcome;
-    } else if (!log_->isOpen() && !log_->open().ok()) {
+    } else if (!resultsLog_->isOpen() && !resultsLog_->open().ok()) {
         outcome.result = Result::Failure(ResultsLog::NotOpenText());
         return outcome;
     }
-    outcome.result = log_->append(line);
+    outcome.result = resultsLog_->append(line);
     return outcome;
 }
 
@@ -95,34 +95,34 @@ Result ComputerLog::close()
 {
     // The facts file's failures were told as they happened; closing it never
     // stands in the way of quitting.
-    if (facts_)
-        (void)facts_->close();
-    Result closed = log_->close();
+    if (factsLog_)
+        (void)factsLog_->close();
+    Result closed = resultsLog_->close();
     lock_.release();
     return closed;
 }
 
 QString ComputerLog::factsPath() const
 {
-    return log_->pathBeside(QLatin1String(FactRecord::FileName));
+    return resultsLog_->pathBeside(QLatin1String(FactRecord::FileName));
 }
 
 Result ComputerLog::appendFacts(const QByteArray& block)
 {
     // A second copy of the program writes neither file.
-    if (!log_->isOpen())
+    if (!resultsLog_->isOpen())
         return {};
     // The log may have moved to the home folder since the last batch.
     const QString path = factsPath();
-    if (!facts_ || facts_->path() != path) {
-        if (facts_)
-            (void)facts_->close();
-        facts_ = usesShared_ ? SharedFile(QLatin1String(FactRecord::FileName))
-                             : std::make_unique<ResultsLog>(path);
+    if (!factsLog_ || factsLog_->path() != path) {
+        if (factsLog_)
+            (void)factsLog_->close();
+        factsLog_ = usesShared_ ? SharedFile(QLatin1String(FactRecord::FileName))
+                                : std::make_unique<ResultsLog>(path);
     }
-    if (Result opened = facts_->isOpen() ? Result() : facts_->open(); !opened.ok())
+    if (Result opened = factsLog_->isOpen() ? Result() : factsLog_->open(); !opened.ok())
         return opened;
-    return facts_->append(block);
+    return factsLog_->append(block);
 }
 
 QString ComputerLog::FolderMissedText(

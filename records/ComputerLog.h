@@ -45,8 +45,8 @@ public:
     QString factsPath() const;
 
     // The log that records go to now.
-    QString path() const { return log_->path(); }
-    bool isOpen() const { return log_->isOpen(); }
+    QString path() const { return resultsLog_->path(); }
+    bool isOpen() const { return resultsLog_->isOpen(); }
     bool usesSharedFolder() const { return usesShared_; }
 
     // What the pupil is told when the shared folder is missed; why is the
@@ -62,7 +62,7 @@ private:
     QString sharedFolder_;
     QString hostFolder_; // this computer's subfolder in the shared folder
     AccountLock lock_;
-    std::unique_ptr<ResultsLog> log_;
-    std::unique_ptr<ResultsLog> facts_;
+    std::unique_ptr<ResultsLog> resultsLog_;
+    std::unique_ptr<ResultsLog> factsLog_;
     bool usesShared_ = false;
 };

@@ -34,20 +34,20 @@ void MainWindow::showClockWarning()
     Messages::showMessage(LogRecord::ClockWarningText(seams_.now()));
 }
 
-ComputerLog& MainWindow::resultsLog()
+ComputerLog& MainWindow::computerLog()
 {
     // The shared results folder named in the system-wide settings, or the
     // home folder.
-    if (!resultsLog_)
-        resultsLog_ = std::make_unique<ComputerLog>(seams_.logFolder,
+    if (!computerLog_)
+        computerLog_ = std::make_unique<ComputerLog>(seams_.logFolder,
             LogLocation::SharedFolder(seams_.settingsFile), seams_.hostName, seams_.lockFolder);
-    return *resultsLog_;
+    return *computerLog_;
 }
 
 BatchRecorder& MainWindow::batchRecorder()
 {
     if (!batchRecorder_)
-        batchRecorder_ = std::make_unique<BatchRecorder>(resultsLog());
+        batchRecorder_ = std::make_unique<BatchRecorder>(computerLog());
     return *batchRecorder_;
 }
 
@@ -61,11 +61,11 @@ LogRecord::PupilDetails MainWindow::currentPupil() const
     return { pupil.surname, pupil.firstName, pupil.age, pupil.monthsSinceBirthday, pupil.group };
 }
 
-void MainWindow::openLog() { ShowOutcome(resultsLog().open()); }
+void MainWindow::openLog() { ShowOutcome(computerLog().open()); }
 
 void MainWindow::writeLogRecord(int seconds)
 {
-    ShowOutcome(resultsLog().append(
+    ShowOutcome(computerLog().append(
         LogRecord::RecordLine(seams_.now(), currentPupil(), batch_.operation(), seconds)));
 }
 
@@ -82,7 +82,7 @@ void MainWindow::closeLog()
 {
     // A log that never opened has nothing to close; its records were
     // reported as they failed.
-    if (!resultsLog_ || !resultsLog_->isOpen())
+    if (!computerLog_ || !computerLog_->isOpen())
         return;
     const QString failure = closeLogQuietly();
     if (!failure.isEmpty())
@@ -98,5 +98,5 @@ QString MainWindow::endSession()
 QString MainWindow::closeLogQuietly()
 {
     // Every finished batch is on disk since its last answer.
-    return resultsLog_ ? resultsLog_->close().error() : QString();
+    return computerLog_ ? computerLog_->close().error() : QString();
 }

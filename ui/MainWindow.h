@@ -114,7 +114,7 @@ private:
     void openLog();
     // The log and the recorder of finished batches, bound to the log's place
     // on first use.
-    ComputerLog& resultsLog();
+    ComputerLog& computerLog();
     BatchRecorder& batchRecorder();
     // The pupil dialog's details as they stand now.
     LogRecord::PupilDetails currentPupil() const;
@@ -143,7 +143,7 @@ private:
     Seams seams_;
     BatchModel batch_;
     ScoreRing scoreRing_;
-    std::unique_ptr<ComputerLog> resultsLog_;
+    std::unique_ptr<ComputerLog> computerLog_;
     std::unique_ptr<BatchRecorder> batchRecorder_;
     PracticeSettings practice_;
     std::unique_ptr<PracticeHistory> practiceHistory_;
