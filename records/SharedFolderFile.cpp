@@ -9,20 +9,15 @@
 
 namespace SharedFolderFile {
 
-Opened Open(const QString& folder, const QString& name, QFile& file, QString& why)
+Result Open(const QString& folder, const QString& name, QFile& file)
 {
     NativeFile native;
     Result opened = native.openToRead({ folder, {}, name });
     if (opened.ok())
-        opened = native.handTo(file);
-    if (opened.ok())
-        return Opened::Ok;
-    if (NativeFile::IsMissing(opened)) {
-        why = ResultsLog::FileNotFoundText();
-        return Opened::Missing;
-    }
-    why = opened.error();
-    return Opened::Refused;
+        return native.handTo(file);
+    if (NativeFile::IsMissing(opened))
+        return Result::Failure(ResultsLog::FileNotFoundText(), opened.code());
+    return opened;
 }
 
 } // namespace SharedFolderFile
