@@ -289,6 +289,8 @@ Result NativeFile::SyncName(const FilePlace& place)
 Result NativeFile::openAsLock(const QString& path)
 {
     (void)close();
+    // A file of the account's own. flock, since the system lets the lock go
+    // with the file's last descriptor, even when the program is killed.
     const int fd
         = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -322,6 +324,8 @@ Result NativeFile::identity(FileIdentity& identity) const
 
 Result NativeFile::readAt(qint64 offset, QByteArray& bytes) const
 {
+    // pread, so that reading the end of the log leaves where the next line
+    // goes to O_APPEND alone.
     for (qsizetype read = 0; read < bytes.size();) {
         const ssize_t n = ::pread(fd_, bytes.data() + read, bytes.size() - read, offset + read);
         if (n < 0 && errno == EINTR)
@@ -358,6 +362,7 @@ Result NativeFile::append(const QByteArray& bytes, qsizetype& written)
 
 Result NativeFile::truncate(qint64 size)
 {
+    // The file stays the one that is open and locked; only its end goes.
     return ::ftruncate(fd_, size) == 0 ? Result() : Failed(errno);
 }
 
@@ -405,6 +410,7 @@ Result NativeFile::comparedWith(const FilePlace& place, AtPlace& at) const
 
 Result NativeFile::handTo(QFile& file)
 {
+    // QFile takes the descriptor over and closes it; until it has, it is ours.
     if (!file.open(fd_, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         const QString why = file.errorString();
         (void)close();
