@@ -84,19 +84,18 @@ void MainWindow::closeLog()
     // reported as they failed.
     if (!computerLog_ || !computerLog_->isOpen())
         return;
-    const QString failure = closeLogQuietly();
-    if (!failure.isEmpty())
-        ShowFailure(failure);
+    if (const Result closed = closeLogQuietly(); !closed.ok())
+        ShowFailure(closed.error());
 }
 
-QString MainWindow::endSession()
+Result MainWindow::endSession()
 {
     sessionEnded_ = true;
     return closeLogQuietly();
 }
 
-QString MainWindow::closeLogQuietly()
+Result MainWindow::closeLogQuietly()
 {
     // Every finished batch is on disk since its last answer.
-    return computerLog_ ? computerLog_->close().error() : QString();
+    return computerLog_ ? computerLog_->close() : Result();
 }

@@ -5,6 +5,7 @@
 #include "records/BatchRecorder.h"
 #include "records/LogRecord.h"
 #include "records/PracticeSettings.h"
+#include "records/Result.h"
 #include "records/ScoreRing.h"
 #include "ui/Seams.h"
 
@@ -70,13 +71,12 @@ public:
     // Appends one record to the results log, with the pupil dialog's texts.
     void writeLogRecord(int seconds);
     void closeLog();
-    // Closes the log without a message box; returns the failure's text, or
-    // an empty text.
-    [[nodiscard]] QString closeLogQuietly();
+    // Closes the log without a message box.
+    Result closeLogQuietly();
     // The session ends: the log is closed as closeLogQuietly() does, and from
     // now on a request to close the window (as Windows' log-off turns into)
     // is granted without the quit question, since nobody is there to answer.
-    [[nodiscard]] QString endSession();
+    Result endSession();
 
 protected:
     bool event(QEvent* event) override;
