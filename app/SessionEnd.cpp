@@ -12,9 +12,8 @@
 void SessionEnd::closeLog()
 {
     // Nobody is left to read a message box; every record is on disk already.
-    const QString failure = mainWindow_.endSession();
-    if (!failure.isEmpty())
-        std::fprintf(stderr, "kxb36: closing the results log: %s.\n", qPrintable(failure));
+    if (const Result closed = mainWindow_.endSession(); !closed.ok())
+        std::fprintf(stderr, "kxb36: closing the results log: %s.\n", qPrintable(closed.error()));
     // Qt on Windows follows aboutToQuit with quit(), which the score windows
     // and the pupil dialog refuse, as they refuse every close request: the
     // program leaves its event loops itself, a time message's too.

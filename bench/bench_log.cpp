@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
 
     // The facts file beside the log, as the end of a batch writes it.
     ResultsLog facts(seams.logFolder.filePath(QLatin1String(FactRecord::FileName)));
-    if (!facts.open().isEmpty())
+    if (!facts.open().ok())
         bench::Fail("the facts file did not open");
     QList<FactRecord::Fact> block;
     for (int row = 1; row <= 20; ++row)
@@ -74,9 +74,9 @@ int main(int argc, char* argv[])
     std::vector<double> blockTimes;
     for (int r = 0; r < records; ++r) {
         blockTimes.push_back(bench::Microseconds([&] {
-            const QString failure = facts.append(
+            const Result appended = facts.append(
                 FactRecord::BlockLines(seams.clock.now, pupil, Operation::Multiplication, block));
-            if (!failure.isEmpty())
+            if (!appended.ok())
                 bench::Fail("writing the facts file failed");
         }).wall);
     }

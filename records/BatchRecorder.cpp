@@ -22,7 +22,7 @@ QList<FactRecord::Fact> FactsOf(const std::array<BatchModel::Answer, BatchModel:
 } // namespace
 
 BatchRecorder::BatchRecorder(ComputerLog& log)
-    : log_(log)
+    : computerLog_(log)
 {
 }
 
@@ -38,20 +38,20 @@ BatchRecorder::Outcome BatchRecorder::recordBatch(const QDateTime& reading,
     Outcome outcome;
     // The log may have become free since start-up: the other copy of the
     // program has quit, or the pupil has been given the right to write it.
-    const ComputerLog::Outcome logged
-        = log_.append(LogRecord::RecordLine(reading, pupil, operation, LoggedSeconds(seconds)));
+    const ComputerLog::Outcome logged = computerLog_.append(
+        LogRecord::RecordLine(reading, pupil, operation, LoggedSeconds(seconds)));
     outcome.folderMissed = logged.folderMissed;
-    outcome.logFailure = logged.failure;
+    outcome.logged = logged.result;
     // Facts lines without their batch's line would name a batch that is not
     // in the log.
-    if (!outcome.logFailure.isEmpty())
+    if (!outcome.logged.ok())
         return outcome;
     outcome.factsBlock = FactRecord::BlockLines(reading, pupil, operation, FactsOf(answers));
-    const QString failure = log_.appendFacts(outcome.factsBlock);
-    if (!failure.isEmpty() && !factsFailureTold_) {
+    const Result kept = computerLog_.appendFacts(outcome.factsBlock);
+    if (!kept.ok() && !factsFailureTold_) {
         factsFailureTold_ = true;
-        outcome.factsFailure = failure;
-        outcome.factsPath = log_.factsPath();
+        outcome.factsKept = kept;
+        outcome.factsPath = computerLog_.factsPath();
     }
     return outcome;
 }

@@ -20,16 +20,16 @@ class BatchRecorder {
 public:
     explicit BatchRecorder(ComputerLog& log);
 
-    // What the pupil is told once the time and the score are shown; empty
-    // texts where all went well.
+    // What the pupil is told once the time and the score are shown.
     struct Outcome {
-        // The shared folder was missed (once a run), as ComputerLog words it.
+        // The shared folder was missed (once a run), as ComputerLog words it;
+        // empty otherwise.
         QString folderMissed;
-        // The batch's line did not reach the log.
-        QString logFailure;
-        // The facts file could not be written; set only the first time in a
-        // run, since the batch itself is safe in the log.
-        QString factsFailure;
+        // Whether the batch's line reached the log.
+        Result logged;
+        // Whether the facts file was written; a failure only the first time
+        // in a run, since the batch itself is safe in the log.
+        Result factsKept;
         QString factsPath;
         // The batch's facts block as written (empty when its line did not
         // reach the log), for focused practice to count at once.
@@ -46,6 +46,6 @@ public:
     static int LoggedSeconds(int seconds);
 
 private:
-    ComputerLog& log_;
+    ComputerLog& computerLog_;
     bool factsFailureTold_ = false;
 };

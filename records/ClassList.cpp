@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a class list: its lines and fields, the code page it was saved in,
-// and its size bound. How the file is opened lives in ClassListPosix.cpp and
-// ClassListWindows.cpp.
+// and its size bound. How the file is opened lives in SharedFolderFile.cpp.
 #include "records/ClassList.h"
 
 #include "records/LogRecord.h"
+#include "records/NativeFile.h"
 #include "records/PupilKey.h"
 #include "records/SharedFolderFile.h"
 
@@ -168,8 +168,10 @@ Read ReadFile(const QString& path)
 {
     QFile file;
     Read read { path, {}, {} };
-    if (SharedFolderFile::Open(QString(), path, file, read.error) == SharedFolderFile::Opened::Ok)
+    const Result opened = SharedFolderFile::Open(QString(), path, file);
+    if (opened.ok())
         return ReadOpened(file, std::move(read));
+    read.error = opened.error();
     return read;
 }
 
@@ -180,13 +182,12 @@ Read ReadShared(const QString& sharedFolder)
     for (const char* name : { FileName, SpreadsheetFileName }) {
         QFile file;
         Read read { QDir(sharedFolder).filePath(QLatin1String(name)), {}, {} };
-        switch (SharedFolderFile::Open(sharedFolder, QLatin1String(name), file, read.error)) {
-        case SharedFolderFile::Opened::Ok:
+        const Result opened = SharedFolderFile::Open(sharedFolder, QLatin1String(name), file);
+        if (opened.ok())
             return ReadOpened(file, std::move(read));
-        case SharedFolderFile::Opened::Refused:
+        if (!NativeFile::IsMissing(opened)) {
+            read.error = opened.error();
             return read;
-        case SharedFolderFile::Opened::Missing:
-            break;
         }
     }
     return {};

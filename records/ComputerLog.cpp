@@ -17,8 +17,8 @@ ComputerLog::ComputerLog(
     , lock_(std::move(lockFolder))
     , usesShared_(!sharedFolder_.isEmpty())
 {
-    log_ = usesShared_ ? SharedFile(QLatin1String(LogRecord::FileName))
-                       : std::make_unique<ResultsLog>(LogLocation::HomeLogPath(homeFolder_));
+    resultsLog_ = usesShared_ ? SharedFile(QLatin1String(LogRecord::FileName))
+                              : std::make_unique<ResultsLog>(LogLocation::HomeLogPath(homeFolder_));
 }
 
 std::unique_ptr<ResultsLog> ComputerLog::SharedFile(const QString& name) const
@@ -28,26 +28,26 @@ std::unique_ptr<ResultsLog> ComputerLog::SharedFile(const QString& name) const
     return std::make_unique<ResultsLog>(sharedFolder_, hostFolder_, name);
 }
 
-QString ComputerLog::OpenShared()
+Result ComputerLog::OpenShared()
 {
     if (!QDir::isAbsolutePath(sharedFolder_))
-        return ResultsLog::InvalidFilenameText();
+        return Result::Failure(ResultsLog::InvalidFilenameText());
     // The shared folder itself is never made here: missing, it is most
     // likely a network folder that is not mounted, and a folder made in its
     // place would hide the records from the teacher.
     if (!QFileInfo(sharedFolder_).isDir())
-        return ResultsLog::FileNotFoundText();
+        return Result::Failure(ResultsLog::FileNotFoundText());
     // The computer's folder is made by the log when it is missing.
-    return log_->open();
+    return resultsLog_->open();
 }
 
-QString ComputerLog::FallBack(const QString& why, Outcome& outcome)
+Result ComputerLog::FallBack(const QString& why, Outcome& outcome)
 {
-    (void)log_->close();
+    (void)resultsLog_->close();
     usesShared_ = false;
-    log_ = std::make_unique<ResultsLog>(LogLocation::HomeLogPath(homeFolder_));
-    outcome.folderMissed = FolderMissedText(sharedFolder_, why, log_->path());
-    return log_->open();
+    resultsLog_ = std::make_unique<ResultsLog>(LogLocation::HomeLogPath(homeFolder_));
+    outcome.folderMissed = FolderMissedText(sharedFolder_, why, resultsLog_->path());
+    return resultsLog_->open();
 }
 
 ComputerLog::Outcome ComputerLog::open()
@@ -55,76 +55,74 @@ ComputerLog::Outcome ComputerLog::open()
     Outcome outcome;
     // A second copy in this account runs without a log, and makes none.
     if (!lock_.take()) {
-        outcome.failure = ResultsLog::AccessDeniedText();
+        outcome.result = Result::Failure(ResultsLog::AccessDeniedText());
         return outcome;
     }
     if (!usesShared_) {
-        outcome.failure = log_->open();
+        outcome.result = resultsLog_->open();
         return outcome;
     }
-    const QString why = OpenShared();
-    if (!why.isEmpty())
-        outcome.failure = FallBack(why, outcome);
+    if (const Result opened = OpenShared(); !opened.ok())
+        outcome.result = FallBack(opened.error(), outcome);
     return outcome;
 }
 
 ComputerLog::Outcome ComputerLog::append(const QByteArray& line)
 {
     Outcome outcome;
-    if (!log_->isOpen() && !lock_.take()) {
-        outcome.failure = ResultsLog::NotOpenText();
+    if (!resultsLog_->isOpen() && !lock_.take()) {
+        outcome.result = Result::Failure(ResultsLog::NotOpenText());
         return outcome;
     }
     if (usesShared_) {
-        QString why = log_->isOpen() ? QString() : OpenShared();
-        if (why.isEmpty())
-            why = log_->append(line);
-        if (why.isEmpty())
+        Result written = resultsLog_->isOpen() ? Result() : OpenShared();
+        if (written.ok())
+            written = resultsLog_->append(line);
+        if (written.ok())
             return outcome;
-        outcome.failure = FallBack(why, outcome);
-        if (!outcome.failure.isEmpty())
+        outcome.result = FallBack(written.error(), outcome);
+        if (!outcome.result.ok())
             return outcome;
-    } else if (!log_->isOpen() && !log_->open().isEmpty()) {
-        outcome.failure = ResultsLog::NotOpenText();
+    } else if (!resultsLog_->isOpen() && !resultsLog_->open().ok()) {
+        outcome.result = Result::Failure(ResultsLog::NotOpenText());
         return outcome;
     }
-    outcome.failure = log_->append(line);
+    outcome.result = resultsLog_->append(line);
     return outcome;
 }
 
-QString ComputerLog::close()
+Result ComputerLog::close()
 {
     // The facts file's failures were told as they happened; closing it never
     // stands in the way of quitting.
-    if (facts_)
-        (void)facts_->close();
-    const QString failure = log_->close();
+    if (factsLog_)
+        (void)factsLog_->close();
+    Result closed = resultsLog_->close();
     lock_.release();
-    return failure;
+    return closed;
 }
 
 QString ComputerLog::factsPath() const
 {
-    return log_->pathBeside(QLatin1String(FactRecord::FileName));
+    return resultsLog_->pathBeside(QLatin1String(FactRecord::FileName));
 }
 
-QString ComputerLog::appendFacts(const QByteArray& block)
+Result ComputerLog::appendFacts(const QByteArray& block)
 {
     // A second copy of the program writes neither file.
-    if (!log_->isOpen())
+    if (!resultsLog_->isOpen())
         return {};
     // The log may have moved to the home folder since the last batch.
     const QString path = factsPath();
-    if (!facts_ || facts_->path() != path) {
-        if (facts_)
-            (void)facts_->close();
-        facts_ = usesShared_ ? SharedFile(QLatin1String(FactRecord::FileName))
-                             : std::make_unique<ResultsLog>(path);
+    if (!factsLog_ || factsLog_->path() != path) {
+        if (factsLog_)
+            (void)factsLog_->close();
+        factsLog_ = usesShared_ ? SharedFile(QLatin1String(FactRecord::FileName))
+                                : std::make_unique<ResultsLog>(path);
     }
-    QString failure = facts_->isOpen() ? QString() : facts_->open();
-    if (failure.isEmpty())
-        failure = facts_->append(block);
-    return failure;
+    if (Result opened = factsLog_->isOpen() ? Result() : factsLog_->open(); !opened.ok())
+        return opened;
+    return factsLog_->append(block);
 }
 
 QString ComputerLog::FolderMissedText(

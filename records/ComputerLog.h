@@ -22,31 +22,31 @@ public:
     // account the one that writes its records (LogLocation::LockFolder).
     ComputerLog(QString homeFolder, QString sharedFolder, QString hostName, QString lockFolder);
 
-    // What an operation has to tell the pupil, empty where all went well:
-    // that the shared folder was missed (once a run), then the failure of
-    // the log the record went to instead, as ResultsLog words it.
+    // What an operation has to tell the pupil: that the shared folder was
+    // missed (once a run; empty otherwise), then how the log the record went
+    // to instead did, as ResultsLog words it.
     struct Outcome {
         QString folderMissed;
-        QString failure;
+        Result result;
     };
 
     [[nodiscard]] Outcome open();
     // Appends one whole line ending in CR LF; opens the log first if it is
     // not open (it may have become free since start-up).
     [[nodiscard]] Outcome append(const QByteArray& line);
-    [[nodiscard]] QString close();
+    Result close();
 
     // Appends a finished batch's facts block (lines ending in CR LF) to
     // KXB36Facts.txt beside the log that records go to now; only while this
     // copy holds the log (otherwise it writes nothing and returns no
-    // failure). The failure's text, or empty.
-    [[nodiscard]] QString appendFacts(const QByteArray& block);
+    // failure).
+    Result appendFacts(const QByteArray& block);
     // Where appendFacts writes now.
     QString factsPath() const;
 
     // The log that records go to now.
-    QString path() const { return log_->path(); }
-    bool isOpen() const { return log_->isOpen(); }
+    QString path() const { return resultsLog_->path(); }
+    bool isOpen() const { return resultsLog_->isOpen(); }
     bool usesSharedFolder() const { return usesShared_; }
 
     // What the pupil is told when the shared folder is missed; why is the
@@ -54,15 +54,15 @@ public:
     static QString FolderMissedText(const QString& folder, const QString& why, const QString& home);
 
 private:
-    QString OpenShared();
+    Result OpenShared();
     std::unique_ptr<ResultsLog> SharedFile(const QString& name) const;
-    QString FallBack(const QString& why, Outcome& outcome);
+    Result FallBack(const QString& why, Outcome& outcome);
 
     QString homeFolder_;
     QString sharedFolder_;
     QString hostFolder_; // this computer's subfolder in the shared folder
     AccountLock lock_;
-    std::unique_ptr<ResultsLog> log_;
-    std::unique_ptr<ResultsLog> facts_;
+    std::unique_ptr<ResultsLog> resultsLog_;
+    std::unique_ptr<ResultsLog> factsLog_;
     bool usesShared_ = false;
 };

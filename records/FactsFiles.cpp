@@ -38,4 +38,21 @@ Listing List(const QString& homeFolder, const QString& sharedFolder)
     return listing;
 }
 
+Opened Open(const Place& place, QFile& file, Identity& identity, qint64& size)
+{
+    // Below the shared folder each step is opened without following a link,
+    // so a link put in place of a host folder or a facts file, even between
+    // listing and opening, is refused.
+    NativeFile native;
+    const Result opened = place.sharedFolder.isEmpty()
+        ? native.openToRead({ {}, {}, place.path })
+        : native.openToRead(
+            { place.sharedFolder, place.host, QLatin1String(FactRecord::FileName) });
+    if (!opened.ok())
+        return NativeFile::IsMissing(opened) ? Opened::Missing : Opened::Refused;
+    if (!native.identity(identity).ok() || !native.size(size).ok() || !native.handTo(file).ok())
+        return Opened::Refused;
+    return Opened::Ok;
+}
+
 } // namespace FactsFiles

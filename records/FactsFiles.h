@@ -10,6 +10,8 @@
 // that is no regular file (a pipe, a device), is refused rather than read;
 // a pipe cannot even hold up the opening.
 
+#include "records/NativeFile.h"
+
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -17,14 +19,7 @@
 
 namespace FactsFiles {
 
-// The file a path leads to: a file replaced under the same name (sed -i, a
-// copy put back) has another identity. POSIX: device and inode; Windows:
-// volume serial number and file index.
-struct Identity {
-    quint64 volume = 0;
-    quint64 file = 0;
-    friend bool operator==(const Identity&, const Identity&) = default;
-};
+using Identity = FileIdentity;
 
 // One facts file, as found.
 struct Place {

@@ -2,7 +2,7 @@
 #include "records/LogLocation.h"
 
 #include "records/LogRecord.h"
-#include "records/ResultsLog.h"
+#include "records/NativeFile.h"
 #include "records/SettingsFile.h"
 
 #include <QCoreApplication>
@@ -37,7 +37,7 @@ QString OwnLogFolder()
 
 QString WindowsLogFolder(const QString& legacyFolder, const QString& profileFolder)
 {
-    return ResultsLog::MayAppendTo(HomeLogPath(legacyFolder)) ? legacyFolder : profileFolder;
+    return NativeFile::MayAppendTo(HomeLogPath(legacyFolder)) ? legacyFolder : profileFolder;
 }
 
 QString HostFolderName(const QString& hostName)

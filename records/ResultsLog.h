@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/NativeFile.h"
+#include "records/Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,12 +24,11 @@
 //
 // On Windows the file is opened with a share mode that lets other programs
 // read it but no other copy write to it, and FlushFileBuffers stands for
-// fsync; the rules above hold alike.
+// fsync; the rules above hold alike, written once here over NativeFile.
 //
-// Each operation returns the failure's text, or an empty text when it
-// succeeded: "File not found", "Invalid filename", "Too many open files",
-// "File access denied", "Not a regular file" or "I/O error N", N being the
-// system's own number of the error.
+// A failure's text is one of "File not found", "Invalid filename", "Too many
+// open files", "File access denied", "Not a regular file" or "I/O error N", N
+// being the system's own number of the error.
 class ResultsLog {
 public:
     // The log at path, links followed: the home folder's log, which a
@@ -48,22 +50,16 @@ public:
     bool isOpen() const;
 
     // Opens the file at its end, creating it empty when there is none.
-    [[nodiscard]] QString open();
+    Result open();
     // Appends one whole line, which must end in CR LF.
-    [[nodiscard]] QString append(const QByteArray& line);
-    [[nodiscard]] QString close();
+    Result append(const QByteArray& line);
+    Result close();
 
-    // The text of a failure with this error number: errno, or on Windows
-    // GetLastError().
-    static QString ErrorText(int error);
     static QString FileNotFoundText();
     static QString InvalidFilenameText();
     static QString TooManyOpenFilesText();
     static QString AccessDeniedText();
     static QString IoErrorText(int number);
-    // Whether a regular file is at path and this user may append to it; a log
-    // that another copy of the program holds counts as one this user may.
-    static bool MayAppendTo(const QString& path);
     // The failure of a write to a log that is not open.
     static QString NotOpenText();
     // The failure of opening a log that is a pipe, a device or anything else
@@ -91,32 +87,17 @@ private:
     // cut short, and is marked so that it never reads as a record.
     static QByteArray LineStartAfter(const QByteArray& tail);
     // Opens the file now at the path, locks it and deals with a line cut short.
-    [[nodiscard]] QString OpenPath();
+    Result OpenPlace();
     // Opens the path again when the open file is no longer the one there.
-    [[nodiscard]] QString FollowPath();
+    Result FollowPlace();
     // Moves a last line without its line end aside, or notes what the next
     // line must start with so that it does not continue it.
-    [[nodiscard]] int SetTornLineAside();
-    [[nodiscard]] bool KeepAside(const QByteArray& torn) const;
-    bool inSharedFolder() const { return !fileName_.isEmpty(); }
-    // The text of a failure in the shared folder at name (subfolder, or a
-    // file in it).
-    QString SharedFailure(int error, const QString& name) const;
+    Result SetTornLineAside();
+    bool KeepAside(const QByteArray& torn) const;
 
     QString path_;
-    // A log in a shared folder: the folder, the subfolder and the file's
-    // name; fileName_ is empty for the home folder's log.
-    QString folder_;
-    QString subfolder_;
-    QString fileName_;
-#ifdef Q_OS_WIN
-    void* file_ = nullptr; // the file's HANDLE
-#else
-    int fd_ = -1;
-    // The subfolder while a log in a shared folder is open, opened with no
-    // link followed: the cut-short file is made in it.
-    int subfolderFd_ = -1;
-#endif
+    FilePlace place_;
+    NativeFile file_;
     QByteArray lineStart_;
 };
 
@@ -145,9 +126,5 @@ public:
 
 private:
     QString path_;
-#ifdef Q_OS_WIN
-    void* file_ = nullptr; // the lock file's HANDLE, opened with no sharing
-#else
-    int fd_ = -1;
-#endif
+    NativeFile file_;
 };

@@ -17,8 +17,7 @@ SettingsFile SettingsFile::InSharedFolder(const QString& folder, const QString& 
 {
     SettingsFile settings;
     QFile file;
-    QString why;
-    if (SharedFolderFile::Open(folder, name, file, why) != SharedFolderFile::Opened::Ok)
+    if (!SharedFolderFile::Open(folder, name, file).ok())
         return settings;
     const QByteArray bytes = file.read(MaxSharedBytes + 1);
     if (bytes.size() <= MaxSharedBytes)

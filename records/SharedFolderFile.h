@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/Result.h"
+
 #include <QFile>
 #include <QString>
 
@@ -8,14 +10,12 @@
 // practice settings), which pupil accounts may plant things beside: opened
 // as the file itself, never what a link or junction at its place leads to,
 // and only when it is a regular file; a pipe cannot hold up the opening.
-// SharedFolderFilePosix.cpp and SharedFolderFileWindows.cpp say how.
 namespace SharedFolderFile {
 
-enum class Opened { Ok, Missing, Refused };
-
 // Opens name in folder for reading into file; where folder is empty, name
-// is a path of the user's own and links are followed. why: the reason it
-// was refused, in the user's language.
-Opened Open(const QString& folder, const QString& name, QFile& file, QString& why);
+// is a path of the user's own and links are followed. A failure says why in
+// the user's language; NativeFile::IsMissing tells that there is no such
+// file, which is no fault.
+Result Open(const QString& folder, const QString& name, QFile& file);
 
 } // namespace SharedFolderFile

@@ -71,8 +71,7 @@ namespace {
 
 } // namespace
 
-bool FindLogs(
-    const QStringList& arguments, QStringList& logs, std::vector<Unread>& unread, QString& error)
+Result FindLogs(const QStringList& arguments, QStringList& logs, std::vector<Unread>& unread)
 {
     for (const QString& argument : arguments) {
         if (!QFileInfo(argument).isDir()) {
@@ -83,16 +82,15 @@ bool FindLogs(
         const size_t unreadBefore = unread.size();
         Walk(ToPath(argument), found, unread);
         if (found.isEmpty() && unread.size() == unreadBefore) {
-            error = QCoreApplication::translate(
+            return Result::Failure(QCoreApplication::translate(
                 "Report", "no results log (%1) or facts file (%2) found in %3")
-                        .arg(QLatin1String(LogRecord::FileName),
-                            QLatin1String(FactRecord::FileName), argument);
-            return false;
+                                       .arg(QLatin1String(LogRecord::FileName),
+                                           QLatin1String(FactRecord::FileName), argument));
         }
         found.sort();
         logs << found;
     }
-    return true;
+    return {};
 }
 
 } // namespace Report

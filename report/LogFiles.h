@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,9 +22,8 @@ struct Unread {
 // their paths. A shared results folder holds one in a subfolder per
 // computer, named after the computer, so the path of a line passed over says
 // which computer wrote it. A folder that cannot be read goes to unread and
-// the rest are searched. False, with the reason in error, for a folder that
-// was read whole and holds neither.
-bool FindLogs(
-    const QStringList& arguments, QStringList& logs, std::vector<Unread>& unread, QString& error);
+// the rest are searched. A failure, with the reason, for a folder that was
+// read whole and holds neither.
+Result FindLogs(const QStringList& arguments, QStringList& logs, std::vector<Unread>& unread);
 
 } // namespace Report

@@ -6,16 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-#include <optional>
+#include "records/NativeFile.h"
 
-#ifndef Q_OS_WIN
-#include <cerrno>
+#include <algorithm>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <optional>
 
 namespace Report {
 
@@ -74,27 +69,6 @@ void LogReader::dated(const QString& path, qint64 day, bool practice)
     ++ahead.lines;
     ahead.lastDay = std::max(ahead.lastDay, day);
 }
-
-#ifndef Q_OS_WIN
-namespace {
-
-    // Why a file that is not a regular one is not read: a device or a pipe
-    // may never end, and a folder holds no lines.
-    QString NotAFile(mode_t mode)
-    {
-        if (S_ISDIR(mode))
-            return QCoreApplication::translate("Report", "it is a folder, not a file");
-        if (S_ISFIFO(mode))
-            return QCoreApplication::translate("Report", "it is a pipe, not a file");
-        if (S_ISCHR(mode) || S_ISBLK(mode))
-            return QCoreApplication::translate("Report", "it is a device, not a file");
-        return QCoreApplication::translate("Report", "it is not a regular file");
-    }
-
-    QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-} // namespace
-#endif
 
 void LogReader::passOver(const QString& path, qint64 number, int reason, const QString& why)
 {
@@ -205,54 +179,34 @@ void LogReader::readFact(const QString& path, qint64 number, QByteArrayView line
 
 namespace {
 
-    // Opens a file to read, false with why not when it cannot be read or is
-    // not a regular file: a device or a pipe may never end.
-    bool OpenFile(const QString& path, QFile& file, QString& why)
+    // Why a file is not read, in the report's words: the system's for an
+    // error, and what was found for a folder, a device or a pipe, which may
+    // never end.
+    QString WhyNotRead(const Result& failure)
     {
-#ifdef Q_OS_WIN
-        // Windows has no pipes or devices at ordinary paths; a folder is the
-        // one thing that is there and is no file.
-        if (QFileInfo(path).isDir()) {
-            why = QCoreApplication::translate("Report", "it is a folder, not a file");
-            return false;
+        switch (failure.code()) {
+        case NativeFile::FolderFound:
+            return QCoreApplication::translate("Report", "it is a folder, not a file");
+        case NativeFile::PipeFound:
+            return QCoreApplication::translate("Report", "it is a pipe, not a file");
+        case NativeFile::DeviceFound:
+            return QCoreApplication::translate("Report", "it is a device, not a file");
+        case NativeFile::OtherFound:
+            return QCoreApplication::translate("Report", "it is not a regular file");
+        default:
+            return failure.code() > 0 ? NativeFile::SystemText(failure.code()) : failure.error();
         }
-        file.setFileName(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            why = file.errorString();
-            return false;
-        }
-        return true;
-#else
-        // Looked at before it is opened, since opening a device can do things
-        // of its own, and again once open, in case it was put there in between.
-        const QByteArray name = QFile::encodeName(path);
-        struct stat status { };
-        if (::stat(name.constData(), &status) != 0) {
-            why = SystemError(errno);
-            return false;
-        }
-        if (!S_ISREG(status.st_mode)) {
-            why = NotAFile(status.st_mode);
-            return false;
-        }
-        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0) {
-            why = SystemError(errno);
-            return false;
-        }
-        const int flags = ::fcntl(fd, F_GETFL);
-        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0
-            || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-            why = NotAFile(status.st_mode);
-            ::close(fd);
-            return false;
-        }
-        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            why = file.errorString();
-            return false;
-        }
-        return true;
-#endif
+    }
+
+    // Opens the file at path to read, as the records open a file of the
+    // user's own: links followed, only a regular file.
+    Result OpenFile(const QString& path, QFile& file)
+    {
+        NativeFile native;
+        Result opened = native.openToRead({ {}, {}, path });
+        if (opened.ok())
+            opened = native.handTo(file);
+        return opened.ok() ? opened : Result::Failure(WhyNotRead(opened), opened.code());
     }
 
 } // namespace
@@ -263,17 +217,18 @@ FileKind KindOfFile(const QString& path)
         return *kind;
     // A file that cannot be read is said to be so when it is read.
     QFile file;
-    QString why;
-    return OpenFile(path, file, why) ? KindOf(path, file) : FileKind::Log;
+    return OpenFile(path, file).ok() ? KindOf(path, file) : FileKind::Log;
 }
 
-bool LogReader::read(const QString& path, QString& why)
+Result LogReader::read(const QString& path)
 {
     QFile file;
-    return OpenFile(path, file, why) && read(path, file, why);
+    if (Result opened = OpenFile(path, file); !opened.ok())
+        return opened;
+    return read(path, file);
 }
 
-bool LogReader::read(const QString& path, QIODevice& file, QString& why)
+Result LogReader::read(const QString& path, QIODevice& file)
 {
     m_listed.fill(0);
     m_unlisted.fill(0);
@@ -292,10 +247,8 @@ bool LogReader::read(const QString& path, QIODevice& file, QString& why)
     qint64 number = 0;
     for (;;) {
         const qint64 got = file.read(chunk.data(), ChunkSize);
-        if (got < 0) {
-            why = file.errorString();
-            return false;
-        }
+        if (got < 0)
+            return Result::Failure(file.errorString());
         if (got == 0)
             break;
         const char* const end = chunk.constData() + got;
@@ -336,7 +289,7 @@ bool LogReader::read(const QString& path, QIODevice& file, QString& why)
                 PassedOver { path, 0, 0, ReasonText(reason), m_unlisted[reason] });
     }
     m_progress.endOfLog();
-    return true;
+    return {};
 }
 
 QString PassedOverText(const PassedOver& entry)

@@ -6,6 +6,7 @@
 // whole, so a large one costs no more memory than a small one.
 
 #include "records/FactRecord.h"
+#include "records/Result.h"
 #include "report/FactFigures.h"
 #include "report/Progress.h"
 
@@ -60,18 +61,18 @@ public:
     explicit LogReader(
         Progress& progress, FactSink* facts = nullptr, QDate today = QDate::currentDate());
 
-    // Reads the log at path (named as the teacher gave it). False, with the
-    // reason in why ("Permission denied"), when the file cannot be opened or
+    // Reads the log at path (named as the teacher gave it). A failure, with
+    // the reason ("Permission denied"), when the file cannot be opened or
     // read, or is not a regular file: a device or a pipe may never end; the
     // lines before a fault in the middle of a file are counted. A facts file in the
     // folder of a log read before it is checked against the logs read: a
     // block whose batch is in none of them is passed over, for a made-up
     // block would give a pupil a whole grid of facts; so the logs are read
     // first.
-    bool read(const QString& path, QString& why);
+    Result read(const QString& path);
     // The same from an open device; name is what the list of lines passed
     // over calls it.
-    bool read(const QString& name, QIODevice& device, QString& why);
+    Result read(const QString& name, QIODevice& device);
 
     const std::vector<PassedOver>& passedOver() const { return m_passedOver; }
     // The files read so far that were facts files.

@@ -221,6 +221,17 @@ PracticeSettings PracticeOf(const QStringList& named)
     return PracticeSettings();
 }
 
+// What cannot be read, or written, and why, on standard error.
+QString CannotReadText(const QString& path, const QString& why)
+{
+    return QCoreApplication::translate("Report", "cannot read %1: %2").arg(path, why);
+}
+
+QString CannotWriteText(const QString& path, const QString& why)
+{
+    return QCoreApplication::translate("Report", "cannot write %1: %2").arg(path, why);
+}
+
 // The class list named with --class-list, or else the one in the first
 // folder named that has one. A list that cannot be read is said on standard
 // error; the page goes on without it.
@@ -240,10 +251,8 @@ QList<ClassList::Entry> ClassListOf(const QStringList& named, const QString& fil
     for (const ClassList::Read& read : reads) {
         if (!read.error.isEmpty())
             std::fprintf(stderr, "kxb36-report: %s\n",
-                qUtf8Printable(
-                    QCoreApplication::translate("Report", "cannot read %1: %2")
-                        .arg(QDir::toNativeSeparators(read.path.isEmpty() ? file : read.path),
-                            read.error)));
+                qUtf8Printable(CannotReadText(
+                    QDir::toNativeSeparators(read.path.isEmpty() ? file : read.path), read.error)));
         else if (!read.path.isEmpty())
             return read.list.entries;
     }
@@ -351,8 +360,8 @@ int main(int argc, char* argv[])
     // read every pupil's home folder.
     QStringList logs;
     std::vector<Report::Unread> unread;
-    if (QString error; !Report::FindLogs(NativePaths(named), logs, unread, error))
-        return Fail(error, 1);
+    if (const Result found = Report::FindLogs(NativePaths(named), logs, unread); !found.ok())
+        return Fail(found.error(), 1);
     logs = NativePaths(logs);
 
     // The report never takes the place of a log it reads (-o naming the log,
@@ -409,18 +418,17 @@ int main(int argc, char* argv[])
         [](const QString& file) { return Report::KindOfFile(file) == Report::FileKind::Log; });
     qsizetype read = 0;
     for (const QString& log : inOrder) {
-        if (QString why; reader.read(log, why))
+        if (const Result logRead = reader.read(log); logRead.ok())
             ++read;
         else
-            unread.push_back(Report::Unread { log, why });
+            unread.push_back(Report::Unread { log, logRead.error() });
     }
     progress.finish();
     std::sort(unread.begin(), unread.end(),
         [](const Report::Unread& a, const Report::Unread& b) { return a.path < b.path; });
     for (const Report::Unread& entry : unread)
-        std::fprintf(stderr, "kxb36-report: %s\n",
-            qUtf8Printable(QCoreApplication::translate("Report", "cannot read %1: %2")
-                               .arg(entry.path, entry.why)));
+        std::fprintf(
+            stderr, "kxb36-report: %s\n", qUtf8Printable(CannotReadText(entry.path, entry.why)));
     // With nothing read there is no report to give.
     if (read == 0)
         return 1;
@@ -442,15 +450,11 @@ int main(int argc, char* argv[])
     const bool toSavedFile = parser.isSet(output) && !intoDevice;
     if (toSavedFile) {
         if (!file.open(QIODevice::WriteOnly))
-            return Fail(QCoreApplication::translate("Report", "cannot write %1: %2")
-                            .arg(target, file.errorString()),
-                1);
+            return Fail(CannotWriteText(target, file.errorString()), 1);
     } else if (intoDevice) {
         standardOutput.setFileName(target);
         if (!standardOutput.open(QIODevice::WriteOnly))
-            return Fail(QCoreApplication::translate("Report", "cannot write %1: %2")
-                            .arg(target, standardOutput.errorString()),
-                1);
+            return Fail(CannotWriteText(target, standardOutput.errorString()), 1);
         out = &standardOutput;
     } else {
 #ifdef Q_OS_WIN
@@ -504,14 +508,12 @@ int main(int argc, char* argv[])
     if (toSavedFile && (!FlushWhole(file) || !file.commit())) {
         const QString why = file.errorString();
         file.cancelWriting();
-        return Fail(
-            QCoreApplication::translate("Report", "cannot write %1: %2").arg(target, why), 1);
+        return Fail(CannotWriteText(target, why), 1);
     }
     if (!toSavedFile
         && (!FlushWhole(standardOutput) || standardOutput.error() != QFileDevice::NoError))
         return Fail(intoDevice
-                ? QCoreApplication::translate("Report", "cannot write %1: %2")
-                      .arg(target, standardOutput.errorString())
+                ? CannotWriteText(target, standardOutput.errorString())
                 : QCoreApplication::translate("Report", "cannot write the report: %1")
                       .arg(standardOutput.errorString()),
             1);

@@ -26,10 +26,10 @@ int main(int argc, char* argv[])
     // The account's lock in its home folder: each home stands for an account.
     ComputerLog log(arguments[2], LogLocation::SharedFolder(arguments[1]), host, arguments[2]);
     auto report = [](const ComputerLog::Outcome& outcome) {
-        for (const QString& text : { outcome.folderMissed, outcome.failure })
+        for (const QString& text : { outcome.folderMissed, outcome.result.error() })
             if (!text.isEmpty())
                 std::fprintf(stderr, "%s\n", qUtf8Printable(text));
-        return outcome.failure.isEmpty();
+        return outcome.result.ok();
     };
     if (!report(log.open()))
         return 1;

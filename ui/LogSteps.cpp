@@ -22,8 +22,8 @@ void ShowOutcome(const ComputerLog::Outcome& outcome)
     // The records are safe in the home folder's log: a warning, not an error.
     if (!outcome.folderMissed.isEmpty())
         Messages::showWarning(outcome.folderMissed);
-    if (!outcome.failure.isEmpty())
-        ShowFailure(outcome.failure);
+    if (!outcome.result.ok())
+        ShowFailure(outcome.result.error());
 }
 
 } // namespace
@@ -35,20 +35,20 @@ void MainWindow::showClockWarning()
     Messages::showMessage(ClockWarningText(seams_.now()));
 }
 
-ComputerLog& MainWindow::resultsLog()
+ComputerLog& MainWindow::computerLog()
 {
     // The shared results folder named in the system-wide settings, or the
     // home folder.
-    if (!resultsLog_)
-        resultsLog_ = std::make_unique<ComputerLog>(seams_.logFolder,
+    if (!computerLog_)
+        computerLog_ = std::make_unique<ComputerLog>(seams_.logFolder,
             LogLocation::SharedFolder(seams_.settingsFile), seams_.hostName, seams_.lockFolder);
-    return *resultsLog_;
+    return *computerLog_;
 }
 
 BatchRecorder& MainWindow::batchRecorder()
 {
     if (!batchRecorder_)
-        batchRecorder_ = std::make_unique<BatchRecorder>(resultsLog());
+        batchRecorder_ = std::make_unique<BatchRecorder>(computerLog());
     return *batchRecorder_;
 }
 
@@ -62,42 +62,41 @@ LogRecord::PupilDetails MainWindow::currentPupil() const
     return { pupil.surname, pupil.firstName, pupil.age, pupil.monthsSinceBirthday, pupil.group };
 }
 
-void MainWindow::openLog() { ShowOutcome(resultsLog().open()); }
+void MainWindow::openLog() { ShowOutcome(computerLog().open()); }
 
 void MainWindow::writeLogRecord(int seconds)
 {
-    ShowOutcome(resultsLog().append(
+    ShowOutcome(computerLog().append(
         LogRecord::RecordLine(seams_.now(), currentPupil(), batch_.operation(), seconds)));
 }
 
 void MainWindow::showRecordsOutcome(const BatchRecorder::Outcome& outcome)
 {
-    ShowOutcome({ outcome.folderMissed, outcome.logFailure });
-    if (!outcome.factsFailure.isEmpty())
+    ShowOutcome({ outcome.folderMissed, outcome.logged });
+    if (!outcome.factsKept.ok())
         Messages::showError(
             tr("The times of each problem could not be kept in %1: %2.")
-                .arg(QDir::toNativeSeparators(outcome.factsPath), outcome.factsFailure));
+                .arg(QDir::toNativeSeparators(outcome.factsPath), outcome.factsKept.error()));
 }
 
 void MainWindow::closeLog()
 {
     // A log that never opened has nothing to close; its records were
     // reported as they failed.
-    if (!resultsLog_ || !resultsLog_->isOpen())
+    if (!computerLog_ || !computerLog_->isOpen())
         return;
-    const QString failure = closeLogQuietly();
-    if (!failure.isEmpty())
-        ShowFailure(failure);
+    if (const Result closed = closeLogQuietly(); !closed.ok())
+        ShowFailure(closed.error());
 }
 
-QString MainWindow::endSession()
+Result MainWindow::endSession()
 {
     sessionEnded_ = true;
     return closeLogQuietly();
 }
 
-QString MainWindow::closeLogQuietly()
+Result MainWindow::closeLogQuietly()
 {
     // Every finished batch is on disk since its last answer.
-    return resultsLog_ ? resultsLog_->close() : QString();
+    return computerLog_ ? computerLog_->close() : Result();
 }

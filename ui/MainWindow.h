@@ -2,10 +2,11 @@
 #pragma once
 
 #include "drill/BatchModel.h"
+#include "drill/ScoreRing.h"
 #include "records/BatchRecorder.h"
 #include "records/LogRecord.h"
 #include "records/PracticeSettings.h"
-#include "drill/ScoreRing.h"
+#include "records/Result.h"
 #include "ui/Seams.h"
 
 #include <QString>
@@ -70,13 +71,12 @@ public:
     // Appends one record to the results log, with the pupil dialog's texts.
     void writeLogRecord(int seconds);
     void closeLog();
-    // Closes the log without a message box; returns the failure's text, or
-    // an empty text.
-    [[nodiscard]] QString closeLogQuietly();
+    // Closes the log without a message box.
+    Result closeLogQuietly();
     // The session ends: the log is closed as closeLogQuietly() does, and from
     // now on a request to close the window (as Windows' log-off turns into)
     // is granted without the quit question, since nobody is there to answer.
-    [[nodiscard]] QString endSession();
+    Result endSession();
 
 protected:
     bool event(QEvent* event) override;
@@ -114,7 +114,7 @@ private:
     void openLog();
     // The log and the recorder of finished batches, bound to the log's place
     // on first use.
-    ComputerLog& resultsLog();
+    ComputerLog& computerLog();
     BatchRecorder& batchRecorder();
     // The pupil dialog's details as they stand now.
     LogRecord::PupilDetails currentPupil() const;
@@ -143,7 +143,7 @@ private:
     Seams seams_;
     BatchModel batch_;
     ScoreRing scoreRing_;
-    std::unique_ptr<ComputerLog> resultsLog_;
+    std::unique_ptr<ComputerLog> computerLog_;
     std::unique_ptr<BatchRecorder> batchRecorder_;
     PracticeSettings practice_;
     std::unique_ptr<PracticeHistory> practiceHistory_;

@@ -24,11 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString& name : { QStringLiteral("fuzz"), QStringLiteral("KXB36Facts.txt") }) {
         QBuffer device(&bytes);
         device.open(QIODevice::ReadOnly);
-        QString error;
-        if (!reader.read(name, device, error))
+        if (!reader.read(name, device).ok())
             std::abort(); // a file in memory always reads
         device.seek(0);
-        if (!rowsReader.read(name, device, error))
+        if (!rowsReader.read(name, device).ok())
             std::abort();
     }
     progress.finish();

@@ -37,8 +37,7 @@ void ReadFiles(Read& read, const QList<QPair<QString, QByteArray>>& files)
     for (auto file : files) {
         QBuffer device(&file.second);
         QVERIFY(device.open(QIODevice::ReadOnly));
-        QString error;
-        QVERIFY(reader.read(file.first, device, error));
+        QCOMPARE(reader.read(file.first, device).error(), QString());
     }
     read.progress.finish();
     read.passedOver = reader.passedOver();

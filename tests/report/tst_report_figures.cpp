@@ -58,9 +58,8 @@ void ReportFiguresTest::twoLogsWithAnOverlap()
     // otherwise, who is another pupil.
     Progress progress;
     LogReader reader(progress);
-    QString error;
-    QVERIFY(reader.read(Fixture("room4.log"), error));
-    QVERIFY(reader.read(Fixture("library.log"), error));
+    QCOMPARE(reader.read(Fixture("room4.log")).error(), QString());
+    QCOMPARE(reader.read(Fixture("library.log")).error(), QString());
     progress.finish();
     QVERIFY(reader.passedOver().empty());
 
@@ -161,8 +160,7 @@ void ReportFiguresTest::lineCountsAsOftenAsInTheLogThatHoldsItMost()
     for (qsizetype i = 0; i < logs.size(); ++i) {
         QBuffer device(&logs[i]);
         QVERIFY(device.open(QIODevice::ReadOnly));
-        QString error;
-        QVERIFY(reader.read(QStringLiteral("log%1").arg(i), device, error));
+        QCOMPARE(reader.read(QStringLiteral("log%1").arg(i), device).error(), QString());
     }
     progress.finish();
 

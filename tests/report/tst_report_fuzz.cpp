@@ -147,8 +147,7 @@ void ReportFuzzTest::randomAndMutatedLogs()
     LogReader reader(progress);
     Trickle device(&log, seed);
     QVERIFY(device.open(QIODevice::ReadOnly));
-    QString error;
-    QVERIFY(reader.read(QStringLiteral("log<1>"), device, error));
+    QCOMPARE(reader.read(QStringLiteral("log<1>"), device).error(), QString());
     progress.finish();
 
     // Every line listed is a line of the log, in order, each at most once.
@@ -234,8 +233,7 @@ void ReportFuzzTest::randomAndMutatedFactsFiles()
     for (QByteArray* file : { &facts, &copy }) {
         Trickle device(file, seed);
         QVERIFY(device.open(QIODevice::ReadOnly));
-        QString error;
-        QVERIFY(reader.read(QStringLiteral("KXB36Facts.txt"), device, error));
+        QCOMPARE(reader.read(QStringLiteral("KXB36Facts.txt"), device).error(), QString());
     }
     progress.finish();
 
@@ -293,8 +291,7 @@ void ReportFuzzTest::randomAndMutatedFactsFiles()
     for (QByteArray* file : { &facts, &copy }) {
         QBuffer device(file);
         QVERIFY(device.open(QIODevice::ReadOnly));
-        QString error;
-        QVERIFY(rowsReader.read(QStringLiteral("KXB36Facts.txt"), device, error));
+        QCOMPARE(rowsReader.read(QStringLiteral("KXB36Facts.txt"), device).error(), QString());
     }
     rows.finish();
     QByteArray csv;

@@ -130,8 +130,7 @@ void ReportReadingTest::badLogListsEachLineOnce()
 {
     Report::Progress progress;
     Report::LogReader reader(progress);
-    QString error;
-    QVERIFY(reader.read(Fixture("bad.log"), error));
+    QCOMPARE(reader.read(Fixture("bad.log")).error(), QString());
     progress.finish();
 
     QStringList listed;
@@ -183,8 +182,7 @@ void ReportReadingTest::linesAcrossReadChunksAndOverlongLines()
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     Report::Progress progress;
     Report::LogReader reader(progress);
-    QString error;
-    QVERIFY(reader.read(QStringLiteral("big"), buffer, error));
+    QCOMPARE(reader.read(QStringLiteral("big"), buffer).error(), QString());
     progress.finish();
 
     QCOMPARE(reader.passedOver().size(), size_t(1));
@@ -212,8 +210,7 @@ void ReportReadingTest::passedOverListIsBounded()
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     Report::Progress progress;
     Report::LogReader reader(progress);
-    QString error;
-    QVERIFY(reader.read(QStringLiteral("random"), buffer, error));
+    QCOMPARE(reader.read(QStringLiteral("random"), buffer).error(), QString());
     progress.finish();
 
     QVERIFY2(
@@ -252,8 +249,7 @@ void ReportReadingTest::longestLineTheProgramWritesIsRead()
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     Report::Progress progress;
     Report::LogReader reader(progress);
-    QString error;
-    QVERIFY(reader.read(QStringLiteral("longest"), buffer, error));
+    QCOMPARE(reader.read(QStringLiteral("longest"), buffer).error(), QString());
     QVERIFY(reader.passedOver().empty());
     QCOMPARE(progress.batchLines(), qint64(1));
 }

@@ -145,9 +145,9 @@ void ComputerLogTest::withoutSettingTheHomeLog()
     ComputerLog log(home.path(), QString(), "room4-pc1", locks_.path());
     const ComputerLog::Outcome opened = log.open();
     QCOMPARE(opened.folderMissed, QString());
-    QCOMPARE(opened.failure, QString());
-    QCOMPARE(log.append(Alex).failure, QString());
-    QCOMPARE(log.close(), QString());
+    QCOMPARE(opened.result.error(), QString());
+    QCOMPARE(log.append(Alex).result.error(), QString());
+    QCOMPARE(log.close().error(), QString());
     QCOMPARE(Contents(home.filePath("KXB36Data.txt")), Alex);
     QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
         QStringList { "KXB36Data.txt" });
@@ -197,7 +197,7 @@ void ComputerLogTest::recordsReachOneLog()
         break;
     case Trouble::LogTaken:
         QVERIFY(QDir(folder).mkdir("room4-pc1"));
-        QCOMPARE(otherCopy.open(), QString());
+        QCOMPARE(otherCopy.open().error(), QString());
         break;
     case Trouble::DiskFull:
         QVERIFY(QDir(folder).mkdir("room4-pc1"));
@@ -217,12 +217,12 @@ void ComputerLogTest::recordsReachOneLog()
     }
     const ComputerLog::Outcome second = log.append(Sam);
     // The batch's facts go beside the log its line went to.
-    QCOMPARE(log.appendFacts(SamsFacts), QString());
-    QCOMPARE(log.close(), QString());
+    QCOMPARE(log.appendFacts(SamsFacts).error(), QString());
+    QCOMPARE(log.close().error(), QString());
 
     // Nothing failed for good: every record is in the one log it went to.
     for (const ComputerLog::Outcome& outcome : { opened, recorded, second })
-        QCOMPARE(outcome.failure, QString());
+        QCOMPARE(outcome.result.error(), QString());
     QCOMPARE(second.folderMissed, QString()); // told once a run
     auto says = [&](const QString& missed, const QString& reason) {
         if (reason.isEmpty())
@@ -250,10 +250,10 @@ void ComputerLogTest::recordsReachOneLog()
 
     // The next start tries the shared folder again.
     if (trouble == Trouble::DiskFull || trouble == Trouble::LogTaken) {
-        QCOMPARE(otherCopy.close(), QString());
+        QCOMPARE(otherCopy.close().error(), QString());
         ComputerLog next(home.path(), folder, "room4-pc1", locks_.path());
         QCOMPARE(next.open().folderMissed, QString());
-        QCOMPARE(next.append(Alex).failure, QString());
+        QCOMPARE(next.append(Alex).result.error(), QString());
         QVERIFY(next.usesSharedFolder());
         QVERIFY(Contents(sharedLog).endsWith(Alex));
     }
@@ -396,8 +396,8 @@ void ComputerLogTest::noLinkFollowedInTheSharedFolder()
         QVERIFY(link(diaryPath, host + "/KXB36Data.txt"));
     }
     const ComputerLog::Outcome second = log.append(Sam);
-    const QString factsFailed = log.appendFacts(SamsFacts);
-    QCOMPARE(log.close(), QString());
+    const QString factsFailed = log.appendFacts(SamsFacts).error();
+    QCOMPARE(log.close().error(), QString());
 
     const QString homePath = home.filePath("KXB36Data.txt");
     auto says = [&](const QString& reason) {
@@ -408,7 +408,7 @@ void ComputerLogTest::noLinkFollowedInTheSharedFolder()
     QCOMPARE(first.folderMissed, QString());
     QCOMPARE(second.folderMissed, says(missedAtRecord));
     for (const ComputerLog::Outcome& outcome : { opened, first, second })
-        QCOMPARE(outcome.failure, QString());
+        QCOMPARE(outcome.result.error(), QString());
     QCOMPARE(factsFailed, factsFailure);
     // Every record is in the one log it went to; the other account's files
     // are as they were, and nothing was made beside them.
@@ -438,33 +438,33 @@ void ComputerLogTest::oneCopyOfAnAccountKeepsTheLog()
     QTemporaryDir root;
     const QString folder = shared ? root.path() : QString();
     ComputerLog first(home.path(), folder, "room4-pc1", locks_.path());
-    QCOMPARE(first.open().failure, QString());
-    QCOMPARE(first.append(Alex).failure, QString());
+    QCOMPARE(first.open().result.error(), QString());
+    QCOMPARE(first.append(Alex).result.error(), QString());
     const QString path = first.path();
     const QString collected = root.filePath("collected.txt");
     QVERIFY(QFile::rename(path, collected));
 
     ComputerLog second(home.path(), folder, "room4-pc1", locks_.path());
     const ComputerLog::Outcome refused = second.open();
-    QCOMPARE(refused.failure, QStringLiteral("File access denied"));
+    QCOMPARE(refused.result.error(), QStringLiteral("File access denied"));
     QCOMPARE(refused.folderMissed, QString());
-    QCOMPARE(second.append(Sam).failure, QStringLiteral("I/O error 103"));
-    QCOMPARE(second.appendFacts(SamsFacts), QString());
+    QCOMPARE(second.append(Sam).result.error(), QStringLiteral("I/O error 103"));
+    QCOMPARE(second.appendFacts(SamsFacts).error(), QString());
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(!QFileInfo::exists(second.factsPath()));
     QVERIFY(!QFileInfo::exists(home.filePath("KXB36Data.txt")));
 
-    QCOMPARE(first.append(Sam).failure, QString());
-    QCOMPARE(first.appendFacts(SamsFacts), QString());
+    QCOMPARE(first.append(Sam).result.error(), QString());
+    QCOMPARE(first.appendFacts(SamsFacts).error(), QString());
     QCOMPARE(first.path(), path);
     QCOMPARE(Contents(path), Sam);
     QCOMPARE(Contents(first.factsPath()), SamsFacts);
     QCOMPARE(Contents(collected), Alex);
 
     // Once the first copy has quit, the second one writes.
-    QCOMPARE(first.close(), QString());
-    QCOMPARE(second.append(Alex).failure, QString());
-    QCOMPARE(second.close(), QString());
+    QCOMPARE(first.close().error(), QString());
+    QCOMPARE(second.append(Alex).result.error(), QString());
+    QCOMPARE(second.close().error(), QString());
     QCOMPARE(Contents(path), Sam + Alex);
 }
 

@@ -294,7 +294,7 @@ void LogFlowsTest::quitRecordEvenInABatch()
 
     QCOMPARE(Contents(logPath()), QByteArray("38055^437^Smith^Alex^9^3^6^M^999\r\n"));
     ResultsLog next(logPath());
-    QCOMPARE(next.open(), QString()); // closed and no longer locked
+    QCOMPARE(next.open().error(), QString()); // closed and no longer locked
 }
 
 void LogFlowsTest::noToQuitWritesNothing()
@@ -310,7 +310,7 @@ void LogFlowsTest::noToQuitWritesNothing()
     QVERIFY(!reminder.text.isEmpty());
     QCOMPARE(Contents(logPath()), QByteArray());
     ResultsLog other(logPath());
-    QCOMPARE(other.open(), QStringLiteral("File access denied")); // still ours
+    QCOMPARE(other.open().error(), QStringLiteral("File access denied")); // still ours
 }
 
 void LogFlowsTest::failingLogLeavesTheProgramWorking_data()
@@ -385,7 +385,7 @@ void LogFlowsTest::failingLogLeavesTheProgramWorking()
         break;
     case LogTrouble::SecondCopy:
     case LogTrouble::SecondCopyQuits:
-        QCOMPARE(otherCopy.open(), QString());
+        QCOMPARE(otherCopy.open().error(), QString());
         break;
     }
     WithoutFileOverride likeATeacher;
@@ -404,9 +404,9 @@ void LogFlowsTest::failingLogLeavesTheProgramWorking()
     QCOMPARE(problemLabel(window, 1)->isVisible(), true);
 
     if (trouble == LogTrouble::SecondCopy || trouble == LogTrouble::SecondCopyQuits)
-        QCOMPARE(otherCopy.append(otherCopysLine), QString());
+        QCOMPARE(otherCopy.append(otherCopysLine).error(), QString());
     if (trouble == LogTrouble::SecondCopyQuits)
-        QCOMPARE(otherCopy.close(), QString());
+        QCOMPARE(otherCopy.close().error(), QString());
     std::optional<FileSizeLimit> fullDisk;
     if (trouble == LogTrouble::FileSizeLimit)
         fullDisk.emplace();
@@ -438,7 +438,7 @@ void LogFlowsTest::failingLogLeavesTheProgramWorking()
         QCOMPARE(answerBox(window, k)->text(), QStringLiteral(" ?"));
 
     if (trouble == LogTrouble::SecondCopy) // the first copy keeps writing
-        QCOMPARE(otherCopy.append(otherCopysLine), QString());
+        QCOMPARE(otherCopy.append(otherCopysLine).error(), QString());
 
     Shown quitError;
     if (!atQuit.isEmpty())
@@ -496,7 +496,7 @@ void LogFlowsTest::endOfSessionClosesTheLogWithoutQuitRecord()
     const QString path = QDir(here.path()).filePath(QStringLiteral("KXB36Data.txt"));
     QCOMPARE(Contents(path), QByteArray("38055^437^^^^^^M^47\r\n"));
     ResultsLog next(path);
-    QCOMPARE(next.open(), QString());
+    QCOMPARE(next.open().error(), QString());
 }
 
 void LogFlowsTest::sharedResultsFolder_data()

@@ -123,7 +123,7 @@ void QuittingTest::closeAtTheSessionsEndAsksNothing()
     ModalDriver modals;
     auto program = startProgram(seams, modals);
     MainWindow* window = program->mainWindow.get();
-    QCOMPARE(window->endSession(), QString());
+    QCOMPARE(window->endSession().error(), QString());
 
     QVERIFY(window->close());
 

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a native file does alike on every system: where a place is, and the
+// words of a refusal.
+#include "records/NativeFile.h"
+
+#include "records/ResultsLog.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString FilePlace::path() const
+{
+    if (!inSharedFolder())
+        return name;
+    return QDir(folder).filePath(subfolder.isEmpty() ? name : subfolder + QLatin1Char('/') + name);
+}
+
+FilePlace FilePlace::beside(const QString& fileName) const
+{
+    if (inSharedFolder())
+        return { folder, subfolder, fileName };
+    // A link to a file not made yet names no file until it is made.
+    const QString real = QFileInfo(name).canonicalFilePath();
+    return { {}, {}, QFileInfo(real.isEmpty() ? name : real).dir().filePath(fileName) };
+}
+
+Result NativeFile::Refused(Refusal why, const FilePlace& place)
+{
+    const QString shown = QDir::toNativeSeparators(place.subfolder.isEmpty() ? place.name
+            : place.name.isEmpty()                                           ? place.subfolder
+                                   : place.subfolder + QLatin1Char('/') + place.name);
+    switch (why) {
+    case LinkFound:
+        return Result::Failure(ResultsLog::LinkText(shown), why);
+    case OtherNameFound:
+        return Result::Failure(ResultsLog::HardLinkText(shown), why);
+    case HeldElsewhere:
+        return Result::Failure(ResultsLog::AccessDeniedText(), why);
+    default:
+        return Result::Failure(ResultsLog::NotRegularText(), why);
+    }
+}
