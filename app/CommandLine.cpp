@@ -83,14 +83,14 @@ std::optional<int> RefuseUnknown(const QStringList& arguments)
     QString error;
     if (!p.parser.parse(arguments))
         error = p.parser.errorText();
-    else if (p.parser.isSet(p.practice) && !PracticeSettings::ModeNamed(p.parser.value(p.practice)))
+    else if (p.parser.isSet(p.practice) && !PracticeSettings::modeNamed(p.parser.value(p.practice)))
         error = QStringLiteral("--practice takes focused or random, not '%1'.")
                     .arg(p.parser.value(p.practice));
     else if (!p.parser.positionalArguments().isEmpty())
         error = QStringLiteral("unexpected argument '%1'.")
                     .arg(p.parser.positionalArguments().constFirst());
-    else if (p.parser.isSet(p.language) && ::Language::match(p.parser.value(p.language)).isEmpty())
-        error = ::Language::unknownText(p.parser.value(p.language));
+    else if (p.parser.isSet(p.language) && ::Language::Match(p.parser.value(p.language)).isEmpty())
+        error = ::Language::UnknownText(p.parser.value(p.language));
     if (error.isEmpty())
         return {};
     std::fprintf(stderr, "kxb36: %s Try kxb36 --help.\n", qUtf8Printable(error));
@@ -101,7 +101,7 @@ std::optional<PracticeSettings::Mode> Practice(const QStringList& arguments)
 {
     Parser p;
     p.parser.parse(arguments);
-    return PracticeSettings::ModeNamed(p.parser.value(p.practice));
+    return PracticeSettings::modeNamed(p.parser.value(p.practice));
 }
 
 QString Language(const QStringList& arguments)

@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
     // A computer set up for another language than its pupils read can be told
     // which one to speak: "--lang de". Installed first, so that a mistake on
     // the command line is said in it, or in the desktop's language.
-    Language::install(Language::match(CommandLine::Language(QCoreApplication::arguments())));
+    Language::Install(Language::Match(CommandLine::Language(QCoreApplication::arguments())));
     if (const auto status = CommandLine::RefuseUnknown(QCoreApplication::arguments()))
         return *status;
     // Lets the desktop match the windows to the menu entry and its icon.

@@ -76,7 +76,7 @@ public:
     double activation(double now) const
     {
         double sum = 0;
-        for (const Trace& trace : m_traces) {
+        for (const Trace& trace : traces_) {
             const double age = std::max(now - trace.time, 0.5);
             sum += trace.decay == PlainDecay ? 1 / std::sqrt(age)
                                              : std::exp(-trace.decay * std::log(age));
@@ -89,7 +89,7 @@ public:
         const double decayRate = decay == Decay::Plain
             ? PlainDecay
             : DecayScale * std::exp(activation(now)) + DecayBase;
-        m_traces.push_back({ now, decayRate });
+        traces_.push_back({ now, decayRate });
     }
 
 private:
@@ -97,7 +97,7 @@ private:
         double time;
         double decay;
     };
-    std::vector<Trace> m_traces;
+    std::vector<Trace> traces_;
 };
 
 // ---- The rules played ----
@@ -144,16 +144,16 @@ std::array<bool, Fluency::FactCount> Filled(bool value)
 class Pupil {
 public:
     Pupil(Operation operation, Decay decay, const Rule& rule, std::uint32_t seed)
-        : m_operation(operation)
-        , m_decay(decay)
-        , m_rule(rule)
-        , m_engine(seed)
-        , m_selection(seed ^ 0x5bd1e995u)
+        : operation_(operation)
+        , decay_(decay)
+        , rule_(rule)
+        , engine_(seed)
+        , selection_(seed ^ 0x5bd1e995u)
     {
-        m_generator.seed(seed);
+        generator_.seed(seed);
         // Pupils differ in how fast they count and how much they practised.
-        m_countingSpeed = std::uniform_real_distribution<double>(0.8, 1.25)(m_engine);
-        const double practised = std::uniform_real_distribution<double>(0.6, 1.4)(m_engine);
+        countingSpeed_ = std::uniform_real_distribution<double>(0.8, 1.25)(engine_);
+        const double practised = std::uniform_real_distribution<double>(0.6, 1.4)(engine_);
         // The earlier practice, spread over the last sixty school days.
         const double span = 60 * 86400 * BetweenBatches;
         for (int fact = 0; fact < Fluency::FactCount; ++fact) {
@@ -163,10 +163,10 @@ public:
             std::vector<double> times(count);
             for (double& time : times)
                 time = -std::uniform_real_distribution<double>(86400 * BetweenBatches, span)(
-                    m_engine);
+                    engine_);
             std::sort(times.begin(), times.end());
             for (const double time : times)
-                m_memory[fact].practise(time, decay);
+                memory_[fact].practise(time, decay);
         }
     }
 
@@ -189,7 +189,7 @@ public:
                         hours += 48;
                     }
                 }
-                m_now += hours * 3600 * BetweenBatches;
+                now_ += hours * 3600 * BetweenBatches;
             }
             const int thousandths = Hours[slot] * 1000 / 24;
             playBatch(day, thousandths);
@@ -205,24 +205,24 @@ public:
     }
 
     // The figure of the last batch played, for the tuning's own checks.
-    const Fluency::PupilFacts& facts() const { return m_facts; }
+    const Fluency::PupilFacts& facts() const { return facts_; }
 
 private:
     QList<Problem> makeBatch(qint64 day)
     {
-        const bool check = CheckBatch::NextIsCheckBatch(m_batches, day, m_operation);
+        const bool check = CheckBatch::NextIsCheckBatch(batches_, day, operation_);
         QList<Problem> batch;
-        if (!m_rule.focused || check) {
+        if (!rule_.focused || check) {
             for (int row = 0; row < Focused::RowCount; ++row)
-                batch.append(m_generator.makeProblem(m_operation));
+                batch.append(generator_.makeProblem(operation_));
             return batch;
         }
         Focused::Settings settings;
-        settings.targetRows = m_rule.targetRows;
+        settings.targetRows = rule_.targetRows;
         const Fluency::Rule rule { Fluency::DefaultThresholdMilliseconds,
-            m_rule.penaltyMilliseconds, m_rule.rest };
+            rule_.penaltyMilliseconds, rule_.rest };
         return Focused::SelectBatch(
-            m_facts.of(m_operation).candidates(rule, day), m_operation, settings, m_selection);
+            facts_.of(operation_).candidates(rule, day), operation_, settings, selection_);
     }
 
     // Seconds to work a fact out, and whether the result is wrong.
@@ -230,11 +230,11 @@ private:
     {
         const int smaller = std::min(left, right);
         double seconds;
-        if (m_operation == Operation::Addition)
+        if (operation_ == Operation::Addition)
             seconds = 0.3 + 0.4 * smaller;
         else
             seconds = smaller <= 1 ? 0.5 : 0.9 * smaller;
-        return seconds * m_countingSpeed * std::lognormal_distribution<double>(0, 0.2)(m_engine);
+        return seconds * countingSpeed_ * std::lognormal_distribution<double>(0, 0.2)(engine_);
     }
 
     void playBatch(qint64 day, int thousandths)
@@ -244,16 +244,16 @@ private:
         for (int row = 1; row <= batch.size(); ++row) {
             const Problem& problem = batch[row - 1];
             const int fact = Fluency::FactIndex(problem.left, problem.right);
-            Memory& memory = m_memory[fact];
-            const double u = uniform(m_engine);
-            const double activation = memory.activation(m_now) + Noise * std::log(u / (1 - u));
+            Memory& memory = memory_[fact];
+            const double u = uniform(engine_);
+            const double activation = memory.activation(now_) + Noise * std::log(u / (1 - u));
             double seconds;
             int wrongTries = 0;
             if (activation > Threshold) {
                 seconds = 1 + std::exp(-activation);
             } else {
                 seconds = 1 + std::exp(-Threshold) + workOut(problem.left, problem.right);
-                while (std::bernoulli_distribution(0.15)(m_engine) && wrongTries < 5) {
+                while (std::bernoulli_distribution(0.15)(engine_) && wrongTries < 5) {
                     ++wrongTries;
                     seconds += workOut(problem.left, problem.right);
                 }
@@ -261,15 +261,15 @@ private:
             const bool passedOver = seconds > HintSeconds && row != 10 && row != 20;
             if (passedOver)
                 seconds = HintSeconds;
-            m_now += seconds;
+            now_ += seconds;
             if (!passedOver)
-                memory.practise(m_now, m_decay);
-            m_practised[fact] = true;
-            m_facts.add(m_operation, day, thousandths, row, problem.left, problem.right,
+                memory.practise(now_, decay_);
+            practised_[fact] = true;
+            facts_.add(operation_, day, thousandths, row, problem.left, problem.right,
                 static_cast<std::uint32_t>(seconds * 1000), static_cast<std::uint32_t>(wrongTries),
                 passedOver);
         }
-        m_batches.push_back({ day, thousandths, m_operation });
+        batches_.push_back({ day, thousandths, operation_ });
     }
 
     // Whether every fact would come in under 3 s a week from now; counts
@@ -279,17 +279,17 @@ private:
     bool allUnder(int* under)
     {
         for (int fact = 0; fact < Fluency::FactCount; ++fact)
-            if (m_practised[fact])
-                m_under[fact] = m_memory[fact].activation(m_now + Week) > Under3Seconds;
-        m_practised.fill(false);
-        if (!under && std::find(m_under.begin(), m_under.end(), false) != m_under.end())
+            if (practised_[fact])
+                under_[fact] = memory_[fact].activation(now_ + Week) > Under3Seconds;
+        practised_.fill(false);
+        if (!under && std::find(under_.begin(), under_.end(), false) != under_.end())
             return false;
         bool all = true;
         int count = 0;
         for (int fact = 0; fact < Fluency::FactCount; ++fact) {
-            m_under[fact] = m_memory[fact].activation(m_now + Week) > Under3Seconds;
-            all = all && m_under[fact];
-            if (m_under[fact])
+            under_[fact] = memory_[fact].activation(now_ + Week) > Under3Seconds;
+            all = all && under_[fact];
+            if (under_[fact])
                 count += Fluency::Smaller(fact) == Fluency::Larger(fact) ? 1 : 2;
         }
         if (under)
@@ -297,20 +297,20 @@ private:
         return all;
     }
 
-    Operation m_operation;
-    Decay m_decay;
-    Rule m_rule;
-    std::mt19937 m_engine;
-    std::mt19937 m_selection;
-    ProblemGenerator m_generator;
-    double m_countingSpeed = 1;
-    double m_now = 0;
-    std::array<Memory, Fluency::FactCount> m_memory;
+    Operation operation_;
+    Decay decay_;
+    Rule rule_;
+    std::mt19937 engine_;
+    std::mt19937 selection_;
+    ProblemGenerator generator_;
+    double countingSpeed_ = 1;
+    double now_ = 0;
+    std::array<Memory, Fluency::FactCount> memory_;
     // Not known at the start: every fact is worked out after the first batch.
-    std::array<bool, Fluency::FactCount> m_under = Filled(true);
-    std::array<bool, Fluency::FactCount> m_practised {};
-    Fluency::PupilFacts m_facts;
-    std::vector<CheckBatch::BatchTime> m_batches;
+    std::array<bool, Fluency::FactCount> under_ = Filled(true);
+    std::array<bool, Fluency::FactCount> practised_ {};
+    Fluency::PupilFacts facts_;
+    std::vector<CheckBatch::BatchTime> batches_;
 };
 
 // ---- The figures ----

@@ -33,7 +33,7 @@ namespace {
 
 } // namespace
 
-QString choose(const QStringList& wanted)
+QString Choose(const QStringList& wanted)
 {
     for (QString language : wanted) {
         language.replace(QLatin1Char('-'), QLatin1Char('_'));
@@ -47,7 +47,7 @@ QString choose(const QStringList& wanted)
     return QStringLiteral("en");
 }
 
-QStringList available()
+QStringList Available()
 {
     QStringList codes { QStringLiteral("en") };
     for (const QString& file : QDir(Folder).entryList({ QStringLiteral("kxb36_*.qm") }))
@@ -57,25 +57,25 @@ QStringList available()
     return codes;
 }
 
-QString match(const QString& asked)
+QString Match(const QString& asked)
 {
     const QString code
         = asked.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
-    return available().contains(code) ? code : QString();
+    return Available().contains(code) ? code : QString();
 }
 
-QString unknownText(const QString& asked)
+QString UnknownText(const QString& asked)
 {
     return QCoreApplication::translate("Language", "unknown language \"%1\"; the languages are %2.")
-        .arg(asked, available().join(QStringLiteral(", ")));
+        .arg(asked, Available().join(QStringLiteral(", ")));
 }
 
-QString install(const QString& code)
+QString Install(const QString& code)
 {
     // Qt reads LANGUAGE, LC_ALL, LC_MESSAGES and LANG into these, in the
     // order the desktop prefers them.
     const QString language
-        = choose(code.isEmpty() ? QLocale::system().uiLanguages() : QStringList { code });
+        = Choose(code.isEmpty() ? QLocale::system().uiLanguages() : QStringList { code });
     for (QTranslator* previous : std::exchange(Translators, {})) {
         QCoreApplication::removeTranslator(previous);
         delete previous;
@@ -102,6 +102,6 @@ QString install(const QString& code)
     return language;
 }
 
-QString current() { return Installed; }
+QString Current() { return Installed; }
 
 } // namespace Language

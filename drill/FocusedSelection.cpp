@@ -60,27 +60,27 @@ namespace {
     class ClashFreeSearch {
     public:
         ClashFreeSearch(const std::vector<std::uint32_t>& free, std::mt19937& engine)
-            : m_free(free)
-            , m_engine(engine)
+            : free_(free)
+            , engine_(engine)
         {
         }
 
         bool find(std::vector<int>& order)
         {
-            const int n = static_cast<int>(m_free.size());
+            const int n = static_cast<int>(free_.size());
             std::vector<int> starts(n);
             std::iota(starts.begin(), starts.end(), 0);
-            std::shuffle(starts.begin(), starts.end(), m_engine);
+            std::shuffle(starts.begin(), starts.end(), engine_);
             std::stable_sort(starts.begin(), starts.end(),
-                [&](int a, int b) { return std::popcount(m_free[a]) < std::popcount(m_free[b]); });
-            m_steps = 0;
+                [&](int a, int b) { return std::popcount(free_[a]) < std::popcount(free_[b]); });
+            steps_ = 0;
             for (const int start : starts) {
-                m_path.assign(1, start);
+                path_.assign(1, start);
                 if (extend(1u << start)) {
-                    order = m_path;
+                    order = path_;
                     return true;
                 }
-                if (m_steps > StepLimit)
+                if (steps_ > StepLimit)
                     break;
             }
             return false;
@@ -91,45 +91,45 @@ namespace {
 
         bool extend(std::uint32_t used)
         {
-            const int n = static_cast<int>(m_free.size());
-            if (static_cast<int>(m_path.size()) == n)
+            const int n = static_cast<int>(free_.size());
+            if (static_cast<int>(path_.size()) == n)
                 return true;
-            if (++m_steps > StepLimit)
+            if (++steps_ > StepLimit)
                 return false;
-            const int last = m_path.back();
+            const int last = path_.back();
             const std::uint32_t all = (n == 32 ? 0 : (1u << n)) - 1;
             const std::uint32_t left = all & ~used;
             // A row left that shares something with every other row left
             // and with the last one can never be placed.
             for (std::uint32_t rest = left; rest; rest &= rest - 1) {
                 const int row = std::countr_zero(rest);
-                if ((m_free[row] & (left | 1u << last)) == 0)
+                if ((free_[row] & (left | 1u << last)) == 0)
                     return false;
             }
             std::array<std::pair<int, int>, RowCount> next;
             int count = 0;
-            for (std::uint32_t options = m_free[last] & left; options; options &= options - 1) {
+            for (std::uint32_t options = free_[last] & left; options; options &= options - 1) {
                 const int row = std::countr_zero(options);
-                next[count++] = { std::popcount(m_free[row] & left), row };
+                next[count++] = { std::popcount(free_[row] & left), row };
             }
-            std::shuffle(next.begin(), next.begin() + count, m_engine);
+            std::shuffle(next.begin(), next.begin() + count, engine_);
             std::stable_sort(next.begin(), next.begin() + count,
                 [](const auto& a, const auto& b) { return a.first < b.first; });
             for (int i = 0; i < count; ++i) {
-                m_path.push_back(next[i].second);
+                path_.push_back(next[i].second);
                 if (extend(used | 1u << next[i].second))
                     return true;
-                m_path.pop_back();
-                if (m_steps > StepLimit)
+                path_.pop_back();
+                if (steps_ > StepLimit)
                     return false;
             }
             return false;
         }
 
-        const std::vector<std::uint32_t>& m_free;
-        std::mt19937& m_engine;
-        std::vector<int> m_path;
-        int m_steps = 0;
+        const std::vector<std::uint32_t>& free_;
+        std::mt19937& engine_;
+        std::vector<int> path_;
+        int steps_ = 0;
     };
 
     // The rows in an order with as little in common between neighbours as

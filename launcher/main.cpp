@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     // Its windows come and go: the box of a failure is the last one, and
     // the status says what became of the report.
     QApplication::setQuitOnLastWindowClosed(false);
-    Language::install();
+    Language::Install();
     QGuiApplication::setDesktopFileName(QStringLiteral("kxb36-report"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/kxb36-48.png"));

@@ -26,7 +26,7 @@ BatchRecorder::BatchRecorder(ComputerLog& log)
 {
 }
 
-int BatchRecorder::LoggedSeconds(int seconds)
+int BatchRecorder::loggedSeconds(int seconds)
 {
     return seconds == LogRecord::QuitSeconds ? LogRecord::QuitSeconds + 1 : seconds;
 }
@@ -39,7 +39,7 @@ BatchRecorder::Outcome BatchRecorder::recordBatch(const QDateTime& reading,
     // The log may have become free since start-up: the other copy of the
     // program has quit, or the pupil has been given the right to write it.
     const ComputerLog::Outcome logged = computerLog_.append(
-        LogRecord::RecordLine(reading, pupil, operation, LoggedSeconds(seconds)));
+        LogRecord::RecordLine(reading, pupil, operation, loggedSeconds(seconds)));
     outcome.folderMissed = logged.folderMissed;
     outcome.logged = logged.result;
     // Facts lines without their batch's line would name a batch that is not

@@ -43,7 +43,7 @@ public:
     // The seconds a finished batch's line holds. 999 in that field marks a
     // quit for every reader of the log, so a batch that took 999 whole
     // seconds (at least 999, less than 1000) is written as 1000.
-    static int LoggedSeconds(int seconds);
+    static int loggedSeconds(int seconds);
 
 private:
     ComputerLog& computerLog_;

@@ -185,7 +185,7 @@ Read ReadShared(const QString& sharedFolder)
         const Result opened = SharedFolderFile::Open(sharedFolder, QLatin1String(name), file);
         if (opened.ok())
             return ReadOpened(file, std::move(read));
-        if (!NativeFile::IsMissing(opened)) {
+        if (!NativeFile::isMissing(opened)) {
             read.error = opened.error();
             return read;
         }

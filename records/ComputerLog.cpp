@@ -17,36 +17,36 @@ ComputerLog::ComputerLog(
     , lock_(std::move(lockFolder))
     , usesShared_(!sharedFolder_.isEmpty())
 {
-    resultsLog_ = usesShared_ ? SharedFile(QLatin1String(LogRecord::FileName))
+    resultsLog_ = usesShared_ ? sharedFile(QLatin1String(LogRecord::FileName))
                               : std::make_unique<ResultsLog>(LogLocation::HomeLogPath(homeFolder_));
 }
 
-std::unique_ptr<ResultsLog> ComputerLog::SharedFile(const QString& name) const
+std::unique_ptr<ResultsLog> ComputerLog::sharedFile(const QString& name) const
 {
     // Any pupil account may make files in the shared folder: none of them
     // may turn this account's records into a file of its own.
     return std::make_unique<ResultsLog>(sharedFolder_, hostFolder_, name);
 }
 
-Result ComputerLog::OpenShared()
+Result ComputerLog::openShared()
 {
     if (!QDir::isAbsolutePath(sharedFolder_))
-        return Result::Failure(ResultsLog::InvalidFilenameText());
+        return Result::failure(ResultsLog::invalidFilenameText());
     // The shared folder itself is never made here: missing, it is most
     // likely a network folder that is not mounted, and a folder made in its
     // place would hide the records from the teacher.
     if (!QFileInfo(sharedFolder_).isDir())
-        return Result::Failure(ResultsLog::FileNotFoundText());
+        return Result::failure(ResultsLog::fileNotFoundText());
     // The computer's folder is made by the log when it is missing.
     return resultsLog_->open();
 }
 
-Result ComputerLog::FallBack(const QString& why, Outcome& outcome)
+Result ComputerLog::fallBack(const QString& why, Outcome& outcome)
 {
     (void)resultsLog_->close();
     usesShared_ = false;
     resultsLog_ = std::make_unique<ResultsLog>(LogLocation::HomeLogPath(homeFolder_));
-    outcome.folderMissed = FolderMissedText(sharedFolder_, why, resultsLog_->path());
+    outcome.folderMissed = folderMissedText(sharedFolder_, why, resultsLog_->path());
     return resultsLog_->open();
 }
 
@@ -55,15 +55,15 @@ ComputerLog::Outcome ComputerLog::open()
     Outcome outcome;
     // A second copy in this account runs without a log, and makes none.
     if (!lock_.take()) {
-        outcome.result = Result::Failure(ResultsLog::AccessDeniedText());
+        outcome.result = Result::failure(ResultsLog::accessDeniedText());
         return outcome;
     }
     if (!usesShared_) {
         outcome.result = resultsLog_->open();
         return outcome;
     }
-    if (const Result opened = OpenShared(); !opened.ok())
-        outcome.result = FallBack(opened.error(), outcome);
+    if (const Result opened = openShared(); !opened.ok())
+        outcome.result = fallBack(opened.error(), outcome);
     return outcome;
 }
 
@@ -71,20 +71,20 @@ ComputerLog::Outcome ComputerLog::append(const QByteArray& line)
 {
     Outcome outcome;
     if (!resultsLog_->isOpen() && !lock_.take()) {
-        outcome.result = Result::Failure(ResultsLog::NotOpenText());
+        outcome.result = Result::failure(ResultsLog::notOpenText());
         return outcome;
     }
     if (usesShared_) {
-        Result written = resultsLog_->isOpen() ? Result() : OpenShared();
+        Result written = resultsLog_->isOpen() ? Result() : openShared();
         if (written.ok())
             written = resultsLog_->append(line);
         if (written.ok())
             return outcome;
-        outcome.result = FallBack(written.error(), outcome);
+        outcome.result = fallBack(written.error(), outcome);
         if (!outcome.result.ok())
             return outcome;
     } else if (!resultsLog_->isOpen() && !resultsLog_->open().ok()) {
-        outcome.result = Result::Failure(ResultsLog::NotOpenText());
+        outcome.result = Result::failure(ResultsLog::notOpenText());
         return outcome;
     }
     outcome.result = resultsLog_->append(line);
@@ -117,7 +117,7 @@ Result ComputerLog::appendFacts(const QByteArray& block)
     if (!factsLog_ || factsLog_->path() != path) {
         if (factsLog_)
             (void)factsLog_->close();
-        factsLog_ = usesShared_ ? SharedFile(QLatin1String(FactRecord::FileName))
+        factsLog_ = usesShared_ ? sharedFile(QLatin1String(FactRecord::FileName))
                                 : std::make_unique<ResultsLog>(path);
     }
     if (Result opened = factsLog_->isOpen() ? Result() : factsLog_->open(); !opened.ok())
@@ -125,7 +125,7 @@ Result ComputerLog::appendFacts(const QByteArray& block)
     return factsLog_->append(block);
 }
 
-QString ComputerLog::FolderMissedText(
+QString ComputerLog::folderMissedText(
     const QString& folder, const QString& why, const QString& home)
 {
     return QCoreApplication::translate("ComputerLog",

@@ -51,12 +51,12 @@ public:
 
     // What the pupil is told when the shared folder is missed; why is the
     // failure's text.
-    static QString FolderMissedText(const QString& folder, const QString& why, const QString& home);
+    static QString folderMissedText(const QString& folder, const QString& why, const QString& home);
 
 private:
-    Result OpenShared();
-    std::unique_ptr<ResultsLog> SharedFile(const QString& name) const;
-    Result FallBack(const QString& why, Outcome& outcome);
+    Result openShared();
+    std::unique_ptr<ResultsLog> sharedFile(const QString& name) const;
+    Result fallBack(const QString& why, Outcome& outcome);
 
     QString homeFolder_;
     QString sharedFolder_;

@@ -7,50 +7,50 @@ void FactBook::add(const FactRecord::ReadLine& line)
 {
     if (line.fault != FactRecord::LineFault::None)
         return;
-    m_bytes.clear();
+    bytes_.clear();
     for (const QByteArrayView field : { line.surname, line.firstName, line.group }) {
-        m_bytes.append(field.data(), static_cast<std::size_t>(field.size()));
+        bytes_.append(field.data(), static_cast<std::size_t>(field.size()));
         // No field of a line that read holds the separator.
-        m_bytes.push_back('^');
+        bytes_.push_back('^');
     }
-    auto found = m_byBytes.find(m_bytes);
-    if (found == m_byBytes.end()) {
+    auto found = byBytes_.find(bytes_);
+    if (found == byBytes_.end()) {
         const QString key = PupilKey::KeyOfFields(line.surname, line.firstName, line.group);
         pupilOf(key);
-        found = m_byBytes.emplace(m_bytes, m_numbers.value(key)).first;
+        found = byBytes_.emplace(bytes_, numbers_.value(key)).first;
     }
-    m_pupils[found->second].add(line);
+    pupils_[found->second].add(line);
 }
 
 Fluency::PupilFacts& FactBook::pupilOf(const QString& key)
 {
-    const auto found = m_numbers.constFind(key);
-    if (found != m_numbers.cend())
-        return m_pupils[*found];
-    m_numbers.insert(key, static_cast<std::uint32_t>(m_pupils.size()));
-    m_keys.append(key);
-    return m_pupils.emplace_back();
+    const auto found = numbers_.constFind(key);
+    if (found != numbers_.cend())
+        return pupils_[*found];
+    numbers_.insert(key, static_cast<std::uint32_t>(pupils_.size()));
+    keys_.append(key);
+    return pupils_.emplace_back();
 }
 
 void FactBook::merge(const FactBook& other)
 {
-    for (qsizetype i = 0; i < other.m_keys.size(); ++i)
-        pupilOf(other.m_keys[i]).merge(other.m_pupils[static_cast<std::size_t>(i)]);
+    for (qsizetype i = 0; i < other.keys_.size(); ++i)
+        pupilOf(other.keys_[i]).merge(other.pupils_[static_cast<std::size_t>(i)]);
 }
 
 const Fluency::PupilFacts* FactBook::pupil(const QString& key) const
 {
-    const auto found = m_numbers.constFind(key);
-    return found == m_numbers.cend() ? nullptr : &m_pupils[*found];
+    const auto found = numbers_.constFind(key);
+    return found == numbers_.cend() ? nullptr : &pupils_[*found];
 }
 
-QStringList FactBook::keys() const { return m_keys; }
+QStringList FactBook::keys() const { return keys_; }
 
 QDataStream& operator<<(QDataStream& stream, const FactBook& book)
 {
-    stream << quint32(book.m_keys.size());
-    for (qsizetype i = 0; i < book.m_keys.size(); ++i)
-        stream << book.m_keys[i] << book.m_pupils[static_cast<std::size_t>(i)];
+    stream << quint32(book.keys_.size());
+    for (qsizetype i = 0; i < book.keys_.size(); ++i)
+        stream << book.keys_[i] << book.pupils_[static_cast<std::size_t>(i)];
     return stream;
 }
 

@@ -41,11 +41,11 @@ private:
 
     // Pupils in the order first read; a deque, since a pupil's facts are not
     // small and never move once made.
-    std::deque<Fluency::PupilFacts> m_pupils;
-    QStringList m_keys;
-    QHash<QString, std::uint32_t> m_numbers;
+    std::deque<Fluency::PupilFacts> pupils_;
+    QStringList keys_;
+    QHash<QString, std::uint32_t> numbers_;
     // The fields as the file's bytes, to the pupil's number: the same bytes
     // come back on thousands of lines, and are decoded once.
-    std::unordered_map<std::string, std::uint32_t> m_byBytes;
-    std::string m_bytes; // reused, so that a known pupil's line allocates nothing
+    std::unordered_map<std::string, std::uint32_t> byBytes_;
+    std::string bytes_; // reused, so that a known pupil's line allocates nothing
 };

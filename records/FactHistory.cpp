@@ -72,7 +72,7 @@ Answer::Answer(qint64 day, int thousandths, int row, std::uint32_t milliseconds,
 {
     const auto when
         = static_cast<std::uint64_t>(day) * 1000 + static_cast<std::uint64_t>(thousandths);
-    m_bits = when << 32 | static_cast<std::uint64_t>(row & 0xff) << 24
+    bits_ = when << 32 | static_cast<std::uint64_t>(row & 0xff) << 24
         | static_cast<std::uint64_t>(std::min<std::uint32_t>(milliseconds, 0xffff)) << 8
         | static_cast<std::uint64_t>(std::min<std::uint32_t>(wrongTries, 0x3f)) << 2
         | (largerFirst ? 2u : 0u) | (passedOver ? 1u : 0u);
@@ -82,31 +82,31 @@ void FactHistory::add(Answer answer)
 {
     if (!answer.any())
         return;
-    KeepLatest(m_recent, answer);
-    Answer& inOrder = m_lastInOrder[answer.largerFirst() ? 1 : 0];
+    KeepLatest(recent_, answer);
+    Answer& inOrder = lastInOrder_[answer.largerFirst() ? 1 : 0];
     inOrder = std::max(inOrder, answer);
-    KeepDayFirst(m_dayFirsts, answer);
+    KeepDayFirst(dayFirsts_, answer);
 }
 
 void FactHistory::merge(const FactHistory& other)
 {
-    for (const Answer answer : other.m_recent)
+    for (const Answer answer : other.recent_)
         if (answer.any())
-            KeepLatest(m_recent, answer);
+            KeepLatest(recent_, answer);
     for (int order = 0; order < 2; ++order)
-        m_lastInOrder[order] = std::max(m_lastInOrder[order], other.m_lastInOrder[order]);
-    for (const Answer answer : other.m_dayFirsts)
+        lastInOrder_[order] = std::max(lastInOrder_[order], other.lastInOrder_[order]);
+    for (const Answer answer : other.dayFirsts_)
         if (answer.any())
-            KeepDayFirst(m_dayFirsts, answer);
+            KeepDayFirst(dayFirsts_, answer);
 }
 
 bool FactHistory::fluent(int thresholdMilliseconds, bool square) const
 {
-    if (!m_lastInOrder[0].quick(thresholdMilliseconds))
+    if (!lastInOrder_[0].quick(thresholdMilliseconds))
         return false;
-    if (!square && !m_lastInOrder[1].quick(thresholdMilliseconds))
+    if (!square && !lastInOrder_[1].quick(thresholdMilliseconds))
         return false;
-    return std::count_if(m_dayFirsts.begin(), m_dayFirsts.end(), [&](Answer first) {
+    return std::count_if(dayFirsts_.begin(), dayFirsts_.end(), [&](Answer first) {
         return first.quick(thresholdMilliseconds);
     }) >= FastDaysNeeded;
 }
@@ -116,7 +116,7 @@ double FactHistory::need(int penaltyMilliseconds) const
     std::array<int, RecentAnswers> times {};
     int count = 0;
     int slips = 0;
-    for (const Answer answer : m_recent) {
+    for (const Answer answer : recent_) {
         if (!answer.any())
             break;
         times[count++] = answer.passedOver()
@@ -134,18 +134,18 @@ double FactHistory::need(int penaltyMilliseconds) const
 
 void OperationFacts::add(int left, int right, Answer answer)
 {
-    m_facts[FactIndex(left, right)].add(answer);
+    facts_[FactIndex(left, right)].add(answer);
 }
 
 void OperationFacts::merge(const OperationFacts& other)
 {
     for (int i = 0; i < FactCount; ++i)
-        m_facts[i].merge(other.m_facts[i]);
+        facts_[i].merge(other.facts_[i]);
 }
 
 bool OperationFacts::fluent(int index, int thresholdMilliseconds) const
 {
-    return m_facts[index].fluent(thresholdMilliseconds, Smaller(index) == Larger(index));
+    return facts_[index].fluent(thresholdMilliseconds, Smaller(index) == Larger(index));
 }
 
 int OperationFacts::fluentCount(int thresholdMilliseconds) const
@@ -161,7 +161,7 @@ std::vector<Focused::Candidate> OperationFacts::candidates(const Rule& rule, qin
 {
     std::vector<Focused::Candidate> candidates(FactCount);
     for (int i = 0; i < FactCount; ++i) {
-        const FactHistory& fact = m_facts[i];
+        const FactHistory& fact = facts_[i];
         Focused::Candidate& candidate = candidates[i];
         candidate.smaller = static_cast<std::uint8_t>(Smaller(i));
         candidate.larger = static_cast<std::uint8_t>(Larger(i));
@@ -189,14 +189,14 @@ void PupilFacts::add(const FactRecord::ReadLine& line)
 void PupilFacts::add(Operation operation, qint64 day, int thousandths, int row, int left, int right,
     std::uint32_t milliseconds, std::uint32_t wrongTries, bool passedOver)
 {
-    m_operations[static_cast<int>(operation)].add(left, right,
+    operations_[static_cast<int>(operation)].add(left, right,
         Answer(day, thousandths, row, milliseconds, wrongTries, passedOver, left > right));
 }
 
 void PupilFacts::merge(const PupilFacts& other)
 {
     for (int i = 0; i < 2; ++i)
-        m_operations[i].merge(other.m_operations[i]);
+        operations_[i].merge(other.operations_[i]);
 }
 
 // ---- The cache's form ----
@@ -207,11 +207,11 @@ namespace {
 
 QDataStream& operator<<(QDataStream& stream, const FactHistory& fact)
 {
-    for (const Answer answer : fact.m_recent)
+    for (const Answer answer : fact.recent_)
         stream << quint64(answer.bits());
-    for (const Answer answer : fact.m_lastInOrder)
+    for (const Answer answer : fact.lastInOrder_)
         stream << quint64(answer.bits());
-    for (const Answer answer : fact.m_dayFirsts)
+    for (const Answer answer : fact.dayFirsts_)
         stream << quint64(answer.bits());
     return stream;
 }
@@ -225,9 +225,9 @@ QDataStream& operator>>(QDataStream& stream, FactHistory& fact)
             answer = Answer::fromBits(bits);
         }
     };
-    read(fact.m_recent);
-    read(fact.m_lastInOrder);
-    read(fact.m_dayFirsts);
+    read(fact.recent_);
+    read(fact.lastInOrder_);
+    read(fact.dayFirsts_);
     return stream;
 }
 
@@ -236,12 +236,12 @@ QDataStream& operator<<(QDataStream& stream, const OperationFacts& facts)
 {
     quint64 answered = 0;
     for (int i = 0; i < FactCount; ++i)
-        if (facts.m_facts[i].seen())
+        if (facts.facts_[i].seen())
             answered |= quint64(1) << i;
     stream << answered;
     for (int i = 0; i < FactCount; ++i)
         if (answered >> i & 1)
-            stream << facts.m_facts[i];
+            stream << facts.facts_[i];
     return stream;
 }
 
@@ -256,14 +256,14 @@ QDataStream& operator>>(QDataStream& stream, OperationFacts& facts)
     facts = OperationFacts();
     for (int i = 0; i < FactCount && stream.status() == QDataStream::Ok; ++i)
         if (answered >> i & 1)
-            stream >> facts.m_facts[i];
+            stream >> facts.facts_[i];
     return stream;
 }
 
 QDataStream& operator<<(QDataStream& stream, const PupilFacts& facts)
 {
     stream << FormVersion;
-    for (const OperationFacts& operation : facts.m_operations)
+    for (const OperationFacts& operation : facts.operations_)
         stream << operation;
     return stream;
 }
@@ -276,7 +276,7 @@ QDataStream& operator>>(QDataStream& stream, PupilFacts& facts)
         stream.setStatus(QDataStream::ReadCorruptData);
         return stream;
     }
-    for (OperationFacts& operation : facts.m_operations)
+    for (OperationFacts& operation : facts.operations_)
         stream >> operation;
     return stream;
 }

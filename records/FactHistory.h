@@ -77,17 +77,17 @@ public:
     Answer(qint64 day, int thousandths, int row, std::uint32_t milliseconds,
         std::uint32_t wrongTries, bool passedOver, bool largerFirst);
 
-    bool any() const { return m_bits != 0; }
+    bool any() const { return bits_ != 0; }
     qint64 day() const { return when() / 1000; }
     std::uint32_t when() const
     {
-        return static_cast<std::uint32_t>(m_bits >> 32);
+        return static_cast<std::uint32_t>(bits_ >> 32);
     } // day * 1000 + thousandths
-    int row() const { return static_cast<int>(m_bits >> 24 & 0xff); }
-    int milliseconds() const { return static_cast<int>(m_bits >> 8 & 0xffff); }
-    int wrongTries() const { return static_cast<int>(m_bits >> 2 & 0x3f); }
-    bool largerFirst() const { return m_bits & 2; }
-    bool passedOver() const { return m_bits & 1; }
+    int row() const { return static_cast<int>(bits_ >> 24 & 0xff); }
+    int milliseconds() const { return static_cast<int>(bits_ >> 8 & 0xffff); }
+    int wrongTries() const { return static_cast<int>(bits_ >> 2 & 0x3f); }
+    bool largerFirst() const { return bits_ & 2; }
+    bool passedOver() const { return bits_ & 1; }
     // Right, with no wrong try, within the threshold.
     bool quick(int thresholdMilliseconds) const
     {
@@ -95,18 +95,18 @@ public:
             && milliseconds() <= thresholdMilliseconds;
     }
     // Grows with time: day, time of day and row.
-    std::int64_t moment() const { return static_cast<std::int64_t>(m_bits >> 24); }
-    std::uint64_t bits() const { return m_bits; }
+    std::int64_t moment() const { return static_cast<std::int64_t>(bits_ >> 24); }
+    std::uint64_t bits() const { return bits_; }
     static Answer fromBits(std::uint64_t bits)
     {
         Answer answer;
-        answer.m_bits = bits;
+        answer.bits_ = bits;
         return answer;
     }
     friend auto operator<=>(const Answer&, const Answer&) = default;
 
 private:
-    std::uint64_t m_bits = 0;
+    std::uint64_t bits_ = 0;
 };
 
 // One fact of one pupil and operation.
@@ -115,10 +115,10 @@ public:
     void add(Answer answer);
     void merge(const FactHistory& other);
 
-    bool seen() const { return m_recent[0].any(); }
-    Answer latest() const { return m_recent[0]; }
+    bool seen() const { return recent_[0].any(); }
+    Answer latest() const { return recent_[0]; }
     // Newest first; empty ones at the end.
-    const std::array<Answer, RecentAnswers>& recent() const { return m_recent; }
+    const std::array<Answer, RecentAnswers>& recent() const { return recent_; }
     bool fluent(int thresholdMilliseconds, bool square) const;
     // How much a target is needed, in milliseconds: the median of the last
     // five times (a pass-over at least PassedOverMilliseconds) plus the
@@ -131,9 +131,9 @@ private:
     friend QDataStream& operator<<(QDataStream& stream, const FactHistory& fact);
     friend QDataStream& operator>>(QDataStream& stream, FactHistory& fact);
 
-    std::array<Answer, RecentAnswers> m_recent {}; // newest first
-    std::array<Answer, 2> m_lastInOrder {}; // smaller operand first, larger first
-    std::array<Answer, DaysKept> m_dayFirsts {}; // latest day first
+    std::array<Answer, RecentAnswers> recent_ {}; // newest first
+    std::array<Answer, 2> lastInOrder_ {}; // smaller operand first, larger first
+    std::array<Answer, DaysKept> dayFirsts_ {}; // latest day first
 };
 
 // A pupil's facts of one operation.
@@ -142,7 +142,7 @@ public:
     void add(int left, int right, Answer answer);
     void merge(const OperationFacts& other);
 
-    const FactHistory& fact(int index) const { return m_facts[index]; }
+    const FactHistory& fact(int index) const { return facts_[index]; }
     bool fluent(int index, int thresholdMilliseconds) const;
     // Of the 100 facts of the operation, those fluent: a fact in both orders
     // counts twice, a square once.
@@ -157,7 +157,7 @@ private:
     friend QDataStream& operator<<(QDataStream& stream, const OperationFacts& facts);
     friend QDataStream& operator>>(QDataStream& stream, OperationFacts& facts);
 
-    std::array<FactHistory, FactCount> m_facts;
+    std::array<FactHistory, FactCount> facts_;
 };
 
 // A pupil's facts of both operations, as built from their fact lines.
@@ -171,7 +171,7 @@ public:
 
     const OperationFacts& of(Operation operation) const
     {
-        return m_operations[static_cast<int>(operation)];
+        return operations_[static_cast<int>(operation)];
     }
 
     friend bool operator==(const PupilFacts&, const PupilFacts&) = default;
@@ -180,7 +180,7 @@ private:
     friend QDataStream& operator<<(QDataStream& stream, const PupilFacts& facts);
     friend QDataStream& operator>>(QDataStream& stream, PupilFacts& facts);
 
-    std::array<OperationFacts, 2> m_operations;
+    std::array<OperationFacts, 2> operations_;
 };
 
 // For a cache: a version, then per operation the facts answered and their

@@ -49,7 +49,7 @@ Opened Open(const Place& place, QFile& file, Identity& identity, qint64& size)
         : native.openToRead(
             { place.sharedFolder, place.host, QLatin1String(FactRecord::FileName) });
     if (!opened.ok())
-        return NativeFile::IsMissing(opened) ? Opened::Missing : Opened::Refused;
+        return NativeFile::isMissing(opened) ? Opened::Missing : Opened::Refused;
     if (!native.identity(identity).ok() || !native.size(size).ok() || !native.handTo(file).ok())
         return Opened::Refused;
     return Opened::Ok;

@@ -37,7 +37,7 @@ QString OwnLogFolder()
 
 QString WindowsLogFolder(const QString& legacyFolder, const QString& profileFolder)
 {
-    return NativeFile::MayAppendTo(HomeLogPath(legacyFolder)) ? legacyFolder : profileFolder;
+    return NativeFile::mayAppendTo(HomeLogPath(legacyFolder)) ? legacyFolder : profileFolder;
 }
 
 QString HostFolderName(const QString& hostName)

@@ -24,19 +24,19 @@ FilePlace FilePlace::beside(const QString& fileName) const
     return { {}, {}, QFileInfo(real.isEmpty() ? name : real).dir().filePath(fileName) };
 }
 
-Result NativeFile::Refused(Refusal why, const FilePlace& place)
+Result NativeFile::refused(Refusal why, const FilePlace& place)
 {
     const QString shown = QDir::toNativeSeparators(place.subfolder.isEmpty() ? place.name
             : place.name.isEmpty()                                           ? place.subfolder
                                    : place.subfolder + QLatin1Char('/') + place.name);
     switch (why) {
     case LinkFound:
-        return Result::Failure(ResultsLog::LinkText(shown), why);
+        return Result::failure(ResultsLog::linkText(shown), why);
     case OtherNameFound:
-        return Result::Failure(ResultsLog::HardLinkText(shown), why);
+        return Result::failure(ResultsLog::hardLinkText(shown), why);
     case HeldElsewhere:
-        return Result::Failure(ResultsLog::AccessDeniedText(), why);
+        return Result::failure(ResultsLog::accessDeniedText(), why);
     default:
-        return Result::Failure(ResultsLog::NotRegularText(), why);
+        return Result::failure(ResultsLog::notRegularText(), why);
     }
 }

@@ -76,7 +76,7 @@ public:
     // one has it open.
     Result lock();
     // Makes the name of a file made at place just now survive a power cut.
-    static Result SyncName(const FilePlace& place);
+    static Result syncName(const FilePlace& place);
     // Opens the lock file at path, made when missing, and holds it so that no
     // other copy can: HeldElsewhere while another copy holds it.
     Result openAsLock(const QString& path);
@@ -102,20 +102,20 @@ public:
     Result handTo(QFile& file);
 
     // Whether a failure says that there is no such file (yet).
-    static bool IsMissing(const Result& result);
+    static bool isMissing(const Result& result);
     // The records' text of the system's error number error.
-    static QString ErrorText(int error);
+    static QString errorText(int error);
     // The system's own words for error, as other programs say it.
-    static QString SystemText(int error);
+    static QString systemText(int error);
     // Whether a regular file is at path and this user may append to it; a
     // file that another copy of the program holds counts as one this user may.
-    static bool MayAppendTo(const QString& path);
+    static bool mayAppendTo(const QString& path);
 
     // A refusal of what is at place, worded with its name in the shared folder.
-    static Result Refused(Refusal why, const FilePlace& place);
+    static Result refused(Refusal why, const FilePlace& place);
     // The failure of the system's error number error at place: in a shared
     // folder, a link found there is said as such.
-    static Result Failed(int error, const FilePlace& place = {});
+    static Result failed(int error, const FilePlace& place = {});
 
 private:
 #ifdef Q_OS_WIN

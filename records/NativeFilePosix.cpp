@@ -155,11 +155,11 @@ NativeFile::~NativeFile() { (void)close(); }
 
 bool NativeFile::isOpen() const { return fd_ >= 0; }
 
-Result NativeFile::Failed(int error, const FilePlace& place)
+Result NativeFile::failed(int error, const FilePlace& place)
 {
     if (error == ELOOP && place.inSharedFolder())
-        return Refused(LinkFound, place);
-    return Result::Failure(ErrorText(error), error);
+        return refused(LinkFound, place);
+    return Result::failure(errorText(error), error);
 }
 
 namespace {
@@ -172,7 +172,7 @@ Result OpenFolderOf(const FilePlace& place, bool make, Folder& folder)
         return {};
     folder.fd = OpenSubfolder(place.folder, place.subfolder, make);
     if (folder.fd < 0)
-        return NativeFile::Failed(errno, { place.folder, place.subfolder, {} });
+        return NativeFile::failed(errno, { place.folder, place.subfolder, {} });
     return {};
 }
 
@@ -185,9 +185,9 @@ namespace {
 Result RefusalOf(const struct stat& status, const FilePlace& place, bool write)
 {
     if (!S_ISREG(status.st_mode))
-        return NativeFile::Refused(KindFound(status.st_mode), place);
+        return NativeFile::refused(KindFound(status.st_mode), place);
     if (write && place.inSharedFolder() && status.st_nlink > 1)
-        return NativeFile::Refused(NativeFile::OtherNameFound, place);
+        return NativeFile::refused(NativeFile::OtherNameFound, place);
     return {};
 }
 
@@ -197,12 +197,12 @@ Result LookAt(int fd, const FilePlace& place, bool write)
 {
     struct stat status { };
     if (::fstat(fd, &status) != 0)
-        return NativeFile::Failed(errno);
+        return NativeFile::failed(errno);
     if (Result refused = RefusalOf(status, place, write); !refused.ok())
         return refused;
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        return NativeFile::Failed(errno);
+        return NativeFile::failed(errno);
     return {};
 }
 
@@ -225,7 +225,7 @@ Result NativeFile::openToRead(const FilePlace& place)
             return refused;
     fd_ = ::openat(folder.fd, name.constData(), ReadFlags | noFollow);
     if (fd_ < 0)
-        return Failed(errno, place);
+        return failed(errno, place);
     if (Result looked = LookAt(fd_, place, false); !looked.ok()) {
         (void)close();
         return looked;
@@ -249,7 +249,7 @@ Result NativeFile::openToAppend(const FilePlace& place, bool own, bool& made)
             return refused;
     fd_ = OpenOrCreate(folder.fd, name.constData(), noFollow, own ? 0644 : 0666, made);
     if (fd_ < 0)
-        return Failed(errno, place);
+        return failed(errno, place);
     if (Result looked = LookAt(fd_, place, true); !looked.ok()) {
         (void)close();
         return looked;
@@ -260,16 +260,16 @@ Result NativeFile::openToAppend(const FilePlace& place, bool own, bool& made)
 Result NativeFile::lock()
 {
     // A second copy of the program must not interleave its lines with ours.
-    return ::flock(fd_, LOCK_EX | LOCK_NB) == 0 ? Result() : Failed(errno);
+    return ::flock(fd_, LOCK_EX | LOCK_NB) == 0 ? Result() : failed(errno);
 }
 
-Result NativeFile::SyncName(const FilePlace& place)
+Result NativeFile::syncName(const FilePlace& place)
 {
     int error = 0;
     if (place.inSharedFolder()) {
         const int folder = OpenSubfolder(place.folder, place.subfolder, false);
         if (folder < 0)
-            return Failed(errno, { place.folder, place.subfolder, {} });
+            return failed(errno, { place.folder, place.subfolder, {} });
         error = SyncFolder(folder);
         ::close(folder);
     } else {
@@ -283,7 +283,7 @@ Result NativeFile::SyncName(const FilePlace& place)
         error = SyncFolder(folder);
         ::close(folder);
     }
-    return error ? Failed(error) : Result();
+    return error ? failed(error) : Result();
 }
 
 Result NativeFile::openAsLock(const QString& path)
@@ -294,11 +294,11 @@ Result NativeFile::openAsLock(const QString& path)
     const int fd
         = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
-        return Failed(errno);
+        return failed(errno);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
-        return error == EWOULDBLOCK ? Refused(HeldElsewhere, {}) : Failed(error);
+        return error == EWOULDBLOCK ? refused(HeldElsewhere, {}) : failed(error);
     }
     fd_ = fd;
     return {};
@@ -308,7 +308,7 @@ Result NativeFile::size(qint64& size) const
 {
     struct stat status { };
     if (::fstat(fd_, &status) != 0)
-        return Failed(errno);
+        return failed(errno);
     size = status.st_size;
     return {};
 }
@@ -317,7 +317,7 @@ Result NativeFile::identity(FileIdentity& identity) const
 {
     struct stat status { };
     if (::fstat(fd_, &status) != 0)
-        return Failed(errno);
+        return failed(errno);
     identity = { static_cast<quint64>(status.st_dev), static_cast<quint64>(status.st_ino) };
     return {};
 }
@@ -331,7 +331,7 @@ Result NativeFile::readAt(qint64 offset, QByteArray& bytes) const
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return Failed(errno);
+            return failed(errno);
         if (n == 0) {
             bytes.truncate(read);
             break;
@@ -355,7 +355,7 @@ Result NativeFile::append(const QByteArray& bytes, qsizetype& written)
         }
         if (n < 0 && errno == EINTR)
             continue;
-        return Failed(n == 0 ? EIO : errno);
+        return failed(n == 0 ? EIO : errno);
     }
     return {};
 }
@@ -363,10 +363,10 @@ Result NativeFile::append(const QByteArray& bytes, qsizetype& written)
 Result NativeFile::truncate(qint64 size)
 {
     // The file stays the one that is open and locked; only its end goes.
-    return ::ftruncate(fd_, size) == 0 ? Result() : Failed(errno);
+    return ::ftruncate(fd_, size) == 0 ? Result() : failed(errno);
 }
 
-Result NativeFile::sync() { return ::fsync(fd_) == 0 ? Result() : Failed(errno); }
+Result NativeFile::sync() { return ::fsync(fd_) == 0 ? Result() : failed(errno); }
 
 Result NativeFile::close()
 {
@@ -374,7 +374,7 @@ Result NativeFile::close()
         return {};
     const int result = ::close(fd_);
     fd_ = -1;
-    return result == 0 ? Result() : Failed(errno);
+    return result == 0 ? Result() : failed(errno);
 }
 
 Result NativeFile::comparedWith(const FilePlace& place, AtPlace& at) const
@@ -382,7 +382,7 @@ Result NativeFile::comparedWith(const FilePlace& place, AtPlace& at) const
     struct stat open { };
     struct stat atPlace { };
     if (::fstat(fd_, &open) != 0)
-        return Failed(errno);
+        return failed(errno);
     int found = -1;
     int error = 0;
     if (place.inSharedFolder()) {
@@ -414,41 +414,41 @@ Result NativeFile::handTo(QFile& file)
     if (!file.open(fd_, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         const QString why = file.errorString();
         (void)close();
-        return Result::Failure(why);
+        return Result::failure(why);
     }
     fd_ = -1;
     return {};
 }
 
-bool NativeFile::IsMissing(const Result& result)
+bool NativeFile::isMissing(const Result& result)
 {
     return result.code() == ENOENT || result.code() == ENOTDIR;
 }
 
-QString NativeFile::ErrorText(int error)
+QString NativeFile::errorText(int error)
 {
     switch (error) {
     case ENOENT:
-        return ResultsLog::FileNotFoundText();
+        return ResultsLog::fileNotFoundText();
     case ENAMETOOLONG:
     case EISDIR:
-        return ResultsLog::InvalidFilenameText();
+        return ResultsLog::invalidFilenameText();
     case EMFILE:
     case ENFILE:
-        return ResultsLog::TooManyOpenFilesText();
+        return ResultsLog::tooManyOpenFilesText();
     case EACCES:
     case EPERM:
     case EROFS:
     case EWOULDBLOCK: // the lock is held by another copy of the program
-        return ResultsLog::AccessDeniedText();
+        return ResultsLog::accessDeniedText();
     default:
-        return ResultsLog::IoErrorText(error);
+        return ResultsLog::ioErrorText(error);
     }
 }
 
-QString NativeFile::SystemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString NativeFile::systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-bool NativeFile::MayAppendTo(const QString& path)
+bool NativeFile::mayAppendTo(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat status { };

@@ -50,11 +50,11 @@ Result RefusalInSharedFolder(HANDLE file, const FilePlace& place, bool write)
 {
     BY_HANDLE_FILE_INFORMATION info {};
     if (!IdentityOf(file, info))
-        return NativeFile::Failed(LastError());
+        return NativeFile::failed(LastError());
     if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
-        return NativeFile::Refused(NativeFile::LinkFound, place);
+        return NativeFile::refused(NativeFile::LinkFound, place);
     if (write && info.nNumberOfLinks > 1)
-        return NativeFile::Refused(NativeFile::OtherNameFound, place);
+        return NativeFile::refused(NativeFile::OtherNameFound, place);
     return {};
 }
 
@@ -66,11 +66,11 @@ Result RefusalOfType(HANDLE file, const FilePlace& place)
     case FILE_TYPE_DISK:
         return {};
     case FILE_TYPE_PIPE:
-        return NativeFile::Refused(NativeFile::PipeFound, place);
+        return NativeFile::refused(NativeFile::PipeFound, place);
     case FILE_TYPE_CHAR:
-        return NativeFile::Refused(NativeFile::DeviceFound, place);
+        return NativeFile::refused(NativeFile::DeviceFound, place);
     default:
-        return NativeFile::Refused(NativeFile::OtherFound, place);
+        return NativeFile::refused(NativeFile::OtherFound, place);
     }
 }
 
@@ -96,12 +96,12 @@ public:
         const QString path = QDir(place.folder).filePath(place.subfolder);
         if (make && !::CreateDirectoryW(NativePath(path).c_str(), nullptr)
             && ::GetLastError() != ERROR_ALREADY_EXISTS)
-            return NativeFile::Failed(LastError(), named);
+            return NativeFile::failed(LastError(), named);
         handle = OpenShared(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING,
             FILE_SHARE_READ | FILE_SHARE_WRITE,
             FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
         if (handle == INVALID_HANDLE_VALUE)
-            return NativeFile::Failed(LastError(), named);
+            return NativeFile::failed(LastError(), named);
         return RefusalInSharedFolder(handle, named, false);
     }
 
@@ -123,9 +123,9 @@ NativeFile::~NativeFile() { (void)close(); }
 
 bool NativeFile::isOpen() const { return handle_ != nullptr; }
 
-Result NativeFile::Failed(int error, const FilePlace&)
+Result NativeFile::failed(int error, const FilePlace&)
 {
-    return Result::Failure(ErrorText(error), error);
+    return Result::failure(errorText(error), error);
 }
 
 Result NativeFile::openToRead(const FilePlace& place)
@@ -146,8 +146,8 @@ Result NativeFile::openToRead(const FilePlace& place)
         const DWORD attributes = ::GetFileAttributesW(NativePath(place.path()).c_str());
         if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES
             && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return Result::Failure(ErrorText(error), FolderFound);
-        return Failed(error, place);
+            return Result::failure(errorText(error), FolderFound);
+        return failed(error, place);
     }
     handle_ = file;
     Result looked = place.inSharedFolder() ? RefusalInSharedFolder(file, place, false) : Result();
@@ -167,14 +167,14 @@ Result NativeFile::openToAppend(const FilePlace& place, bool /*own*/, bool& made
         return opened;
     const DWORD attributes = ::GetFileAttributesW(NativePath(place.path()).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return Refused(FolderFound, place);
+        return refused(FolderFound, place);
     // Other programs may read the file while it is open, a teacher's editor
     // or the progress report; a second copy of the program cannot open it to
     // write, so its lines never mix with ours.
     HANDLE file = OpenShared(place.path(), GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS,
         FILE_SHARE_READ, place.inSharedFolder() ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
     if (file == INVALID_HANDLE_VALUE)
-        return Failed(LastError(), place);
+        return failed(LastError(), place);
     made = ::GetLastError() != ERROR_ALREADY_EXISTS;
     handle_ = file;
     Result looked = place.inSharedFolder() ? RefusalInSharedFolder(file, place, true) : Result();
@@ -189,7 +189,7 @@ Result NativeFile::openToAppend(const FilePlace& place, bool /*own*/, bool& made
 Result NativeFile::lock() { return {}; }
 
 // NTFS keeps a new file's name with the file's own data once it is flushed.
-Result NativeFile::SyncName(const FilePlace&) { return {}; }
+Result NativeFile::syncName(const FilePlace&) { return {}; }
 
 Result NativeFile::openAsLock(const QString& path)
 {
@@ -197,22 +197,22 @@ Result NativeFile::openAsLock(const QString& path)
     // Shared with no one: a second copy cannot open it while this one lives.
     HANDLE file = OpenShared(path, GENERIC_READ, OPEN_ALWAYS, 0);
     if (file == INVALID_HANDLE_VALUE)
-        return ::GetLastError() == ERROR_SHARING_VIOLATION ? Refused(HeldElsewhere, {})
-                                                           : Failed(LastError());
+        return ::GetLastError() == ERROR_SHARING_VIOLATION ? refused(HeldElsewhere, {})
+                                                           : failed(LastError());
     handle_ = file;
     return {};
 }
 
 Result NativeFile::size(qint64& size) const
 {
-    return SizeOf(handle_, size) ? Result() : Failed(LastError());
+    return SizeOf(handle_, size) ? Result() : failed(LastError());
 }
 
 Result NativeFile::identity(FileIdentity& identity) const
 {
     BY_HANDLE_FILE_INFORMATION info {};
     if (!IdentityOf(handle_, info))
-        return Failed(LastError());
+        return failed(LastError());
     identity = { info.dwVolumeSerialNumber,
         static_cast<quint64>(info.nFileIndexHigh) << 32 | info.nFileIndexLow };
     return {};
@@ -231,7 +231,7 @@ Result NativeFile::readAt(qint64 offset, QByteArray& bytes) const
                 bytes.truncate(read);
                 return {};
             }
-            return Failed(LastError());
+            return failed(LastError());
         }
         if (got == 0) {
             bytes.truncate(read);
@@ -247,14 +247,14 @@ Result NativeFile::append(const QByteArray& bytes, qsizetype& written)
     written = 0;
     LARGE_INTEGER none {};
     if (!::SetFilePointerEx(handle_, none, nullptr, FILE_END))
-        return Failed(LastError());
+        return failed(LastError());
     while (written < bytes.size()) {
         DWORD n = 0;
         if (!::WriteFile(handle_, bytes.constData() + written,
                 static_cast<DWORD>(bytes.size() - written), &n, nullptr))
-            return Failed(LastError());
+            return failed(LastError());
         if (n == 0)
-            return Failed(ERROR_WRITE_FAULT);
+            return failed(ERROR_WRITE_FAULT);
         written += n;
     }
     return {};
@@ -266,10 +266,10 @@ Result NativeFile::truncate(qint64 size)
     to.QuadPart = size;
     return ::SetFilePointerEx(handle_, to, nullptr, FILE_BEGIN) && ::SetEndOfFile(handle_)
         ? Result()
-        : Failed(LastError());
+        : failed(LastError());
 }
 
-Result NativeFile::sync() { return ::FlushFileBuffers(handle_) ? Result() : Failed(LastError()); }
+Result NativeFile::sync() { return ::FlushFileBuffers(handle_) ? Result() : failed(LastError()); }
 
 Result NativeFile::close()
 {
@@ -277,14 +277,14 @@ Result NativeFile::close()
         return {};
     const bool closed = ::CloseHandle(handle_);
     handle_ = nullptr;
-    return closed ? Result() : Failed(LastError());
+    return closed ? Result() : failed(LastError());
 }
 
 Result NativeFile::comparedWith(const FilePlace& place, AtPlace& at) const
 {
     BY_HANDLE_FILE_INFORMATION open {};
     if (!IdentityOf(handle_, open))
-        return Failed(LastError());
+        return failed(LastError());
     // Asking only for the file's attributes opens it whatever its share mode.
     // In a shared folder a link now at the file, or at its subfolder, is not
     // the open file.
@@ -317,50 +317,50 @@ Result NativeFile::handTo(QFile& file)
     const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle_), _O_RDONLY | _O_BINARY);
     if (fd < 0) {
         (void)close();
-        return Failed(ERROR_INVALID_HANDLE);
+        return failed(ERROR_INVALID_HANDLE);
     }
     // The descriptor owns the handle from here on.
     handle_ = nullptr;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         const QString why = file.errorString();
         ::_close(fd);
-        return Result::Failure(why);
+        return Result::failure(why);
     }
     return {};
 }
 
-bool NativeFile::IsMissing(const Result& result)
+bool NativeFile::isMissing(const Result& result)
 {
     return result.code() == ERROR_FILE_NOT_FOUND || result.code() == ERROR_PATH_NOT_FOUND;
 }
 
-QString NativeFile::ErrorText(int error)
+QString NativeFile::errorText(int error)
 {
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-        return ResultsLog::FileNotFoundText();
+        return ResultsLog::fileNotFoundText();
     case ERROR_INVALID_NAME:
     case ERROR_FILENAME_EXCED_RANGE:
     case ERROR_DIRECTORY:
     case ERROR_BAD_PATHNAME:
-        return ResultsLog::InvalidFilenameText();
+        return ResultsLog::invalidFilenameText();
     case ERROR_TOO_MANY_OPEN_FILES:
-        return ResultsLog::TooManyOpenFilesText();
+        return ResultsLog::tooManyOpenFilesText();
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION: // another copy of the program has the file open
     case ERROR_LOCK_VIOLATION:
     case ERROR_WRITE_PROTECT:
-        return ResultsLog::AccessDeniedText();
+        return ResultsLog::accessDeniedText();
     default:
-        return ResultsLog::IoErrorText(error);
+        return ResultsLog::ioErrorText(error);
     }
 }
 
 // Qt's words for the error, as QFile::errorString() gives them.
-QString NativeFile::SystemText(int error) { return qt_error_string(error); }
+QString NativeFile::systemText(int error) { return qt_error_string(error); }
 
-bool NativeFile::MayAppendTo(const QString& path)
+bool NativeFile::mayAppendTo(const QString& path)
 {
     const DWORD attributes = ::GetFileAttributesW(NativePath(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))

@@ -229,10 +229,10 @@ class PracticeHistory::Store {
 public:
     Store(QString homeFolder, QString sharedFolder, QString cacheFolder,
         const std::atomic<bool>& stop)
-        : m_home(std::move(homeFolder))
-        , m_shared(std::move(sharedFolder))
-        , m_cache(std::move(cacheFolder))
-        , m_stop(stop)
+        : home_(std::move(homeFolder))
+        , shared_(std::move(sharedFolder))
+        , cache_(std::move(cacheFolder))
+        , stop_(stop)
     {
     }
 
@@ -262,7 +262,7 @@ private:
         FactsFiles::Identity identity;
         qint64 size = 0;
         Change change = Change::New;
-        qsizetype entry = -1; // in m_entries
+        qsizetype entry = -1; // in entries_
     };
 
     void loadIndex();
@@ -275,23 +275,23 @@ private:
     // Reads what found grew by into total.
     bool readGrowth(Found& found, Entry& entry, FactBook& total, Outcome& outcome);
 
-    QString m_home;
-    QString m_shared;
-    QString m_cache;
-    const std::atomic<bool>& m_stop;
+    QString home_;
+    QString shared_;
+    QString cache_;
+    const std::atomic<bool>& stop_;
 
-    bool m_loaded = false;
-    QList<Entry> m_entries;
-    std::shared_ptr<const FactBook> m_total = std::make_shared<FactBook>();
-    std::shared_ptr<const FactBook> m_published;
+    bool loaded_ = false;
+    QList<Entry> entries_;
+    std::shared_ptr<const FactBook> total_ = std::make_shared<FactBook>();
+    std::shared_ptr<const FactBook> published_;
     // Read since the cache's merged facts were written.
-    qint64 m_unsavedBytes = 0;
+    qint64 unsavedBytes_ = 0;
 };
 
 void PracticeHistory::Store::loadIndex()
 {
     const std::optional<QByteArray> body
-        = ReadCacheFile(QDir(m_cache).filePath(IndexName), IndexKind);
+        = ReadCacheFile(QDir(cache_).filePath(IndexName), IndexKind);
     if (!body)
         return;
     QDataStream in(*body);
@@ -308,8 +308,8 @@ void PracticeHistory::Store::loadIndex()
     in >> *total;
     if (in.status() != QDataStream::Ok)
         return;
-    m_entries = std::move(entries);
-    m_total = std::move(total);
+    entries_ = std::move(entries);
+    total_ = std::move(total);
 }
 
 void PracticeHistory::Store::saveIndex()
@@ -318,19 +318,19 @@ void PracticeHistory::Store::saveIndex()
     {
         QDataStream out(&body, QIODevice::WriteOnly);
         out.setVersion(StreamVersion);
-        out << quint32(m_entries.size());
-        for (const Entry& entry : m_entries)
+        out << quint32(entries_.size());
+        for (const Entry& entry : entries_)
             out << entry.path << entry.read << entry.bookBytes;
-        out << *m_total;
+        out << *total_;
     }
-    if (WriteCacheFile(QDir(m_cache).filePath(IndexName), IndexKind, body))
-        m_unsavedBytes = 0;
+    if (WriteCacheFile(QDir(cache_).filePath(IndexName), IndexKind, body))
+        unsavedBytes_ = 0;
 }
 
 auto PracticeHistory::Store::loadBook(
     const QString& path, const FactsFiles::Identity& identity) const -> std::optional<Book>
 {
-    const std::optional<QByteArray> body = ReadCacheFile(BookPath(m_cache, path), BookKind);
+    const std::optional<QByteArray> body = ReadCacheFile(BookPath(cache_, path), BookKind);
     if (!body)
         return std::nullopt;
     QDataStream in(*body);
@@ -351,7 +351,7 @@ void PracticeHistory::Store::saveBook(const QString& path, const Book& book) con
         out.setVersion(StreamVersion);
         out << path << book.extent << book.facts;
     }
-    WriteCacheFile(BookPath(m_cache, path), BookKind, body);
+    WriteCacheFile(BookPath(cache_, path), BookKind, body);
 }
 
 auto PracticeHistory::Store::readWhole(Found& found, FactBook& total, Outcome& outcome)
@@ -368,7 +368,7 @@ auto PracticeHistory::Store::readWhole(Found& found, FactBook& total, Outcome& o
     }
     const qint64 bookBytes = book->extent.bytes;
     const LinesRead read
-        = ReadLines(*found.file, book->extent, found.size, { &book->facts }, m_stop);
+        = ReadLines(*found.file, book->extent, found.size, { &book->facts }, stop_);
     outcome.bytesRead += read.bytes;
     if (!read.ok)
         return std::nullopt;
@@ -386,9 +386,9 @@ bool PracticeHistory::Store::readGrowth(
     Found& found, Entry& entry, FactBook& total, Outcome& outcome)
 {
     if (found.size - entry.bookBytes <= BookLagBytes) {
-        const LinesRead read = ReadLines(*found.file, entry.read, found.size, { &total }, m_stop);
+        const LinesRead read = ReadLines(*found.file, entry.read, found.size, { &total }, stop_);
         outcome.bytesRead += read.bytes;
-        m_unsavedBytes += read.bytes;
+        unsavedBytes_ += read.bytes;
         if (read.ok)
             entry.read = read.extent;
         return read.ok;
@@ -401,9 +401,9 @@ bool PracticeHistory::Store::readGrowth(
         book->extent.identity = found.identity;
     }
     const LinesRead read
-        = ReadLines(*found.file, book->extent, found.size, { &book->facts, &total }, m_stop);
+        = ReadLines(*found.file, book->extent, found.size, { &book->facts, &total }, stop_);
     outcome.bytesRead += read.bytes;
-    m_unsavedBytes += read.bytes;
+    unsavedBytes_ += read.bytes;
     if (!read.ok)
         return false;
     book->extent = read.extent;
@@ -416,25 +416,25 @@ bool PracticeHistory::Store::readGrowth(
 PracticeHistory::Outcome PracticeHistory::Store::refresh()
 {
     Outcome outcome;
-    if (!m_loaded) {
+    if (!loaded_) {
         loadIndex();
-        m_loaded = true;
+        loaded_ = true;
     }
-    const FactsFiles::Listing listing = FactsFiles::List(m_home, m_shared);
+    const FactsFiles::Listing listing = FactsFiles::List(home_, shared_);
     outcome.complete = listing.complete;
 
     // Each file as it is now, against what was read of it.
     std::vector<Found> found;
     found.reserve(static_cast<std::size_t>(listing.places.size()));
-    std::vector<bool> seen(static_cast<std::size_t>(m_entries.size()));
+    std::vector<bool> seen(static_cast<std::size_t>(entries_.size()));
     bool rebuild = false;
     for (const FactsFiles::Place& place : listing.places) {
         Found& file = found.emplace_back();
         file.place = place;
         file.file = std::make_unique<QFile>();
         file.opened = FactsFiles::Open(place, *file.file, file.identity, file.size);
-        for (qsizetype i = 0; i < m_entries.size(); ++i)
-            if (m_entries[i].path == place.path)
+        for (qsizetype i = 0; i < entries_.size(); ++i)
+            if (entries_[i].path == place.path)
                 file.entry = i;
         if (file.entry >= 0 && file.opened != FactsFiles::Opened::Missing)
             seen[static_cast<std::size_t>(file.entry)] = true;
@@ -446,7 +446,7 @@ PracticeHistory::Outcome PracticeHistory::Store::refresh()
             file.change = Change::New;
             continue;
         }
-        const Extent& read = m_entries[file.entry].read;
+        const Extent& read = entries_[file.entry].read;
         if (!(read.identity == file.identity) || file.size < read.bytes)
             file.change = Change::Renewed;
         else if (file.size == read.bytes)
@@ -468,7 +468,7 @@ PracticeHistory::Outcome PracticeHistory::Store::refresh()
         QList<Entry> entries;
         QStringList kept;
         for (Found& file : found) {
-            if (m_stop.load())
+            if (stop_.load())
                 break;
             if (file.opened == FactsFiles::Opened::Ok) {
                 const std::optional<Entry> entry = readWhole(file, *total, outcome);
@@ -479,7 +479,7 @@ PracticeHistory::Outcome PracticeHistory::Store::refresh()
             } else if (file.opened == FactsFiles::Opened::Refused && file.entry >= 0) {
                 // Unreadable now: what its own facts on disk hold, so that
                 // the rest of it is read once it can be.
-                const Entry& old = m_entries[file.entry];
+                const Entry& old = entries_[file.entry];
                 if (const std::optional<Book> book = loadBook(old.path, old.read.identity)) {
                     total->merge(book->facts);
                     entries.append({ old.path, book->extent, book->extent.bytes });
@@ -487,8 +487,8 @@ PracticeHistory::Outcome PracticeHistory::Store::refresh()
             }
         }
         if (!listing.complete) {
-            for (qsizetype i = 0; i < m_entries.size(); ++i) {
-                const Entry& old = m_entries[i];
+            for (qsizetype i = 0; i < entries_.size(); ++i) {
+                const Entry& old = entries_[i];
                 if (seen[static_cast<std::size_t>(i)])
                     continue;
                 if (const std::optional<Book> book = loadBook(old.path, old.read.identity)) {
@@ -497,18 +497,18 @@ PracticeHistory::Outcome PracticeHistory::Store::refresh()
                 }
             }
         }
-        if (m_stop.load()) {
+        if (stop_.load()) {
             outcome.stopped = true;
             return outcome;
         }
-        for (const Entry& old : std::as_const(m_entries)) {
+        for (const Entry& old : std::as_const(entries_)) {
             const bool still = std::any_of(entries.cbegin(), entries.cend(),
                 [&](const Entry& entry) { return entry.path == old.path; });
             if (!still)
-                QFile::remove(BookPath(m_cache, old.path));
+                QFile::remove(BookPath(cache_, old.path));
         }
-        m_entries = std::move(entries);
-        m_total = std::move(total);
+        entries_ = std::move(entries);
+        total_ = std::move(total);
         saveIndex();
     } else {
         // Only what was added: the merged facts copied once, for the UI
@@ -516,40 +516,40 @@ PracticeHistory::Outcome PracticeHistory::Store::refresh()
         std::shared_ptr<FactBook> total;
         auto into = [&]() -> FactBook& {
             if (!total)
-                total = std::make_shared<FactBook>(*m_total);
+                total = std::make_shared<FactBook>(*total_);
             return *total;
         };
         bool newFiles = false;
         for (Found& file : found) {
-            if (m_stop.load())
+            if (stop_.load())
                 break;
             if (file.opened != FactsFiles::Opened::Ok || file.change == Change::Unchanged)
                 continue;
             if (file.change == Change::New) {
                 const std::optional<Entry> entry = readWhole(file, into(), outcome);
                 if (entry) {
-                    m_entries.append(*entry);
+                    entries_.append(*entry);
                     newFiles = true;
                 } else {
                     outcome.complete = false;
                 }
-            } else if (!readGrowth(file, m_entries[file.entry], into(), outcome)) {
+            } else if (!readGrowth(file, entries_[file.entry], into(), outcome)) {
                 // Lines read before the fault are found again next time, and
                 // kept once.
                 outcome.complete = false;
             }
         }
-        if (m_stop.load()) {
+        if (stop_.load()) {
             outcome.stopped = true;
             return outcome;
         }
         if (total)
-            m_total = std::move(total);
-        if (newFiles || m_unsavedBytes > IndexLagBytes)
+            total_ = std::move(total);
+        if (newFiles || unsavedBytes_ > IndexLagBytes)
             saveIndex();
     }
-    if (m_total != m_published)
-        outcome.total = m_published = m_total;
+    if (total_ != published_)
+        outcome.total = published_ = total_;
     return outcome;
 }
 
@@ -558,22 +558,22 @@ PracticeHistory::Outcome PracticeHistory::Store::refresh()
 PracticeHistory::PracticeHistory(
     QString homeFolder, QString sharedFolder, QString cacheFolder, QObject* parent)
     : QObject(parent)
-    , m_store(std::make_unique<Store>(
-          std::move(homeFolder), std::move(sharedFolder), std::move(cacheFolder), m_stop))
+    , store_(std::make_unique<Store>(
+          std::move(homeFolder), std::move(sharedFolder), std::move(cacheFolder), stop_))
 {
-    m_pool.setMaxThreadCount(1);
+    pool_.setMaxThreadCount(1);
 }
 
 PracticeHistory::~PracticeHistory()
 {
-    m_stop = true;
-    m_pool.waitForDone();
+    stop_ = true;
+    pool_.waitForDone();
 }
 
 void PracticeHistory::refresh()
 {
-    if (m_running) {
-        m_again = true;
+    if (running_) {
+        again_ = true;
         return;
     }
     start();
@@ -581,14 +581,14 @@ void PracticeHistory::refresh()
 
 void PracticeHistory::start()
 {
-    m_running = true;
-    m_again = false;
+    running_ = true;
+    again_ = false;
     // The batches added so far are in their files by now: this refresh
     // finds them.
-    m_addedBefore.merge(m_added);
-    m_added = FactBook();
-    m_pool.start([this] {
-        const Outcome outcome = m_store->refresh();
+    addedBefore_.merge(added_);
+    added_ = FactBook();
+    pool_.start([this] {
+        const Outcome outcome = store_->refresh();
         if (!outcome.stopped)
             QMetaObject::invokeMethod(
                 this, [this, outcome] { finish(outcome); }, Qt::QueuedConnection);
@@ -597,24 +597,24 @@ void PracticeHistory::start()
 
 void PracticeHistory::finish(const Outcome& outcome)
 {
-    m_running = false;
+    running_ = false;
     if (outcome.total)
-        m_total = outcome.total;
-    m_ready = outcome.complete;
-    m_lastBytesRead = outcome.bytesRead;
+        total_ = outcome.total;
+    ready_ = outcome.complete;
+    lastBytesRead_ = outcome.bytesRead;
     if (outcome.complete)
-        m_addedBefore = FactBook();
-    if (m_again)
+        addedBefore_ = FactBook();
+    if (again_)
         start();
     emit refreshed();
 }
 
 std::optional<Fluency::PupilFacts> PracticeHistory::pupil(const QString& pupilKey) const
 {
-    if (!m_ready)
+    if (!ready_)
         return std::nullopt;
     std::optional<Fluency::PupilFacts> facts;
-    for (const FactBook* book : { m_total.get(), &m_addedBefore, &m_added }) {
+    for (const FactBook* book : { total_.get(), &addedBefore_, &added_ }) {
         const Fluency::PupilFacts* found = book ? book->pupil(pupilKey) : nullptr;
         if (!found)
             continue;
@@ -635,7 +635,7 @@ void PracticeHistory::addBlock(const QByteArray& factLines)
         QByteArrayView line(factLines.constData() + start, end - start);
         if (line.endsWith('\r'))
             line.chop(1);
-        m_added.add(FactRecord::ReadFact(line));
+        added_.add(FactRecord::ReadFact(line));
         start = end + 1;
     }
 }

@@ -49,7 +49,7 @@ public:
     void refresh();
     // A refresh has finished since construction, and every facts file could
     // be read.
-    bool ready() const { return m_ready; }
+    bool ready() const { return ready_; }
     // The pupil's facts (by PupilKey::Key) as last read, with the batches
     // added since; nothing when no line of theirs is known, or not ready.
     std::optional<Fluency::PupilFacts> pupil(const QString& pupilKey) const;
@@ -59,7 +59,7 @@ public:
     void addBlock(const QByteArray& factLines);
 
     // Bytes of facts files read by the last refresh finished.
-    qint64 lastBytesRead() const { return m_lastBytesRead; }
+    qint64 lastBytesRead() const { return lastBytesRead_; }
 
 signals:
     void refreshed();
@@ -72,17 +72,17 @@ private:
     void start();
     void finish(const Outcome& outcome);
 
-    std::unique_ptr<Store> m_store; // the worker's, one refresh at a time
-    std::atomic<bool> m_stop = false;
+    std::unique_ptr<Store> store_; // the worker's, one refresh at a time
+    std::atomic<bool> stop_ = false;
     // What the last refresh read, shared with the worker, which never
     // changes a book once handed over.
-    std::shared_ptr<const FactBook> m_total;
+    std::shared_ptr<const FactBook> total_;
     // Batches added since the running refresh began, and those added before.
-    FactBook m_added;
-    FactBook m_addedBefore;
-    bool m_running = false;
-    bool m_again = false;
-    bool m_ready = false;
-    qint64 m_lastBytesRead = 0;
-    QThreadPool m_pool; // last: destroyed first, waiting for the worker
+    FactBook added_;
+    FactBook addedBefore_;
+    bool running_ = false;
+    bool again_ = false;
+    bool ready_ = false;
+    qint64 lastBytesRead_ = 0;
+    QThreadPool pool_; // last: destroyed first, waiting for the worker
 };

@@ -15,7 +15,7 @@ constexpr double LongestThresholdSeconds = 15;
 
 void ApplyGeneral(const SettingsFile& file, PracticeSettings& settings)
 {
-    if (const auto mode = PracticeSettings::ModeNamed(file.value(QStringLiteral("Practice"))))
+    if (const auto mode = PracticeSettings::modeNamed(file.value(QStringLiteral("Practice"))))
         settings.mode = *mode;
     bool isNumber = false;
     const double seconds = file.value(QStringLiteral("Threshold"))
@@ -27,7 +27,7 @@ void ApplyGeneral(const SettingsFile& file, PracticeSettings& settings)
 
 } // namespace
 
-std::optional<PracticeSettings::Mode> PracticeSettings::ModeNamed(const QString& name)
+std::optional<PracticeSettings::Mode> PracticeSettings::modeNamed(const QString& name)
 {
     const QString word = name.trimmed().toLower();
     if (word == QLatin1String("random"))
@@ -37,7 +37,7 @@ std::optional<PracticeSettings::Mode> PracticeSettings::ModeNamed(const QString&
     return {};
 }
 
-std::optional<std::uint16_t> PracticeSettings::FocusNamed(const QString& text)
+std::optional<std::uint16_t> PracticeSettings::focusNamed(const QString& text)
 {
     std::uint16_t bits = 0;
     const auto digit = [](const QString& part, bool& ok) {
@@ -60,7 +60,7 @@ std::optional<std::uint16_t> PracticeSettings::FocusNamed(const QString& text)
     return bits;
 }
 
-PracticeSettings PracticeSettings::Read(const QString& systemFile, const QString& sharedFolder,
+PracticeSettings PracticeSettings::read(const QString& systemFile, const QString& sharedFolder,
     std::optional<Mode> commandLine, const QString& group)
 {
     PracticeSettings settings;
@@ -69,13 +69,13 @@ PracticeSettings PracticeSettings::Read(const QString& systemFile, const QString
         // Pupils write in the shared folder too: a link or a pipe planted at
         // the file's place is not read.
         const SettingsFile folder
-            = SettingsFile::InSharedFolder(sharedFolder, QLatin1String(FolderFileName));
+            = SettingsFile::inSharedFolder(sharedFolder, QLatin1String(FolderFileName));
         ApplyGeneral(folder, settings);
         const QString section = QStringLiteral("Group ") + group.simplified();
         for (const Operation operation : { Operation::Addition, Operation::Multiplication }) {
             const QString key = operation == Operation::Addition ? QStringLiteral("Addition")
                                                                  : QStringLiteral("Multiplication");
-            if (const auto focus = FocusNamed(folder.value(key, section)))
+            if (const auto focus = focusNamed(folder.value(key, section)))
                 settings.focus[static_cast<int>(operation)] = *focus;
         }
     }

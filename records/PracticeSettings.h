@@ -41,12 +41,12 @@ struct PracticeSettings {
     // The settings for a pupil of group. systemFile may be missing, and
     // sharedFolder empty (no shared folder) or without the folder's file; a
     // value that does not read is passed over, leaving the one before.
-    static PracticeSettings Read(const QString& systemFile, const QString& sharedFolder,
+    static PracticeSettings read(const QString& systemFile, const QString& sharedFolder,
         std::optional<Mode> commandLine, const QString& group);
 
     // "random" or "focused", without regard to case; nothing for any other.
-    static std::optional<Mode> ModeNamed(const QString& name);
+    static std::optional<Mode> modeNamed(const QString& name);
     // "7", "6-9", "2, 5, 7-9": the operands, as bits; nothing when it does
     // not read.
-    static std::optional<std::uint16_t> FocusNamed(const QString& text);
+    static std::optional<std::uint16_t> focusNamed(const QString& text);
 };

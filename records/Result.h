@@ -11,7 +11,7 @@
 class [[nodiscard]] Result {
 public:
     Result() = default;
-    static Result Failure(QString error, int code = 0) { return Result(std::move(error), code); }
+    static Result failure(QString error, int code = 0) { return Result(std::move(error), code); }
 
     bool ok() const { return !failed_; }
     const QString& error() const { return error_; }

@@ -52,29 +52,29 @@ Result ResultsLog::open()
 {
     if (file_.isOpen())
         return {};
-    return OpenPlace();
+    return openPlace();
 }
 
-Result ResultsLog::OpenPlace()
+Result ResultsLog::openPlace()
 {
     bool made = false;
     Result opened = file_.openToAppend(place_, false, made);
     // A folder where the log belongs is a wrong name for the log.
     if (opened.code() == NativeFile::FolderFound)
-        return Result::Failure(InvalidFilenameText(), opened.code());
+        return Result::failure(invalidFilenameText(), opened.code());
     if (!opened.ok())
         return opened;
     opened = file_.lock();
     if (opened.ok() && made)
-        opened = NativeFile::SyncName(place_);
+        opened = NativeFile::syncName(place_);
     if (opened.ok())
-        opened = SetTornLineAside();
+        opened = setTornLineAside();
     if (!opened.ok())
         (void)file_.close();
     return opened;
 }
 
-Result ResultsLog::FollowPlace()
+Result ResultsLog::followPlace()
 {
     NativeFile::AtPlace at = NativeFile::AtPlace::Same;
     if (Result compared = file_.comparedWith(place_, at); !compared.ok())
@@ -87,10 +87,10 @@ Result ResultsLog::FollowPlace()
     // teacher looks for them, not the old file.
     (void)file_.close();
     lineStart_.clear();
-    return OpenPlace();
+    return openPlace();
 }
 
-Result ResultsLog::SetTornLineAside()
+Result ResultsLog::setTornLineAside()
 {
     lineStart_.clear();
     qint64 size = 0;
@@ -103,7 +103,7 @@ Result ResultsLog::SetTornLineAside()
     if (Result read = file_.readAt(size - end.size(), end); !read.ok())
         return read;
     if (end.endsWith('\n') || end.endsWith('\r')) {
-        lineStart_ = LineStartAfter(end);
+        lineStart_ = lineStartAfter(end);
         return {};
     }
 
@@ -115,22 +115,22 @@ Result ResultsLog::SetTornLineAside()
         return read;
     const qsizetype lineEnd = tail.lastIndexOf('\n');
     const QByteArray torn = tail.mid(lineEnd + 1);
-    if ((lineEnd < 0 && from > 0) || !KeepAside(torn) || !file_.truncate(from + lineEnd + 1).ok()) {
+    if ((lineEnd < 0 && from > 0) || !keepAside(torn) || !file_.truncate(from + lineEnd + 1).ok()) {
         // Too long to be a record, or nothing can be written beside the log,
         // or the log cannot be cut: the line stays, marked.
-        lineStart_ = LineStartAfter(torn);
+        lineStart_ = lineStartAfter(torn);
         return {};
     }
     return file_.sync();
 }
 
-bool ResultsLog::KeepAside(const QByteArray& torn) const
+bool ResultsLog::keepAside(const QByteArray& torn) const
 {
     // Beside the file the home folder's log names, links followed; in a
     // shared folder, in the log's subfolder, following no link, as the log,
     // and only a file with no other name.
     const QString log = place_.inSharedFolder() ? path_ : RealPath(path_);
-    const FilePlace aside = place_.beside(QFileInfo(CutShortPath(log)).fileName());
+    const FilePlace aside = place_.beside(QFileInfo(cutShortPath(log)).fileName());
     NativeFile file;
     bool made = false;
     qint64 size = 0;
@@ -144,15 +144,15 @@ bool ResultsLog::KeepAside(const QByteArray& torn) const
         (void)file.sync();
     (void)file.close();
     if (kept && size == 0)
-        (void)NativeFile::SyncName(aside);
+        (void)NativeFile::syncName(aside);
     return kept;
 }
 
 Result ResultsLog::append(const QByteArray& line)
 {
     if (!file_.isOpen())
-        return Result::Failure(NotOpenText(), NotOpenError);
-    if (Result followed = FollowPlace(); !followed.ok())
+        return Result::failure(notOpenText(), NotOpenError);
+    if (Result followed = followPlace(); !followed.ok())
         return followed;
     qint64 size = 0;
     if (Result sized = file_.size(size); !sized.ok())
@@ -164,7 +164,7 @@ Result ResultsLog::append(const QByteArray& line)
         // as a shorter batch (a time of 47 cut to 4). Should that fail too, the
         // next line starts after a mark on a line of its own.
         if (written > 0 && !file_.truncate(size).ok())
-            lineStart_ = LineStartAfter(bytes.left(written));
+            lineStart_ = lineStartAfter(bytes.left(written));
         return appended;
     }
     lineStart_.clear();
@@ -173,7 +173,7 @@ Result ResultsLog::append(const QByteArray& line)
 
 Result ResultsLog::close() { return file_.close(); }
 
-QByteArray ResultsLog::LineStartAfter(const QByteArray& tail)
+QByteArray ResultsLog::lineStartAfter(const QByteArray& tail)
 {
     if (tail.isEmpty() || tail.endsWith('\n'))
         return {};
@@ -182,34 +182,34 @@ QByteArray ResultsLog::LineStartAfter(const QByteArray& tail)
     return CutShortMark + LineEnd;
 }
 
-QString ResultsLog::FileNotFoundText()
+QString ResultsLog::fileNotFoundText()
 {
     return QCoreApplication::translate("ResultsLog", "File not found");
 }
 
-QString ResultsLog::InvalidFilenameText()
+QString ResultsLog::invalidFilenameText()
 {
     return QCoreApplication::translate("ResultsLog", "Invalid filename");
 }
 
-QString ResultsLog::TooManyOpenFilesText()
+QString ResultsLog::tooManyOpenFilesText()
 {
     return QCoreApplication::translate("ResultsLog", "Too many open files");
 }
 
-QString ResultsLog::AccessDeniedText()
+QString ResultsLog::accessDeniedText()
 {
     return QCoreApplication::translate("ResultsLog", "File access denied");
 }
 
-QString ResultsLog::IoErrorText(int number)
+QString ResultsLog::ioErrorText(int number)
 {
     return QCoreApplication::translate("ResultsLog", "I/O error %1").arg(number);
 }
 
-QString ResultsLog::NotOpenText() { return IoErrorText(NotOpenError); }
+QString ResultsLog::notOpenText() { return ioErrorText(NotOpenError); }
 
-QString ResultsLog::NotRegularText()
+QString ResultsLog::notRegularText()
 {
     return QCoreApplication::translate("ResultsLog", "Not a regular file");
 }
@@ -219,18 +219,18 @@ QString ResultsLog::pathBeside(const QString& fileName) const
     return place_.beside(fileName).path();
 }
 
-QString ResultsLog::LinkText(const QString& name)
+QString ResultsLog::linkText(const QString& name)
 {
     return QCoreApplication::translate("ResultsLog", "%1 is a link").arg(name);
 }
 
-QString ResultsLog::HardLinkText(const QString& name)
+QString ResultsLog::hardLinkText(const QString& name)
 {
     return QCoreApplication::translate("ResultsLog", "%1 has another name too (a hard link)")
         .arg(name);
 }
 
-QString ResultsLog::CutShortPath(const QString& logPath)
+QString ResultsLog::cutShortPath(const QString& logPath)
 {
     const QFileInfo log(logPath);
     const QString suffix = log.suffix();

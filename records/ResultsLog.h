@@ -55,25 +55,25 @@ public:
     Result append(const QByteArray& line);
     Result close();
 
-    static QString FileNotFoundText();
-    static QString InvalidFilenameText();
-    static QString TooManyOpenFilesText();
-    static QString AccessDeniedText();
-    static QString IoErrorText(int number);
+    static QString fileNotFoundText();
+    static QString invalidFilenameText();
+    static QString tooManyOpenFilesText();
+    static QString accessDeniedText();
+    static QString ioErrorText(int number);
     // The failure of a write to a log that is not open.
-    static QString NotOpenText();
+    static QString notOpenText();
     // The failure of opening a log that is a pipe, a device or anything else
     // that is not a regular file.
-    static QString NotRegularText();
+    static QString notRegularText();
     // The failures of a log in a shared folder where a link, or a file that
     // has another name too, is found; name is its path in the shared folder.
-    static QString LinkText(const QString& name);
-    static QString HardLinkText(const QString& name);
+    static QString linkText(const QString& name);
+    static QString hardLinkText(const QString& name);
     // The file named fileName beside the log: in the folder of the file that
     // its path names, links followed, where its cut-short file goes too.
     QString pathBeside(const QString& fileName) const;
     // The file beside the log at logPath that keeps its lines cut short.
-    static QString CutShortPath(const QString& logPath);
+    static QString cutShortPath(const QString& logPath);
     // What follows a line cut short wherever it is kept, so that it never
     // reads as a record, whatever part of it is there.
     static const QByteArray CutShortMark;
@@ -85,15 +85,15 @@ private:
     // only its LF holds its whole record and gets the LF back, and a line
     // ended by an editor with a bare LF is already ended. Any other line is
     // cut short, and is marked so that it never reads as a record.
-    static QByteArray LineStartAfter(const QByteArray& tail);
+    static QByteArray lineStartAfter(const QByteArray& tail);
     // Opens the file now at the path, locks it and deals with a line cut short.
-    Result OpenPlace();
+    Result openPlace();
     // Opens the path again when the open file is no longer the one there.
-    Result FollowPlace();
+    Result followPlace();
     // Moves a last line without its line end aside, or notes what the next
     // line must start with so that it does not continue it.
-    Result SetTornLineAside();
-    bool KeepAside(const QByteArray& torn) const;
+    Result setTornLineAside();
+    bool keepAside(const QByteArray& torn) const;
 
     QString path_;
     FilePlace place_;

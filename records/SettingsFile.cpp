@@ -13,7 +13,7 @@ SettingsFile::SettingsFile(const QString& path)
         parse(file.readAll());
 }
 
-SettingsFile SettingsFile::InSharedFolder(const QString& folder, const QString& name)
+SettingsFile SettingsFile::inSharedFolder(const QString& folder, const QString& name)
 {
     SettingsFile settings;
     QFile file;

@@ -18,7 +18,7 @@ public:
     // A teacher's file in the shared results folder, which pupil accounts
     // can write beside: read only when it is the file itself (no link), a
     // regular file of at most MaxSharedBytes; otherwise it reads as empty.
-    static SettingsFile InSharedFolder(const QString& folder, const QString& name);
+    static SettingsFile inSharedFolder(const QString& folder, const QString& name);
     static constexpr qint64 MaxSharedBytes = 64 * 1024;
 
     // The value of key in section, or empty when it is not there. The last

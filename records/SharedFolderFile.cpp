@@ -15,8 +15,8 @@ Result Open(const QString& folder, const QString& name, QFile& file)
     Result opened = native.openToRead({ folder, {}, name });
     if (opened.ok())
         return native.handTo(file);
-    if (NativeFile::IsMissing(opened))
-        return Result::Failure(ResultsLog::FileNotFoundText(), opened.code());
+    if (NativeFile::isMissing(opened))
+        return Result::failure(ResultsLog::fileNotFoundText(), opened.code());
     return opened;
 }
 

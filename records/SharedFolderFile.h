@@ -14,7 +14,7 @@ namespace SharedFolderFile {
 
 // Opens name in folder for reading into file; where folder is empty, name
 // is a path of the user's own and links are followed. A failure says why in
-// the user's language; NativeFile::IsMissing tells that there is no such
+// the user's language; NativeFile::isMissing tells that there is no such
 // file, which is no fault.
 Result Open(const QString& folder, const QString& name, QFile& file);
 

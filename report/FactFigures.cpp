@@ -61,9 +61,9 @@ RecentTime MedianOf(std::vector<RecentTime> times)
 
 void FactAnswers::add(int number, const KeptAnswer& answer, std::int32_t day, std::int32_t file)
 {
-    m_firstDay = m_firstDay < 0 ? day : std::min(m_firstDay, day);
-    m_lastDay = std::max(m_lastDay, day);
-    Fact& fact = m_facts[number];
+    firstDay_ = firstDay_ < 0 ? day : std::min(firstDay_, day);
+    lastDay_ = std::max(lastDay_, day);
+    Fact& fact = facts_[number];
     if (answer.passedOver())
         fact.lastPassedOver = std::max(fact.lastPassedOver, day);
     if (fact.file != file) {
@@ -108,7 +108,7 @@ void FactAnswers::add(int number, const KeptAnswer& answer, std::int32_t day, st
 
 RecentTime FactAnswers::recentTime(int number) const
 {
-    const Fact& fact = m_facts[number];
+    const Fact& fact = facts_[number];
     std::vector<double> values;
     for (int i = 0; i < fact.kept && values.size() < RecentAnswers; ++i) {
         const KeptAnswer& answer = fact.latest[i];
@@ -120,11 +120,11 @@ RecentTime FactAnswers::recentTime(int number) const
 
 void FactFigures::add(std::uint32_t pupil, const FactRecord::ReadLine& line, int file)
 {
-    ++m_lines;
-    if (pupil >= m_pupils.size())
-        m_pupils.resize(pupil + 1);
+    ++lines_;
+    if (pupil >= pupils_.size())
+        pupils_.resize(pupil + 1);
     const Operation operation = line.operation == 'A' ? Addition : Multiplication;
-    std::unique_ptr<FactAnswers>& answers = m_pupils[pupil][operation];
+    std::unique_ptr<FactAnswers>& answers = pupils_[pupil][operation];
     if (!answers)
         answers = std::make_unique<FactAnswers>();
     const auto day = static_cast<std::int32_t>(line.day);
@@ -135,79 +135,79 @@ void FactFigures::add(std::uint32_t pupil, const FactRecord::ReadLine& line, int
         line.milliseconds,
         static_cast<std::uint16_t>(std::min<std::uint32_t>(line.wrongTries, UINT16_MAX)), 1, 1 };
     answers->add(FactNumber(line.left, line.right), answer, day, file);
-    if (pupil >= m_fluency.size())
-        m_fluency.resize(pupil + 1);
-    std::unique_ptr<FluencyWeeks>& weeks = m_fluency[pupil][operation];
+    if (pupil >= fluency_.size())
+        fluency_.resize(pupil + 1);
+    std::unique_ptr<FluencyWeeks>& weeks = fluency_[pupil][operation];
     if (!weeks)
         weeks = std::make_unique<FluencyWeeks>();
     weeks->add(WeekOf(line.day), line.left, line.right,
         Fluency::Answer(line.day, line.thousandths, line.row, line.milliseconds, line.wrongTries,
             line.passedOver, line.left > line.right));
-    m_firstDay = m_firstDay < 0 ? day : std::min(m_firstDay, day);
-    m_lastDay = std::max(m_lastDay, day);
+    firstDay_ = firstDay_ < 0 ? day : std::min(firstDay_, day);
+    lastDay_ = std::max(lastDay_, day);
 }
 
 const FluencyWeeks* FactFigures::fluency(std::uint32_t pupil, Operation operation) const
 {
-    return pupil < m_fluency.size() ? m_fluency[pupil][operation].get() : nullptr;
+    return pupil < fluency_.size() ? fluency_[pupil][operation].get() : nullptr;
 }
 
 void FluencyWeeks::add(std::int32_t week, int left, int right, Fluency::Answer answer)
 {
     // A file holds weeks in order: the week of the line before, mostly.
-    m_now.reset(); // a line after the page asked: worked out again
-    if (week != m_lastWeek) {
-        if (m_weeks.empty()) {
-            m_firstWeek = week;
-        } else if (week < m_firstWeek) {
+    now_.reset(); // a line after the page asked: worked out again
+    if (week != lastWeek_) {
+        if (weeks_.empty()) {
+            firstWeek_ = week;
+        } else if (week < firstWeek_) {
             std::vector<std::unique_ptr<Fluency::OperationFacts>> weeks(
-                size_t(m_firstWeek - week) + m_weeks.size());
-            std::move(m_weeks.begin(), m_weeks.end(), weeks.end() - m_weeks.size());
-            m_weeks = std::move(weeks);
-            m_firstWeek = week;
+                size_t(firstWeek_ - week) + weeks_.size());
+            std::move(weeks_.begin(), weeks_.end(), weeks.end() - weeks_.size());
+            weeks_ = std::move(weeks);
+            firstWeek_ = week;
         }
-        const auto index = size_t(week - m_firstWeek);
-        if (index >= m_weeks.size())
-            m_weeks.resize(index + 1);
-        if (!m_weeks[index])
-            m_weeks[index] = std::make_unique<Fluency::OperationFacts>();
-        m_last = m_weeks[index].get();
-        m_lastWeek = week;
+        const auto index = size_t(week - firstWeek_);
+        if (index >= weeks_.size())
+            weeks_.resize(index + 1);
+        if (!weeks_[index])
+            weeks_[index] = std::make_unique<Fluency::OperationFacts>();
+        last_ = weeks_[index].get();
+        lastWeek_ = week;
     }
-    m_last->add(left, right, answer);
+    last_->add(left, right, answer);
 }
 
 void FluencyWeeks::mergeWeeks(int thresholdMilliseconds) const
 {
     auto state = std::make_unique<Fluency::OperationFacts>();
-    m_points.clear();
-    for (size_t i = 0; i < m_weeks.size(); ++i) {
-        if (m_weeks[i])
-            state->merge(*m_weeks[i]);
-        m_points.push_back(
-            Point { m_firstWeek + std::int32_t(i), state->fluentCount(thresholdMilliseconds) });
+    points_.clear();
+    for (size_t i = 0; i < weeks_.size(); ++i) {
+        if (weeks_[i])
+            state->merge(*weeks_[i]);
+        points_.push_back(
+            Point { firstWeek_ + std::int32_t(i), state->fluentCount(thresholdMilliseconds) });
     }
-    m_now = std::move(state);
-    m_pointsThreshold = thresholdMilliseconds;
+    now_ = std::move(state);
+    pointsThreshold_ = thresholdMilliseconds;
 }
 
 const std::vector<FluencyWeeks::Point>& FluencyWeeks::fluentByWeek(int thresholdMilliseconds) const
 {
-    if (!m_now || m_pointsThreshold != thresholdMilliseconds)
+    if (!now_ || pointsThreshold_ != thresholdMilliseconds)
         mergeWeeks(thresholdMilliseconds);
-    return m_points;
+    return points_;
 }
 
 const Fluency::OperationFacts& FluencyWeeks::now() const
 {
-    if (!m_now)
+    if (!now_)
         mergeWeeks(Fluency::DefaultThresholdMilliseconds);
-    return *m_now;
+    return *now_;
 }
 
 const FactAnswers* FactFigures::of(std::uint32_t pupil, Operation operation) const
 {
-    return pupil < m_pupils.size() ? m_pupils[pupil][operation].get() : nullptr;
+    return pupil < pupils_.size() ? pupils_[pupil][operation].get() : nullptr;
 }
 
 } // namespace Report

@@ -86,12 +86,12 @@ class FactAnswers {
 public:
     // An answer of the file-th file read.
     void add(int fact, const KeptAnswer& answer, std::int32_t day, std::int32_t file);
-    bool any() const { return m_lastDay >= 0; }
-    std::int32_t firstDay() const { return m_firstDay; }
-    std::int32_t lastDay() const { return m_lastDay; }
+    bool any() const { return lastDay_ >= 0; }
+    std::int32_t firstDay() const { return firstDay_; }
+    std::int32_t lastDay() const { return lastDay_; }
     RecentTime recentTime(int fact) const;
     // The last day the fact was passed over, or -1.
-    std::int32_t lastPassedOver(int fact) const { return m_facts[fact].lastPassedOver; }
+    std::int32_t lastPassedOver(int fact) const { return facts_[fact].lastPassedOver; }
 
 private:
     struct Fact {
@@ -104,9 +104,9 @@ private:
         // once newer ones make up RecentAnswers answers.
         std::array<KeptAnswer, RecentAnswers> latest;
     };
-    std::array<Fact, FactCount> m_facts;
-    std::int32_t m_firstDay = -1;
-    std::int32_t m_lastDay = -1;
+    std::array<Fact, FactCount> facts_;
+    std::int32_t firstDay_ = -1;
+    std::int32_t lastDay_ = -1;
 };
 
 // Weeks start on Monday; week n holds the days WeekStart(n) to WeekStart(n) + 6.
@@ -125,7 +125,7 @@ inline qint64 WeekStart(std::int32_t week) { return qint64(week) * 7 + 2; }
 class FluencyWeeks {
 public:
     void add(std::int32_t week, int left, int right, Fluency::Answer answer);
-    bool any() const { return !m_weeks.empty(); }
+    bool any() const { return !weeks_.empty(); }
     // Per week from the first with an answer to the last, the facts fluent
     // (of 100) at its end.
     struct Point {
@@ -139,14 +139,14 @@ public:
 private:
     void mergeWeeks(int thresholdMilliseconds) const;
 
-    std::int32_t m_firstWeek = 0;
-    std::vector<std::unique_ptr<Fluency::OperationFacts>> m_weeks; // from m_firstWeek on
+    std::int32_t firstWeek_ = 0;
+    std::vector<std::unique_ptr<Fluency::OperationFacts>> weeks_; // from firstWeek_ on
     // Worked out once all lines are in, since the page asks many times.
-    mutable std::unique_ptr<Fluency::OperationFacts> m_now;
-    mutable std::vector<Point> m_points;
-    mutable int m_pointsThreshold = -1;
-    Fluency::OperationFacts* m_last = nullptr; // the week of the last answer
-    std::int32_t m_lastWeek = INT32_MIN;
+    mutable std::unique_ptr<Fluency::OperationFacts> now_;
+    mutable std::vector<Point> points_;
+    mutable int pointsThreshold_ = -1;
+    Fluency::OperationFacts* last_ = nullptr; // the week of the last answer
+    std::int32_t lastWeek_ = INT32_MIN;
 };
 
 class FactFigures : public FactSink {
@@ -158,18 +158,18 @@ public:
     // The same as focused practice sees them, or null.
     const FluencyWeeks* fluency(std::uint32_t pupil, Operation operation) const;
     // Fact lines read, every one, repeats included.
-    qint64 lines() const { return m_lines; }
+    qint64 lines() const { return lines_; }
     // The first and last days in any facts file, -1 when none was read.
-    std::int32_t firstDay() const { return m_firstDay; }
-    std::int32_t lastDay() const { return m_lastDay; }
+    std::int32_t firstDay() const { return firstDay_; }
+    std::int32_t lastDay() const { return lastDay_; }
 
 private:
     // By pupil number, then operation; allocated for pupils with facts only.
-    std::vector<std::array<std::unique_ptr<FactAnswers>, OperationCount>> m_pupils;
-    std::vector<std::array<std::unique_ptr<FluencyWeeks>, OperationCount>> m_fluency;
-    qint64 m_lines = 0;
-    std::int32_t m_firstDay = -1;
-    std::int32_t m_lastDay = -1;
+    std::vector<std::array<std::unique_ptr<FactAnswers>, OperationCount>> pupils_;
+    std::vector<std::array<std::unique_ptr<FluencyWeeks>, OperationCount>> fluency_;
+    qint64 lines_ = 0;
+    std::int32_t firstDay_ = -1;
+    std::int32_t lastDay_ = -1;
 };
 
 } // namespace Report

@@ -11,10 +11,10 @@ namespace Report {
 
 void FactRows::add(std::uint32_t pupil, const FactRecord::ReadLine& line, int file)
 {
-    if (pupil >= m_rows.size())
-        m_rows.resize(pupil + 1);
+    if (pupil >= rows_.size())
+        rows_.resize(pupil + 1);
     const Operation operation = line.operation == 'A' ? Addition : Multiplication;
-    m_rows[pupil][operation].push_back(Row { static_cast<std::int32_t>(line.day),
+    rows_[pupil][operation].push_back(Row { static_cast<std::int32_t>(line.day),
         static_cast<std::uint16_t>(line.thousandths), static_cast<std::uint8_t>(line.row),
         static_cast<std::uint8_t>(FactNumber(line.left, line.right)), line.milliseconds,
         line.wrongTries, file, line.passedOver });
@@ -22,7 +22,7 @@ void FactRows::add(std::uint32_t pupil, const FactRecord::ReadLine& line, int fi
 
 void FactRows::finish()
 {
-    for (auto& pupil : m_rows) {
+    for (auto& pupil : rows_) {
         for (std::vector<Row>& rows : pupil) {
             std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
                 return std::tuple_cat(a.line(), std::tie(a.file))
@@ -57,13 +57,13 @@ void FactRows::writeCsv(QIODevice& out, const Progress& progress) const
     QString rows;
     for (const Pupil* pupil : progress.pupilsInOrder()) {
         const auto number = static_cast<size_t>(pupil - progress.pupils().data());
-        if (number >= m_rows.size())
+        if (number >= rows_.size())
             continue;
         const QString who = CsvField(Text(pupil->surname)) % QLatin1Char(',')
             % CsvField(Text(pupil->firstName)) % QLatin1Char(',') % CsvField(Text(pupil->group));
         for (int operation = 0; operation < OperationCount; ++operation) {
             const QString name = OperationName(static_cast<Operation>(operation));
-            for (const Row& row : m_rows[number][operation]) {
+            for (const Row& row : rows_[number][operation]) {
                 rows += LogRecord::DateOfDayCount(row.day).toString(Qt::ISODate) % QLatin1Char(',')
                     % LogRecord::FirstMinuteOfThousandth(row.thousandths)
                           .toString(QStringLiteral("HH:mm"))

@@ -43,7 +43,7 @@ private:
         }
     };
     // By pupil number, then operation.
-    std::vector<std::array<std::vector<Row>, OperationCount>> m_rows;
+    std::vector<std::array<std::vector<Row>, OperationCount>> rows_;
 };
 
 // One row per pupil, operation and fact (all 100 of each operation the

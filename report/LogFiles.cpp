@@ -82,7 +82,7 @@ Result FindLogs(const QStringList& arguments, QStringList& logs, std::vector<Unr
         const size_t unreadBefore = unread.size();
         Walk(ToPath(argument), found, unread);
         if (found.isEmpty() && unread.size() == unreadBefore) {
-            return Result::Failure(QCoreApplication::translate(
+            return Result::failure(QCoreApplication::translate(
                 "Report", "no results log (%1) or facts file (%2) found in %3")
                                        .arg(QLatin1String(LogRecord::FileName),
                                            QLatin1String(FactRecord::FileName), argument));

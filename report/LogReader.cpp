@@ -48,32 +48,32 @@ FileKind KindOf(const QString& name, QIODevice& device)
 }
 
 LogReader::LogReader(Progress& progress, FactSink* facts, QDate today)
-    : m_progress(progress)
-    , m_facts(facts)
-    , m_today(LogRecord::DayCount(today))
+    : progress_(progress)
+    , facts_(facts)
+    , today_(LogRecord::DayCount(today))
 {
 }
 
 void LogReader::dated(const QString& path, qint64 day, bool practice)
 {
-    if (day <= m_today) {
+    if (day <= today_) {
         if (practice)
-            m_lastDay = std::max(m_lastDay, day);
+            lastDay_ = std::max(lastDay_, day);
         return;
     }
     if (practice)
-        m_lastDayAhead = std::max(m_lastDayAhead, day);
-    if (m_datedAhead.empty() || m_datedAhead.back().file != path)
-        m_datedAhead.push_back(DatedAhead { path, 0, day });
-    DatedAhead& ahead = m_datedAhead.back();
+        lastDayAhead_ = std::max(lastDayAhead_, day);
+    if (datedAhead_.empty() || datedAhead_.back().file != path)
+        datedAhead_.push_back(DatedAhead { path, 0, day });
+    DatedAhead& ahead = datedAhead_.back();
     ++ahead.lines;
     ahead.lastDay = std::max(ahead.lastDay, day);
 }
 
 void LogReader::passOver(const QString& path, qint64 number, int reason, const QString& why)
 {
-    if (!m_passedOver.empty()) {
-        PassedOver& last = m_passedOver.back();
+    if (!passedOver_.empty()) {
+        PassedOver& last = passedOver_.back();
         if (last.lastLine + 1 == number && last.unlisted == 0 && last.why == why
             && last.file == path) {
             last.lastLine = number;
@@ -81,15 +81,15 @@ void LogReader::passOver(const QString& path, qint64 number, int reason, const Q
         }
     }
     // A file that is no log at all would list nearly every line.
-    if (m_listed[reason] == ListedPerReason) {
-        ++m_unlisted[reason];
+    if (listed_[reason] == ListedPerReason) {
+        ++unlisted_[reason];
         return;
     }
-    ++m_listed[reason];
-    m_passedOver.push_back(PassedOver { path, number, number, why });
+    ++listed_[reason];
+    passedOver_.push_back(PassedOver { path, number, number, why });
 }
 
-QString LogReader::ReasonText(int reason)
+QString LogReader::reasonText(int reason)
 {
     if (reason >= FactFaults) {
         using FactRecord::LineFault;
@@ -136,7 +136,7 @@ void LogReader::readLine(const QString& path, qint64 number, QByteArrayView line
     // The program ends lines with CR LF; a log saved by an editor may have LF alone.
     if (line.endsWith('\r'))
         line.chop(1);
-    if (m_kind == FileKind::Facts)
+    if (kind_ == FileKind::Facts)
         return readFact(path, number, line);
     const LogRecord::ReadLine read = LogRecord::ReadRecord(line);
     if (read.fault != LogRecord::LineFault::None) {
@@ -144,7 +144,7 @@ void LogReader::readLine(const QString& path, qint64 number, QByteArrayView line
         return;
     }
     dated(path, read.day, !read.isQuit());
-    m_progress.add(read);
+    progress_.add(read);
 }
 
 void LogReader::readFact(const QString& path, qint64 number, QByteArrayView line)
@@ -155,26 +155,26 @@ void LogReader::readFact(const QString& path, qint64 number, QByteArrayView line
         return;
     }
     std::optional<std::uint32_t> pupil;
-    if (m_checkBatches) {
-        pupil = m_progress.findPupil(read.surname, read.firstName, read.group);
+    if (checkBatches_) {
+        pupil = progress_.findPupil(read.surname, read.firstName, read.group);
         const Operation operation = read.operation == 'A' ? Addition : Multiplication;
         // A block's twenty lines in a row ask for the same batch.
-        Block& block = m_lastBlock;
+        Block& block = lastBlock_;
         if (!pupil || block.pupil != *pupil || block.operation != operation || block.day != read.day
             || block.thousandths != read.thousandths) {
             block = Block { pupil.value_or(UINT32_MAX), operation, read.day, read.thousandths,
-                pupil && m_progress.hasBatch(*pupil, operation, read.day, read.thousandths) };
+                pupil && progress_.hasBatch(*pupil, operation, read.day, read.thousandths) };
         }
         if (!block.hasBatch) {
-            passOver(path, number, NoBatch, ReasonText(NoBatch));
+            passOver(path, number, NoBatch, reasonText(NoBatch));
             return;
         }
     }
     dated(path, read.day, true);
-    if (m_facts)
-        m_facts->add(
-            pupil ? *pupil : m_progress.pupilNumber(read.surname, read.firstName, read.group), read,
-            m_file);
+    if (facts_)
+        facts_->add(
+            pupil ? *pupil : progress_.pupilNumber(read.surname, read.firstName, read.group), read,
+            file_);
 }
 
 namespace {
@@ -194,7 +194,7 @@ namespace {
         case NativeFile::OtherFound:
             return QCoreApplication::translate("Report", "it is not a regular file");
         default:
-            return failure.code() > 0 ? NativeFile::SystemText(failure.code()) : failure.error();
+            return failure.code() > 0 ? NativeFile::systemText(failure.code()) : failure.error();
         }
     }
 
@@ -206,7 +206,7 @@ namespace {
         Result opened = native.openToRead({ {}, {}, path });
         if (opened.ok())
             opened = native.handTo(file);
-        return opened.ok() ? opened : Result::Failure(WhyNotRead(opened), opened.code());
+        return opened.ok() ? opened : Result::failure(WhyNotRead(opened), opened.code());
     }
 
 } // namespace
@@ -230,16 +230,16 @@ Result LogReader::read(const QString& path)
 
 Result LogReader::read(const QString& path, QIODevice& file)
 {
-    m_listed.fill(0);
-    m_unlisted.fill(0);
-    ++m_file;
-    m_kind = KindOf(path, file);
+    listed_.fill(0);
+    unlisted_.fill(0);
+    ++file_;
+    kind_ = KindOf(path, file);
     const QString folder = QDir::cleanPath(QFileInfo(path).absolutePath());
-    m_checkBatches = m_kind == FileKind::Facts && m_logFolders.contains(folder);
-    if (m_kind == FileKind::Facts)
-        m_factsFiles << path;
+    checkBatches_ = kind_ == FileKind::Facts && logFolders_.contains(folder);
+    if (kind_ == FileKind::Facts)
+        factsFiles_ << path;
     else
-        m_logFolders.insert(folder);
+        logFolders_.insert(folder);
     constexpr qsizetype ChunkSize = 1 << 20;
     QByteArray chunk(ChunkSize, Qt::Uninitialized);
     QByteArray partial; // a line that runs over the end of a chunk
@@ -248,7 +248,7 @@ Result LogReader::read(const QString& path, QIODevice& file)
     for (;;) {
         const qint64 got = file.read(chunk.data(), ChunkSize);
         if (got < 0)
-            return Result::Failure(file.errorString());
+            return Result::failure(file.errorString());
         if (got == 0)
             break;
         const char* const end = chunk.constData() + got;
@@ -272,7 +272,7 @@ Result LogReader::read(const QString& path, QIODevice& file)
                 break;
             ++number;
             if (overlong)
-                passOver(path, number, Overlong, ReasonText(Overlong));
+                passOver(path, number, Overlong, reasonText(Overlong));
             overlong = false;
             partial.clear();
             start = newline + 1;
@@ -281,14 +281,14 @@ Result LogReader::read(const QString& path, QIODevice& file)
     if (overlong || !partial.isEmpty()) {
         // The log was copied, or the computer stopped, while a line was being
         // written: what is there may be cut short, a time of 47 read as 4.
-        passOver(path, number + 1, NoLineEnd, ReasonText(NoLineEnd));
+        passOver(path, number + 1, NoLineEnd, reasonText(NoLineEnd));
     }
     for (int reason = 0; reason < ReasonCount; ++reason) {
-        if (m_unlisted[reason] > 0)
-            m_passedOver.push_back(
-                PassedOver { path, 0, 0, ReasonText(reason), m_unlisted[reason] });
+        if (unlisted_[reason] > 0)
+            passedOver_.push_back(
+                PassedOver { path, 0, 0, reasonText(reason), unlisted_[reason] });
     }
-    m_progress.endOfLog();
+    progress_.endOfLog();
     return {};
 }
 

@@ -74,16 +74,16 @@ public:
     // over calls it.
     Result read(const QString& name, QIODevice& device);
 
-    const std::vector<PassedOver>& passedOver() const { return m_passedOver; }
+    const std::vector<PassedOver>& passedOver() const { return passedOver_; }
     // The files read so far that were facts files.
-    const QStringList& factsFiles() const { return m_factsFiles; }
+    const QStringList& factsFiles() const { return factsFiles_; }
     // Per file, in the order read, the lines dated after today.
-    const std::vector<DatedAhead>& datedAhead() const { return m_datedAhead; }
+    const std::vector<DatedAhead>& datedAhead() const { return datedAhead_; }
     // The last day of a batch or a fact on or before today, so that one
     // wrong clock cannot make every pupil look as if they had stopped
     // practising; when every line is dated after today, the last of them.
     // -1 when there is none.
-    qint64 lastDayOfPractice() const { return m_lastDay >= 0 ? m_lastDay : m_lastDayAhead; }
+    qint64 lastDayOfPractice() const { return lastDay_ >= 0 ? lastDay_ : lastDayAhead_; }
 
     // Longer than any line the program writes; the rest of such a line is
     // skipped rather than kept.
@@ -105,21 +105,21 @@ private:
 
     void readLine(const QString& path, qint64 number, QByteArrayView line);
     void passOver(const QString& path, qint64 number, int reason, const QString& why);
-    static QString ReasonText(int reason);
+    static QString reasonText(int reason);
     void readFact(const QString& path, qint64 number, QByteArrayView line);
     // Notes the day of a line that was read; practice is false for a quit.
     void dated(const QString& path, qint64 day, bool practice);
 
-    Progress& m_progress;
-    FactSink* m_facts;
-    FileKind m_kind = FileKind::Log;
-    int m_file = -1; // the file being read, counted from 0
-    QStringList m_factsFiles;
-    std::vector<PassedOver> m_passedOver;
+    Progress& progress_;
+    FactSink* facts_;
+    FileKind kind_ = FileKind::Log;
+    int file_ = -1; // the file being read, counted from 0
+    QStringList factsFiles_;
+    std::vector<PassedOver> passedOver_;
     // The folders of the logs read, and whether the facts file being read
     // is in one of them.
-    QSet<QString> m_logFolders;
-    bool m_checkBatches = false;
+    QSet<QString> logFolders_;
+    bool checkBatches_ = false;
     // The batch the last fact line checked belongs to, and whether a log
     // holds it.
     struct Block {
@@ -129,14 +129,14 @@ private:
         int thousandths = -1;
         bool hasBatch = false;
     };
-    Block m_lastBlock;
-    qint64 m_today;
-    std::vector<DatedAhead> m_datedAhead;
-    qint64 m_lastDay = -1;
-    qint64 m_lastDayAhead = -1;
+    Block lastBlock_;
+    qint64 today_;
+    std::vector<DatedAhead> datedAhead_;
+    qint64 lastDay_ = -1;
+    qint64 lastDayAhead_ = -1;
     // For the log being read: the entries listed, and the lines only counted, per reason.
-    std::array<int, ReasonCount> m_listed {};
-    std::array<qint64, ReasonCount> m_unlisted {};
+    std::array<int, ReasonCount> listed_ {};
+    std::array<qint64, ReasonCount> unlisted_ {};
 };
 
 // "FILE line 7: why" or "FILE lines 7-9: why".

@@ -370,7 +370,7 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
     const std::vector<PassedOver>& passedOver, const FactsInput& facts, const ToCheck& check)
 {
     Put(out,
-        QStringLiteral("<!DOCTYPE html>\n<html lang=\"") % Language::current()
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"") % Language::Current()
             % QStringLiteral("\">\n<head>\n<meta charset=\"utf-8\">\n<title>")
             % QCoreApplication::translate("Report", "KXB36 practice report")
             % QStringLiteral("</title>\n<style>") % QLatin1String(Style) % QLatin1String(FactsStyle)
@@ -479,7 +479,7 @@ void WriteSheets(QIODevice& out, const Progress& progress, const std::vector<con
     const FactsInput& facts)
 {
     Put(out,
-        QStringLiteral("<!DOCTYPE html>\n<html lang=\"") % Language::current()
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"") % Language::Current()
             % QStringLiteral("\">\n<head>\n<meta charset=\"utf-8\">\n<title>")
             % QCoreApplication::translate("Report", "KXB36 practice sheet")
             % QStringLiteral("</title>\n<style>") % QLatin1String(Style) % QLatin1String(FactsStyle)

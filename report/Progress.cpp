@@ -59,16 +59,16 @@ namespace {
 std::uint32_t Progress::detailsNumber(const LogRecord::ReadLine& line)
 {
     using namespace LogRecord;
-    m_key.clear();
-    AppendKeyPart(m_key, line.fields[Age]);
-    AppendKeyPart(m_key, line.fields[MonthsSinceBirthday]);
-    const auto found = m_detailsNumbers.find(m_key);
-    if (found != m_detailsNumbers.end())
+    key_.clear();
+    AppendKeyPart(key_, line.fields[Age]);
+    AppendKeyPart(key_, line.fields[MonthsSinceBirthday]);
+    const auto found = detailsNumbers_.find(key_);
+    if (found != detailsNumbers_.end())
         return found->second;
-    const auto number = static_cast<std::uint32_t>(m_details.size());
-    m_details.emplace_back(
+    const auto number = static_cast<std::uint32_t>(details_.size());
+    details_.emplace_back(
         line.fields[Age].toByteArray(), line.fields[MonthsSinceBirthday].toByteArray());
-    m_detailsNumbers.emplace(m_key, number);
+    detailsNumbers_.emplace(key_, number);
     return number;
 }
 
@@ -83,10 +83,10 @@ void Progress::add(const LogRecord::ReadLine& line)
 
     const std::uint32_t pupil
         = pupilNumber(line.fields[Surname], line.fields[FirstName], line.fields[Group]);
-    ++m_batchLines;
-    ++m_pupils[pupil].spellings[m_lastSpelling].batches;
+    ++batchLines_;
+    ++pupils_[pupil].spellings[lastSpelling_].batches;
     const Operation operation = line.operation == 'A' ? Addition : Multiplication;
-    m_pupils[pupil].batches[operation].push_back(batch);
+    pupils_[pupil].batches[operation].push_back(batch);
 }
 
 std::optional<std::uint32_t> Progress::findPupil(
@@ -105,50 +105,50 @@ std::optional<std::uint32_t> Progress::find(
     QByteArrayView surname, QByteArrayView firstName, QByteArrayView group, bool add)
 {
     // A facts file has twenty lines in a row for one pupil.
-    if (m_lastPupil < m_pupils.size()) {
-        const Spelling& last = m_pupils[m_lastPupil].spellings[m_lastSpelling];
+    if (lastPupil_ < pupils_.size()) {
+        const Spelling& last = pupils_[lastPupil_].spellings[lastSpelling_];
         if (last.surname == surname && last.firstName == firstName && last.group == group)
-            return m_lastPupil;
+            return lastPupil_;
     }
-    m_key.clear();
-    AppendKeyPart(m_key, surname);
-    AppendKeyPart(m_key, firstName);
-    AppendKeyPart(m_key, group);
-    if (const auto found = m_pupilNumbers.find(m_key); found != m_pupilNumbers.end()) {
-        std::tie(m_lastPupil, m_lastSpelling) = found->second;
-        return m_lastPupil;
+    key_.clear();
+    AppendKeyPart(key_, surname);
+    AppendKeyPart(key_, firstName);
+    AppendKeyPart(key_, group);
+    if (const auto found = pupilNumbers_.find(key_); found != pupilNumbers_.end()) {
+        std::tie(lastPupil_, lastSpelling_) = found->second;
+        return lastPupil_;
     }
     // Bytes not read before: the same pupil typed otherwise, or a new one.
     const QString key = PupilKey::KeyOfFields(surname, firstName, group);
-    const auto known = m_pupilKeys.find(key);
-    if (known == m_pupilKeys.end() && !add)
+    const auto known = pupilKeys_.find(key);
+    if (known == pupilKeys_.end() && !add)
         return {};
     std::uint32_t number;
-    if (known != m_pupilKeys.end()) {
+    if (known != pupilKeys_.end()) {
         number = known->second;
     } else {
-        number = static_cast<std::uint32_t>(m_pupils.size());
-        m_pupilKeys.emplace(key, number);
-        m_pupils.push_back(
+        number = static_cast<std::uint32_t>(pupils_.size());
+        pupilKeys_.emplace(key, number);
+        pupils_.push_back(
             Pupil { surname.toByteArray(), firstName.toByteArray(), group.toByteArray(), {}, {} });
-        m_ended.push_back({});
+        ended_.push_back({});
     }
-    std::vector<Spelling>& spellings = m_pupils[number].spellings;
+    std::vector<Spelling>& spellings = pupils_[number].spellings;
     const auto spelling = static_cast<std::uint32_t>(spellings.size());
     spellings.push_back(
         Spelling { surname.toByteArray(), firstName.toByteArray(), group.toByteArray(), 0 });
-    m_pupilNumbers.emplace(m_key, std::pair { number, spelling });
-    m_lastPupil = number;
-    m_lastSpelling = spelling;
+    pupilNumbers_.emplace(key_, std::pair { number, spelling });
+    lastPupil_ = number;
+    lastSpelling_ = spelling;
     return number;
 }
 
 bool Progress::hasBatch(std::uint32_t pupil, Operation operation, qint64 day, int thousandths) const
 {
     // The ended logs' batches are in order of time.
-    const std::vector<Batch>& batches = m_pupils[pupil].batches[operation];
+    const std::vector<Batch>& batches = pupils_[pupil].batches[operation];
     const auto end
-        = batches.begin() + (m_ended.empty() ? batches.size() : m_ended[pupil][operation]);
+        = batches.begin() + (ended_.empty() ? batches.size() : ended_[pupil][operation]);
     const auto at = std::lower_bound(batches.begin(), end, std::pair { day, thousandths },
         [](const Batch& batch, const std::pair<qint64, int>& when) {
             return std::pair<qint64, int> { batch.day, batch.thousandths } < when;
@@ -159,10 +159,10 @@ bool Progress::hasBatch(std::uint32_t pupil, Operation operation, qint64 day, in
 void Progress::endOfLog()
 {
     std::vector<Batch> merged;
-    for (size_t number = 0; number < m_pupils.size(); ++number) {
+    for (size_t number = 0; number < pupils_.size(); ++number) {
         for (int operation = 0; operation < OperationCount; ++operation) {
-            std::vector<Batch>& batches = m_pupils[number].batches[operation];
-            std::uint32_t& ended = m_ended[number][operation];
+            std::vector<Batch>& batches = pupils_[number].batches[operation];
+            std::uint32_t& ended = ended_[number][operation];
             if (batches.size() == ended)
                 continue;
             const auto current = batches.begin() + ended;
@@ -183,7 +183,7 @@ void Progress::finish()
 {
     endOfLog();
     qint64 counted = 0;
-    for (Pupil& pupil : m_pupils) {
+    for (Pupil& pupil : pupils_) {
         // Shown as typed most often; on a tie, as first read.
         const Spelling& most = *std::max_element(pupil.spellings.begin(), pupil.spellings.end(),
             [](const Spelling& a, const Spelling& b) { return a.batches < b.batches; });
@@ -195,9 +195,9 @@ void Progress::finish()
             counted += static_cast<qint64>(batches.size());
         }
     }
-    m_repeatedLines = m_batchLines - counted;
-    m_ended.clear();
-    m_ended.shrink_to_fit();
+    repeatedLines_ = batchLines_ - counted;
+    ended_.clear();
+    ended_.shrink_to_fit();
 }
 
 std::vector<const Pupil*> Progress::pupilsInOrder() const
@@ -210,8 +210,8 @@ std::vector<const Pupil*> Progress::pupilsInOrder() const
         const Pupil* pupil;
     };
     std::vector<Entry> entries;
-    entries.reserve(m_pupils.size());
-    for (const Pupil& pupil : m_pupils)
+    entries.reserve(pupils_.size());
+    for (const Pupil& pupil : pupils_)
         entries.push_back(
             Entry { Text(pupil.group), Text(pupil.surname), Text(pupil.firstName), &pupil });
     std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
@@ -230,11 +230,11 @@ std::vector<const Pupil*> Progress::pupilsInOrder() const
     return ordered;
 }
 
-QByteArrayView Progress::age(const Batch& batch) const { return m_details.at(batch.details).first; }
+QByteArrayView Progress::age(const Batch& batch) const { return details_.at(batch.details).first; }
 
 QByteArrayView Progress::monthsSinceBirthday(const Batch& batch) const
 {
-    return m_details.at(batch.details).second;
+    return details_.at(batch.details).second;
 }
 
 QString PupilAnchor(const Progress& progress, const Pupil& pupil)

@@ -100,19 +100,19 @@ public:
     // once, after the last add.
     void finish();
 
-    const std::vector<Pupil>& pupils() const { return m_pupils; }
+    const std::vector<Pupil>& pupils() const { return pupils_; }
     // The pupil's place in pupils().
     std::uint32_t numberOf(const Pupil& pupil) const
     {
-        return static_cast<std::uint32_t>(&pupil - m_pupils.data());
+        return static_cast<std::uint32_t>(&pupil - pupils_.data());
     }
     // The pupils in the order a teacher looks for them: by group (6 before
     // 10), then surname and first name.
     std::vector<const Pupil*> pupilsInOrder() const;
     // Batch lines read, and how many of them are not counted because another
     // log holds the same line as often.
-    qint64 batchLines() const { return m_batchLines; }
-    qint64 repeatedLines() const { return m_repeatedLines; }
+    qint64 batchLines() const { return batchLines_; }
+    qint64 repeatedLines() const { return repeatedLines_; }
     // The age and months-since-birthday fields of a batch, as the file's bytes.
     QByteArrayView age(const Batch& batch) const;
     QByteArrayView monthsSinceBirthday(const Batch& batch) const;
@@ -122,22 +122,22 @@ private:
     std::optional<std::uint32_t> find(
         QByteArrayView surname, QByteArrayView firstName, QByteArrayView group, bool add);
 
-    std::vector<Pupil> m_pupils;
+    std::vector<Pupil> pupils_;
     // Per pupil and operation, how many of its batches come from the logs
     // already ended; those are in order, the current log's follow.
-    std::vector<std::array<std::uint32_t, OperationCount>> m_ended;
-    qint64 m_batchLines = 0;
-    qint64 m_repeatedLines = 0;
+    std::vector<std::array<std::uint32_t, OperationCount>> ended_;
+    qint64 batchLines_ = 0;
+    qint64 repeatedLines_ = 0;
     // The fields as the file's bytes, to the pupil and spelling: the same
     // bytes come back on thousands of lines, and PupilKey runs once for them.
-    std::unordered_map<std::string, std::pair<std::uint32_t, std::uint32_t>> m_pupilNumbers;
-    std::unordered_map<QString, std::uint32_t> m_pupilKeys;
+    std::unordered_map<std::string, std::pair<std::uint32_t, std::uint32_t>> pupilNumbers_;
+    std::unordered_map<QString, std::uint32_t> pupilKeys_;
     // Distinct (age, months) pairs: few, since they change once a month.
-    std::vector<std::pair<QByteArray, QByteArray>> m_details;
-    std::unordered_map<std::string, std::uint32_t> m_detailsNumbers;
-    std::uint32_t m_lastPupil = UINT32_MAX;
-    std::uint32_t m_lastSpelling = 0;
-    std::string m_key; // reused, so that looking up a known pupil allocates nothing
+    std::vector<std::pair<QByteArray, QByteArray>> details_;
+    std::unordered_map<std::string, std::uint32_t> detailsNumbers_;
+    std::uint32_t lastPupil_ = UINT32_MAX;
+    std::uint32_t lastSpelling_ = 0;
+    std::string key_; // reused, so that looking up a known pupil allocates nothing
 };
 
 // The id of the pupil's section on the page, for links to it.

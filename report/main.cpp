@@ -216,7 +216,7 @@ PracticeSettings PracticeOf(const QStringList& named)
         const QString file = QDir(name).filePath(QLatin1String(PracticeSettings::FolderFileName));
         // Read as the file itself: pupils may plant a link or a pipe there.
         if (QFileInfo(name).isDir() && QFileInfo::exists(file))
-            return PracticeSettings::Read(QString(), name, std::nullopt, QString());
+            return PracticeSettings::read(QString(), name, std::nullopt, QString());
     }
     return PracticeSettings();
 }
@@ -307,13 +307,13 @@ int main(int argc, char* argv[])
     // The computer's language, or the one asked for, before anything is said;
     // a language the report does not speak is said in the computer's.
     const QString asked = parser.value(language);
-    Language::install(Language::match(asked));
+    Language::Install(Language::Match(asked));
     const QString tryHelp = QCoreApplication::translate("Report", "Try --help.");
     // Read again, so that Qt words its fault in that language too.
     if (!parsed && !parser.parse(QCoreApplication::arguments()))
         return Fail(parser.errorText() + QLatin1Char(' ') + tryHelp, 2);
-    if (parser.isSet(language) && Language::match(asked).isEmpty())
-        return Fail(Language::unknownText(asked) + QLatin1Char(' ') + tryHelp, 2);
+    if (parser.isSet(language) && Language::Match(asked).isEmpty())
+        return Fail(Language::UnknownText(asked) + QLatin1Char(' ') + tryHelp, 2);
     if (parser.isSet(help)) {
         std::fputs(qUtf8Printable(QCoreApplication::translate("Report", Help)), stdout);
         std::fputs("\n", stdout);

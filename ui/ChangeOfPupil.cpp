@@ -23,7 +23,7 @@ void MainWindow::changeUser()
     }
 
     // Only a No gives the batch up; Yes and closing the box carry on with it.
-    if (Messages::ask(tr("It would be better to finish the set first.\n"
+    if (Messages::Ask(tr("It would be better to finish the set first.\n"
                          "Finish set?"))
         != Messages::Answer::No)
         return;

@@ -32,7 +32,7 @@ QString HelpFileName(const QString& language)
 // in the pupil's language wherever it is, before the English one.
 QString FindHelpFile()
 {
-    QStringList names { HelpFileName(Language::current()) };
+    QStringList names { HelpFileName(Language::Current()) };
     if (names.front() != HelpFileName(QStringLiteral("en")))
         names << HelpFileName(QStringLiteral("en"));
     for (const QString& name : names) {
@@ -71,13 +71,13 @@ void MainWindow::showHelp()
 {
     const QString helpFile = FindHelpFile();
     if (helpFile.isEmpty()) {
-        Messages::showMessageAt(tr(HelpFileMissing), x() + 10, y() + 60);
+        Messages::ShowMessageAt(tr(HelpFileMissing), x() + 10, y() + 60);
         return;
     }
     auto* help = findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!help)
         help = new HelpWindow(this);
-    help->ShowContents(helpFile);
+    help->showContents(helpFile);
 }
 
 void MainWindow::showAbout()
@@ -104,7 +104,7 @@ void MainWindow::showAbout()
         tr("       no number: please report a problem to your teacher,"),
         tr("       who will pass it on to whoever looks after this computer."),
     };
-    Messages::showMessageAt(about.join(QLatin1Char('\n')), x() + 10, y() + 60);
+    Messages::ShowMessageAt(about.join(QLatin1Char('\n')), x() + 10, y() + 60);
 }
 
-void MainWindow::showNinesHint() { Messages::showMessage(tr(NinesHint)); }
+void MainWindow::showNinesHint() { Messages::ShowMessage(tr(NinesHint)); }

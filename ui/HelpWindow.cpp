@@ -18,7 +18,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     resize(560, 600);
 }
 
-void HelpWindow::ShowContents(const QString& path)
+void HelpWindow::showContents(const QString& path)
 {
     // The file's name does not say it holds HTML; the browser is told so.
     QUrl contents = QUrl::fromLocalFile(path);

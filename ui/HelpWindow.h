@@ -15,7 +15,7 @@ public:
     explicit HelpWindow(QWidget* owner);
 
     // Shows the help file (HTML text) at its contents.
-    void ShowContents(const QString& path);
+    void showContents(const QString& path);
 
     QTextBrowser* browser() const { return browser_; }
 

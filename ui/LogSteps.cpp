@@ -15,13 +15,13 @@
 
 namespace {
 
-void ShowFailure(const QString& text) { Messages::showError(text + QLatin1Char('.')); }
+void ShowFailure(const QString& text) { Messages::ShowError(text + QLatin1Char('.')); }
 
 void ShowOutcome(const ComputerLog::Outcome& outcome)
 {
     // The records are safe in the home folder's log: a warning, not an error.
     if (!outcome.folderMissed.isEmpty())
-        Messages::showWarning(outcome.folderMissed);
+        Messages::ShowWarning(outcome.folderMissed);
     if (!outcome.result.ok())
         ShowFailure(outcome.result.error());
 }
@@ -32,7 +32,7 @@ void MainWindow::showClockWarning()
 {
     // One reading, so that a start just before midnight cannot show the date
     // of one day with the time of the next.
-    Messages::showMessage(ClockWarningText(seams_.now()));
+    Messages::ShowMessage(ClockWarningText(seams_.now()));
 }
 
 ComputerLog& MainWindow::computerLog()
@@ -74,7 +74,7 @@ void MainWindow::showRecordsOutcome(const BatchRecorder::Outcome& outcome)
 {
     ShowOutcome({ outcome.folderMissed, outcome.logged });
     if (!outcome.factsKept.ok())
-        Messages::showError(
+        Messages::ShowError(
             tr("The times of each problem could not be kept in %1: %2.")
                 .arg(QDir::toNativeSeparators(outcome.factsPath), outcome.factsKept.error()));
 }

@@ -66,8 +66,8 @@ MainWindow::MainWindow(const Seams& seams, QWidget* parent)
 {
     setObjectName(QStringLiteral("KXB36f1"));
     setFont(QFont(DialogFace(), 8));
-    move(150, 80);
-    resize(492, 576);
+    move(WindowPlaces::DesignedMain.topLeft());
+    resize(WindowPlaces::DesignedMain.size());
     // The hint timer runs from the creation of the window on.
     hintTimer_ = new QTimer(this);
     hintTimer_->setObjectName(QStringLiteral("Timer1"));

@@ -157,7 +157,7 @@ void MainWindow::finishBatch(int seconds)
     QString message = tr("It took %n seconds to answer the questions.", nullptr, seconds);
     if (const QString known = practiceAfterBatch(recorded.factsBlock); !known.isEmpty())
         message += QLatin1Char('\n') + known;
-    Messages::showMessageAt(message, x() + 60, y() + 120);
+    Messages::ShowMessageAt(message, x() + 60, y() + 120);
     recordScore(batch_.operation(), pupilInitials_, pupilDialog_->currentPupil().group, seconds);
     changeUserPanel_->show();
     showRecordsOutcome(recorded);

@@ -90,15 +90,15 @@ namespace {
 
 } // namespace
 
-void showMessage(const QString& text) { ShowOk(text, QMessageBox::NoIcon, -1, -1); }
+void ShowMessage(const QString& text) { ShowOk(text, QMessageBox::NoIcon, -1, -1); }
 
-void showMessageAt(const QString& text, int x, int y) { ShowOk(text, QMessageBox::NoIcon, x, y); }
+void ShowMessageAt(const QString& text, int x, int y) { ShowOk(text, QMessageBox::NoIcon, x, y); }
 
-void showWarning(const QString& text) { ShowOk(text, QMessageBox::Warning, -1, -1); }
+void ShowWarning(const QString& text) { ShowOk(text, QMessageBox::Warning, -1, -1); }
 
-void showError(const QString& text) { ShowOk(text, QMessageBox::Critical, -1, -1); }
+void ShowError(const QString& text) { ShowOk(text, QMessageBox::Critical, -1, -1); }
 
-Answer ask(const QString& text)
+Answer Ask(const QString& text)
 {
     QuestionBox box(QMessageBox::Information,
         QCoreApplication::translate("Messages", "Information"), QString(),
@@ -116,7 +116,7 @@ Answer ask(const QString& text)
     return Answer::Closed;
 }
 
-void usePlainButtons()
+void UsePlainButtons()
 {
     if (!dynamic_cast<PlainButtonsStyle*>(QApplication::style()))
         QApplication::setStyle(new PlainButtonsStyle(QApplication::style()));

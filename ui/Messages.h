@@ -14,26 +14,26 @@ inline const QString ApplicationTitle = QStringLiteral("KXB36");
 enum class Answer { Yes, No, Closed };
 
 // A box with an OK button, centred on the screen.
-void showMessage(const QString& text);
+void ShowMessage(const QString& text);
 
 // A box with an OK button whose outer top-left corner stands at (x, y) on the
 // screen; a negative coordinate leaves that coordinate where the box would be.
-void showMessageAt(const QString& text, int x, int y);
+void ShowMessageAt(const QString& text, int x, int y);
 
 // A Yes/No question with the information icon, Yes the default. Escape answers
 // No; closing the box through its title bar answers Closed.
-Answer ask(const QString& text);
+Answer Ask(const QString& text);
 
 // An error box with the stop icon and an OK button.
-void showError(const QString& text);
+void ShowError(const QString& text);
 
 // A warning box with an OK button: something the pupil should pass on to the
 // teacher, though nothing was lost.
-void showWarning(const QString& text);
+void ShowWarning(const QString& text);
 
 // Makes the buttons of every box plain text buttons, as the boxes were
 // designed, also where the desktop would put an icon on them. Called once,
 // before the first box.
-void usePlainButtons();
+void UsePlainButtons();
 
 } // namespace Messages

@@ -27,7 +27,7 @@ QString KeyAsLogged(const Pupil& pupil)
 void MainWindow::choosePractice(const Pupil& pupil)
 {
     const QString sharedFolder = LogLocation::SharedFolder(seams_.settingsFile);
-    practice_ = PracticeSettings::Read(
+    practice_ = PracticeSettings::read(
         seams_.settingsFile, sharedFolder, seams_.practiceMode, pupil.group);
     pupilKey_ = KeyAsLogged(pupil);
     if (practice_.mode != PracticeSettings::Mode::Focused)

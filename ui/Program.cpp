@@ -34,7 +34,7 @@ void InstallFontSubstitutes()
 Program::Program(const Seams& seams)
 {
     InstallFontSubstitutes();
-    Messages::usePlainButtons();
+    Messages::UsePlainButtons();
     mainWindow = std::make_unique<MainWindow>(seams);
     pupilDialog = std::make_unique<PupilDialog>([clock = seams.now] { return clock().date(); },
         mainWindow.get(),

@@ -67,10 +67,10 @@ public:
         pupils_ = pupils;
         otherNames_.clear();
         for (const ClassList::Entry& pupil : pupils_)
-            otherNames_ << Folded(box_ == Box::Surname ? pupil.firstName : pupil.surname);
+            otherNames_ << folded(box_ == Box::Surname ? pupil.firstName : pupil.surname);
         QStringList sortKeys;
         for (int pupil = 0; pupil < pupils_.size(); ++pupil)
-            sortKeys << Folded(ownName(pupil)) + QLatin1Char('\n') + otherNames_[pupil];
+            sortKeys << folded(ownName(pupil)) + QLatin1Char('\n') + otherNames_[pupil];
         order_.resize(pupils_.size());
         std::iota(order_.begin(), order_.end(), 0);
         std::stable_sort(order_.begin(), order_.end(),
@@ -83,7 +83,7 @@ public:
     // an empty one keeps them all.
     void keepMatching(const QString& otherName)
     {
-        const QString start = Folded(otherName);
+        const QString start = folded(otherName);
         QList<int> shown;
         for (int pupil : order_)
             if (otherNames_[pupil].startsWith(start))
@@ -125,7 +125,7 @@ public:
     }
 
 private:
-    static QString Folded(const QString& name) { return name.simplified().toCaseFolded(); }
+    static QString folded(const QString& name) { return name.simplified().toCaseFolded(); }
     const QString& ownName(int pupil) const
     {
         return box_ == Box::Surname ? pupils_[pupil].surname : pupils_[pupil].firstName;

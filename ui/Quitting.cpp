@@ -12,7 +12,7 @@
 bool MainWindow::askToQuit()
 {
     const Messages::Answer answer
-        = Messages::ask(tr("Do not close if you just want to give someone else a turn.\n"
+        = Messages::Ask(tr("Do not close if you just want to give someone else a turn.\n"
                            "Close program?"));
     if (answer == Messages::Answer::Yes) {
         writeLogRecord(LogRecord::QuitSeconds);
@@ -21,7 +21,7 @@ bool MainWindow::askToQuit()
         QCoreApplication::exit(0);
         return true;
     }
-    Messages::showMessage(tr("If you want to give someone else a turn,\n"
+    Messages::ShowMessage(tr("If you want to give someone else a turn,\n"
                              "or if you are leaving computer,\n"
                              "click on Change User."));
     return false;

@@ -3,6 +3,7 @@
 
 #include "ui/Controls.h"
 #include "ui/Faces.h"
+#include "ui/WindowPlaces.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -14,7 +15,14 @@
 namespace {
 const Qt::WindowFlags ScoreWindowFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
-}
+
+// Once the window has its width, the score and initials columns keep theirs
+// and the group's column takes the rest of the grid.
+constexpr int GridSideRoom = 40; // the window's outer width less the grid's
+constexpr int ScoreColumnWidth = 42;
+constexpr int InitialsColumnWidth = 35;
+constexpr int GridLinesWidth = 6; // the grid's frame and lines between its columns
+} // namespace
 
 ScoreWindow::ScoreWindow(const QString& caption, const QString& title, const QRect& labelGeometry,
     Qt::WindowFlags extraButtons)
@@ -76,11 +84,13 @@ void ScoreWindow::setRow(
 void ScoreWindow::fitColumnsToWidth()
 {
     const int outerWidth = frameGeometry().width();
-    grid_->resize(outerWidth - 40, grid_->height());
-    grid_->setColumnWidth(0, 42);
+    grid_->resize(outerWidth - GridSideRoom, grid_->height());
+    grid_->setColumnWidth(0, ScoreColumnWidth);
     // A window too narrow for the third column leaves it empty rather than negative.
-    grid_->setColumnWidth(2, std::max(0, outerWidth - 123));
-    grid_->setColumnWidth(1, 35);
+    grid_->setColumnWidth(2,
+        std::max(0,
+            outerWidth - GridSideRoom - ScoreColumnWidth - InitialsColumnWidth - GridLinesWidth));
+    grid_->setColumnWidth(1, InitialsColumnWidth);
 }
 
 void ScoreWindow::resizeEvent(QResizeEvent* event)
@@ -103,7 +113,7 @@ ScoreWindow* ScoreWindow::makeAdditionScores()
     auto* window = new ScoreWindow(
         tr("Addition Scores"), tr("Recent addition scores"), QRect(24, 8, 163, 25), {});
     window->setObjectName(QStringLiteral("KXB36fAdditScores"));
-    window->setGeometry(509, 59, 276, 576);
+    window->setGeometry(WindowPlaces::DesignedAdditionScores);
     return window;
 }
 
@@ -112,6 +122,6 @@ ScoreWindow* ScoreWindow::makeMultiplicationScores()
     auto* window = new ScoreWindow(tr("Multiplication Scores"), tr("Recent multiplication scores"),
         QRect(8, 8, 198, 25), Qt::WindowContextHelpButtonHint);
     window->setObjectName(QStringLiteral("KXB36FMultScores"));
-    window->setGeometry(732, 59, 273, 576);
+    window->setGeometry(WindowPlaces::DesignedMultiplicationScores);
     return window;
 }

@@ -16,6 +16,11 @@ inline constexpr int MainHeight = 576;
 inline constexpr int ScoresWidth = 274;
 inline constexpr QPoint MainTopLeft { 10, 10 };
 inline constexpr int MultiplicationScoresShift = 60;
+// Where each window stands from its creation to the first activation, as it
+// was designed: the place a window manager may keep if it ignores the move.
+inline constexpr QRect DesignedMain { 150, 80, MainWidth, MainHeight };
+inline constexpr QRect DesignedAdditionScores { 509, 59, 276, 576 };
+inline constexpr QRect DesignedMultiplicationScores { 732, 59, 273, 576 };
 // Room for a title bar above the outer size, which the program learns only
 // once a window is shown, and for the border of a window manager.
 inline constexpr QSize FrameAllowance { 8, 32 };

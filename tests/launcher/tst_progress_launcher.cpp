@@ -260,11 +260,11 @@ void ProgressLauncherTest::failureShownWithItsReason()
 
 void ProgressLauncherTest::inTheTeachersLanguage()
 {
-    Language::install(QStringLiteral("de"));
+    Language::Install(QStringLiteral("de"));
     places.reportProgram = fakeReport("exit 0");
     Outcome outcome;
     run(outcome);
-    Language::install(QStringLiteral("en"));
+    Language::Install(QStringLiteral("en"));
     QVERIFY2(
         outcome.box.startsWith("Es wurde keine Ergebnisdatei gefunden."), qPrintable(outcome.box));
 }

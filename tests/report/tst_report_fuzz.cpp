@@ -102,18 +102,18 @@ class Trickle : public QBuffer {
 public:
     Trickle(QByteArray* bytes, quint32 seed)
         : QBuffer(bytes)
-        , m_random(seed)
+        , random_(seed)
     {
     }
 
 protected:
     qint64 readData(char* data, qint64 size) override
     {
-        return QBuffer::readData(data, std::min<qint64>(size, m_random.bounded(1, 70000)));
+        return QBuffer::readData(data, std::min<qint64>(size, random_.bounded(1, 70000)));
     }
 
 private:
-    QRandomGenerator m_random;
+    QRandomGenerator random_;
 };
 
 } // namespace

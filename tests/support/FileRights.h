@@ -13,27 +13,27 @@ class WithoutFileOverride {
 public:
     WithoutFileOverride()
     {
-        if (::geteuid() != 0 || Get(saved_) != 0)
+        if (::geteuid() != 0 || get(saved_) != 0)
             return;
         __user_cap_data_struct reduced[2] = { saved_[0], saved_[1] };
         reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        active_ = Set(reduced) == 0;
+        active_ = set(reduced) == 0;
     }
     ~WithoutFileOverride()
     {
         if (active_)
-            Set(saved_);
+            set(saved_);
     }
     WithoutFileOverride(const WithoutFileOverride&) = delete;
     WithoutFileOverride& operator=(const WithoutFileOverride&) = delete;
 
 private:
-    static int Get(__user_cap_data_struct* data)
+    static int get(__user_cap_data_struct* data)
     {
         __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
         return static_cast<int>(::syscall(SYS_capget, &header, data));
     }
-    static int Set(__user_cap_data_struct* data)
+    static int set(__user_cap_data_struct* data)
     {
         __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
         return static_cast<int>(::syscall(SYS_capset, &header, data));

@@ -402,7 +402,7 @@ void ComputerLogTest::noLinkFollowedInTheSharedFolder()
     const QString homePath = home.filePath("KXB36Data.txt");
     auto says = [&](const QString& reason) {
         return reason.isEmpty() ? QString()
-                                : ComputerLog::FolderMissedText(folder, reason, homePath);
+                                : ComputerLog::folderMissedText(folder, reason, homePath);
     };
     QCOMPARE(opened.folderMissed, says(missedAtOpen));
     QCOMPARE(first.folderMissed, QString());

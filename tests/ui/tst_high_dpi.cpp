@@ -272,7 +272,7 @@ void HighDpiTest::initTestCase()
 {
     const QString language = qEnvironmentVariable("KXB36_TEST_LANGUAGE");
     if (!language.isEmpty())
-        QCOMPARE(Language::install(language), language);
+        QCOMPARE(Language::Install(language), language);
 }
 
 // The checker itself: a label too narrow for its text, a button outside its

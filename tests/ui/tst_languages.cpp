@@ -55,7 +55,7 @@ void LanguagesTest::desktopLanguagesChooseOne()
 {
     QFETCH(QStringList, desktop);
     QFETCH(QString, chosen);
-    QCOMPARE(Language::choose(desktop), chosen);
+    QCOMPARE(Language::Choose(desktop), chosen);
 }
 
 // What --lang takes, in kxb36 and in kxb36-report alike.
@@ -87,15 +87,15 @@ void LanguagesTest::languageAskedFor()
 {
     QFETCH(QString, asked);
     QFETCH(QString, code);
-    QCOMPARE(Language::match(asked), code);
-    QCOMPARE(Language::available(), QStringList({ "de", "en", "es", "fr", "nl" }));
+    QCOMPARE(Language::Match(asked), code);
+    QCOMPARE(Language::Available(), QStringList({ "de", "en", "es", "fr", "nl" }));
 }
 
 // Started with "--lang de": the clock warning, the pupil dialog, the main
 // window, the time message and the score windows all speak German.
 void LanguagesTest::germanPupilSeesGerman()
 {
-    QCOMPARE(Language::install(QStringLiteral("de")), QStringLiteral("de"));
+    QCOMPARE(Language::Install(QStringLiteral("de")), QStringLiteral("de"));
     TestSeams seams;
     ModalDriver modals;
     QString clockWarning;
@@ -153,7 +153,7 @@ void LanguagesTest::problemsAndMonthsAsEachLanguageWritesThem()
     QFETCH(QString, language);
     QFETCH(QString, times);
     QFETCH(QString, september);
-    QCOMPARE(Language::install(language), language);
+    QCOMPARE(Language::Install(language), language);
     TestSeams seams;
     ModalDriver modals;
     modals.always(isMessageBox, [](QWidget* box) { press(box, QMessageBox::Ok); });
@@ -193,7 +193,7 @@ void LanguagesTest::helpInThePupilsLanguage()
     QFETCH(QStringList, inWorkingFolder);
     QFETCH(QStringList, installed);
     QFETCH(QString, opened);
-    QCOMPARE(Language::install(QStringLiteral("de")), QStringLiteral("de"));
+    QCOMPARE(Language::Install(QStringLiteral("de")), QStringLiteral("de"));
     QTemporaryDir working;
     QTemporaryDir data;
     QVERIFY(QDir(data.path()).mkpath(QStringLiteral("kxb36")));

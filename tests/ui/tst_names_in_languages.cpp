@@ -60,7 +60,7 @@ void NamesInLanguagesTest::nameTypedComesOutLetterForLetter()
     QFETCH(QByteArray, logLine);
     QFETCH(QString, heading);
     QFETCH(QString, csvRow);
-    QCOMPARE(Language::install(language), language);
+    QCOMPARE(Language::Install(language), language);
 
     TestSeams seams;
     ModalDriver modals;

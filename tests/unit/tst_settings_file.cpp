@@ -154,7 +154,7 @@ void SettingsFileTest::practiceFromEachSource()
     QFETCH(int, threshold);
     QTemporaryDir dir;
     WriteFile(dir, "kxb36-practice.ini", folder);
-    const PracticeSettings settings = PracticeSettings::Read(
+    const PracticeSettings settings = PracticeSettings::read(
         WriteFile(dir, "kxb36.conf", system), dir.path(), commandLine, QStringLiteral("4A"));
     QCOMPARE(settings.mode, mode);
     QCOMPARE(settings.thresholdMilliseconds, threshold);
@@ -191,7 +191,7 @@ void SettingsFileTest::groupFocus()
     QTemporaryDir dir;
     WriteFile(dir, "kxb36-practice.ini", folder);
     const PracticeSettings settings
-        = PracticeSettings::Read(QString(), dir.path(), std::nullopt, group);
+        = PracticeSettings::read(QString(), dir.path(), std::nullopt, group);
     QCOMPARE(settings.focusOf(Operation::Addition), addition);
     QCOMPARE(settings.focusOf(Operation::Multiplication), multiplication);
 }
@@ -210,13 +210,13 @@ void SettingsFileTest::teachersFileNotReadThroughALinkOrAPipe()
     QVERIFY(QDir(dir.path()).mkdir("piped"));
     QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("piped/kxb36-practice.ini")), 0644) == 0);
     for (const char* folder : { "linked", "piped" }) {
-        const PracticeSettings settings = PracticeSettings::Read(
+        const PracticeSettings settings = PracticeSettings::read(
             QString(), dir.filePath(folder), std::nullopt, QStringLiteral("4A"));
         QCOMPARE(settings.mode, Mode::Random);
     }
     // The same file, not a link, is read.
     QVERIFY(QFile::copy(elsewhere, dir.filePath("kxb36-practice.ini")));
-    QCOMPARE(PracticeSettings::Read(QString(), dir.path(), std::nullopt, "4A").mode, Mode::Focused);
+    QCOMPARE(PracticeSettings::read(QString(), dir.path(), std::nullopt, "4A").mode, Mode::Focused);
 #endif
 }
 
