@@ -153,10 +153,11 @@ namespace {
     {
         const QByteArray bytes = file.read(MaxFileSize + 1);
         if (bytes.size() > MaxFileSize)
-            read.error = QCoreApplication::translate("ClassList", "%1 is larger than 1 MB")
-                             .arg(QDir::toNativeSeparators(read.path));
+            read.result = Result::failure(
+                QCoreApplication::translate("ClassList", "%1 is larger than 1 MB")
+                    .arg(QDir::toNativeSeparators(read.path)));
         else if (file.error() != QFileDevice::NoError)
-            read.error = file.errorString();
+            read.result = Result::failure(file.errorString());
         else
             read.list = Parse(bytes);
         return read;
@@ -171,7 +172,7 @@ Read ReadFile(const QString& path)
     const Result opened = SharedFolderFile::Open(QString(), path, file);
     if (opened.ok())
         return ReadOpened(file, std::move(read));
-    read.error = opened.error();
+    read.result = opened;
     return read;
 }
 
@@ -186,7 +187,7 @@ Read ReadShared(const QString& sharedFolder)
         if (opened.ok())
             return ReadOpened(file, std::move(read));
         if (!NativeFile::isMissing(opened)) {
-            read.error = opened.error();
+            read.result = opened;
             return read;
         }
     }

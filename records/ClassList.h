@@ -24,6 +24,8 @@
 // order mark, or as UTF-16 with one (a spreadsheet's "Unicode text"); a file
 // that is not valid UTF-8 is read as Windows-1252, as the results log is.
 
+#include "records/Result.h"
+
 #include <QByteArrayView>
 #include <QFile>
 #include <QList>
@@ -75,9 +77,9 @@ struct Read {
     QString path;
     List list;
     // Why the file found could not be read ("kxb36-class-list.txt is a
-    // link", "Not a regular file", "... is larger than 1 MB"); empty where
-    // it was read or there is none.
-    QString error;
+    // link", "Not a regular file", "... is larger than 1 MB"); ok where it
+    // was read or there is none.
+    Result result;
 };
 
 // A class list the teacher names, such as the report's --class-list: links

@@ -249,10 +249,10 @@ QList<ClassList::Entry> ClassListOf(const QStringList& named, const QString& fil
         }
     }
     for (const ClassList::Read& read : reads) {
-        if (!read.error.isEmpty())
+        if (!read.result.ok())
             std::fprintf(stderr, "kxb36-report: %s\n",
                 qUtf8Printable(CannotReadText(
-                    QDir::toNativeSeparators(read.path.isEmpty() ? file : read.path), read.error)));
+                    QDir::toNativeSeparators(read.path.isEmpty() ? file : read.path), read.result.error())));
         else if (!read.path.isEmpty())
             return read.list.entries;
     }

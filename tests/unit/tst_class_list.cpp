@@ -136,7 +136,7 @@ void ClassListTest::fileInTheSharedFolder()
         QVERIFY(Write(shared.filePath(name), "Pupil, In " + name.toUtf8() + ", 4A\n"));
 
     const ClassList::Read found = ClassList::ReadShared(shared.path());
-    QCOMPARE(found.error, QString());
+    QCOMPARE(found.result.error(), QString());
     if (read.isEmpty()) {
         QCOMPARE(found.path, QString());
         QVERIFY(found.list.entries.isEmpty());
@@ -162,10 +162,10 @@ void ClassListTest::sizeBound()
     for (const ClassList::Read& read :
         { ClassList::ReadShared(shared.path()), ClassList::ReadFile(path) }) {
         QVERIFY(read.list.entries.isEmpty());
-        QVERIFY2(
-            read.error.endsWith(QStringLiteral(" is larger than 1 MB")), qPrintable(read.error));
+        QVERIFY2(read.result.error().endsWith(QStringLiteral(" is larger than 1 MB")),
+            qPrintable(read.result.error()));
     }
-    QCOMPARE(ClassList::ReadFile(shared.filePath("missing.txt")).error,
+    QCOMPARE(ClassList::ReadFile(shared.filePath("missing.txt")).result.error(),
         QStringLiteral("File not found"));
 }
 
@@ -181,7 +181,7 @@ void ClassListTest::nothingFollowedInTheSharedFolder()
     QVERIFY(QFile::link(elsewhere, list));
 
     ClassList::Read read = ClassList::ReadShared(shared.path());
-    QCOMPARE(read.error, QStringLiteral("kxb36-class-list.txt is a link"));
+    QCOMPARE(read.result.error(), QStringLiteral("kxb36-class-list.txt is a link"));
     QVERIFY(read.list.entries.isEmpty());
     // Not the .csv either, once the .txt is refused.
     QVERIFY(Write(shared.filePath(ClassList::SpreadsheetFileName), "Lee, Mary, 4B\n"));
@@ -192,8 +192,8 @@ void ClassListTest::nothingFollowedInTheSharedFolder()
     QVERIFY(QFile::remove(list));
     QCOMPARE(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
     read = ClassList::ReadShared(shared.path());
-    QCOMPARE(read.error, QStringLiteral("Not a regular file"));
-    QCOMPARE(ClassList::ReadFile(list).error, QStringLiteral("Not a regular file"));
+    QCOMPARE(read.result.error(), QStringLiteral("Not a regular file"));
+    QCOMPARE(ClassList::ReadFile(list).result.error(), QStringLiteral("Not a regular file"));
 
     // The shared folder itself may be a link, as a mount point may.
     QVERIFY(QFile::remove(list));
