@@ -219,8 +219,8 @@ private:
         }
         Focused::Settings settings;
         settings.targetRows = rule_.targetRows;
-        const Fluency::Rule rule { Fluency::DefaultThresholdMilliseconds,
-            rule_.penaltyMilliseconds, rule_.rest };
+        const Fluency::Rule rule { Fluency::DefaultThresholdMilliseconds, rule_.penaltyMilliseconds,
+            rule_.rest };
         return Focused::SelectBatch(
             facts_.of(operation_).candidates(rule, day), operation_, settings, selection_);
     }

@@ -153,9 +153,9 @@ namespace {
     {
         const QByteArray bytes = file.read(MaxFileSize + 1);
         if (bytes.size() > MaxFileSize)
-            read.result = Result::failure(
-                QCoreApplication::translate("ClassList", "%1 is larger than 1 MB")
-                    .arg(QDir::toNativeSeparators(read.path)));
+            read.result
+                = Result::failure(QCoreApplication::translate("ClassList", "%1 is larger than 1 MB")
+                                      .arg(QDir::toNativeSeparators(read.path)));
         else if (file.error() != QFileDevice::NoError)
             read.result = Result::failure(file.errorString());
         else

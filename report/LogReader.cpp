@@ -285,8 +285,7 @@ Result LogReader::read(const QString& path, QIODevice& file)
     }
     for (int reason = 0; reason < ReasonCount; ++reason) {
         if (unlisted_[reason] > 0)
-            passedOver_.push_back(
-                PassedOver { path, 0, 0, reasonText(reason), unlisted_[reason] });
+            passedOver_.push_back(PassedOver { path, 0, 0, reasonText(reason), unlisted_[reason] });
     }
     progress_.endOfLog();
     return {};

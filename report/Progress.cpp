@@ -147,8 +147,7 @@ bool Progress::hasBatch(std::uint32_t pupil, Operation operation, qint64 day, in
 {
     // The ended logs' batches are in order of time.
     const std::vector<Batch>& batches = pupils_[pupil].batches[operation];
-    const auto end
-        = batches.begin() + (ended_.empty() ? batches.size() : ended_[pupil][operation]);
+    const auto end = batches.begin() + (ended_.empty() ? batches.size() : ended_[pupil][operation]);
     const auto at = std::lower_bound(batches.begin(), end, std::pair { day, thousandths },
         [](const Batch& batch, const std::pair<qint64, int>& when) {
             return std::pair<qint64, int> { batch.day, batch.thousandths } < when;

@@ -251,8 +251,9 @@ QList<ClassList::Entry> ClassListOf(const QStringList& named, const QString& fil
     for (const ClassList::Read& read : reads) {
         if (!read.result.ok())
             std::fprintf(stderr, "kxb36-report: %s\n",
-                qUtf8Printable(CannotReadText(
-                    QDir::toNativeSeparators(read.path.isEmpty() ? file : read.path), read.result.error())));
+                qUtf8Printable(
+                    CannotReadText(QDir::toNativeSeparators(read.path.isEmpty() ? file : read.path),
+                        read.result.error())));
         else if (!read.path.isEmpty())
             return read.list.entries;
     }

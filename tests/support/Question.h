@@ -25,5 +25,6 @@ inline std::optional<Question> parseQuestion(const QString& question)
     const QRegularExpressionMatch match = shape.match(question);
     if (!match.hasMatch())
         return std::nullopt;
-    return Question { match.captured(1).toInt(), match.captured(2).at(0), match.captured(3).toInt() };
+    return Question { match.captured(1).toInt(), match.captured(2).at(0),
+        match.captured(3).toInt() };
 }

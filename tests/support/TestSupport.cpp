@@ -111,8 +111,8 @@ void press(QWidget* box, QMessageBox::StandardButton button)
     QAbstractButton* pressed = messageBox ? messageBox->button(button) : nullptr;
     if (!pressed) {
         QTest::qFail(qPrintable(QStringLiteral("no button %1 on the box %2")
-                             .arg(int(button))
-                             .arg(box ? box->objectName() : QString())),
+                                    .arg(int(button))
+                                    .arg(box ? box->objectName() : QString())),
             __FILE__, __LINE__);
         return;
     }
@@ -205,7 +205,8 @@ std::unique_ptr<Program> startProgram(TestSeams& seams, ModalDriver& modals)
     program->run();
     MainWindow* mainWindow = program->mainWindow.get();
     // Callers check the first activation themselves, with a message of their own.
-    (void)QTest::qWaitFor([mainWindow] { return !mainWindow->firstActivationPending(); }, HangBound);
+    (void)QTest::qWaitFor(
+        [mainWindow] { return !mainWindow->firstActivationPending(); }, HangBound);
     return program;
 }
 
@@ -239,8 +240,8 @@ QString solve(const QString& question)
 {
     const std::optional<Question> parsed = parseQuestion(question);
     if (!parsed) {
-        QTest::qFail(qPrintable(QStringLiteral("not a problem: \"%1\"").arg(question)), __FILE__,
-            __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("not a problem: \"%1\"").arg(question)), __FILE__, __LINE__);
         return QString();
     }
     return QString::number(parsed->answer());

@@ -267,11 +267,14 @@ void BatchTest::rowTwentyEndsTheBatch()
         && control<QRadioButton>(window, "rbMult")->isEnabled());
     QStringList boxes, expected;
     for (int k = 1; k <= 20; ++k) {
-        boxes << QStringLiteral("row %1: %2").arg(k).arg(answerBox(window, k)->isVisible()
-                ? QLatin1Char('"') + answerBox(window, k)->text() + QLatin1Char('"')
-                : QStringLiteral("hidden"));
-        expected << QStringLiteral("row %1: %2").arg(k).arg(
-            k <= 4 ? QStringLiteral("\" ?\"") : QStringLiteral("hidden"));
+        boxes << QStringLiteral("row %1: %2")
+                     .arg(k)
+                     .arg(answerBox(window, k)->isVisible()
+                             ? QLatin1Char('"') + answerBox(window, k)->text() + QLatin1Char('"')
+                             : QStringLiteral("hidden"));
+        expected << QStringLiteral("row %1: %2")
+                        .arg(k)
+                        .arg(k <= 4 ? QStringLiteral("\" ?\"") : QStringLiteral("hidden"));
     }
     QCOMPARE(boxes, expected);
     QVERIFY(!control<QTimer>(window, "Timer1")->isActive());

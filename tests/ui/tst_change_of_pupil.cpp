@@ -224,10 +224,8 @@ void ChangeOfPupilTest::duringABatchOnlyNoGivesItUp()
             = control<QPushButton>(window, "buGo")->isEnabled() && !window->batch().inBatch();
         for (int k = 1; k <= 4; ++k)
             whileAsked.idlePreview = whileAsked.idlePreview && problemLabel(window, k)->isVisible()
-                && parseQuestion(problemLabel(window, k)->text())
-                    .value_or(Question {})
-                    .sign
-                == QLatin1Char('x')
+                && parseQuestion(problemLabel(window, k)->text()).value_or(Question {}).sign
+                    == QLatin1Char('x')
                 && answerBox(window, k)->isVisible() && !answerBox(window, k)->isEnabled()
                 && answerBox(window, k)->text() == QLatin1String(" ?");
         for (int k = 5; k <= 20; ++k)
@@ -263,7 +261,8 @@ void ChangeOfPupilTest::duringABatchOnlyNoGivesItUp()
     QCOMPARE(control<QLabel>(window, "laUser")->text(), QStringLiteral("Ben Jones"));
     QVERIFY(!control<QTimer>(window, "Timer1")->isActive());
     QVERIFY(!control<QFrame>(window, "paChangeUser")->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), control<QPushButton>(window, "buGo"), HangBound);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QApplication::focusWidget(), control<QPushButton>(window, "buGo"), HangBound);
     // No trace of the abandoned batch.
     QCOMPARE(modals->seen().size(), 1); // no time message
     QVERIFY(scoresEmpty());

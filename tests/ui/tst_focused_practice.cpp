@@ -105,7 +105,8 @@ void FocusedPracticeTest::aCheckBatchThenThePupilsOwn()
     modals.always(isPupilDialog, [](QWidget* dialog) { enterPupil(dialog, Mia); });
     auto program = startProgram(seams, modals);
     MainWindow* window = program->mainWindow.get();
-    QTRY_VERIFY_WITH_TIMEOUT(window->practiceHistory() && window->practiceHistory()->ready(), HangBound);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->practiceHistory() && window->practiceHistory()->ready(), HangBound);
 
     // The day's first multiplication batch is a check batch: drawn at
     // random, as ever.

@@ -129,7 +129,8 @@ void LanguagesTest::germanPupilSeesGerman()
     QCOMPARE(control<QLabel>(window, "laGo")->text(), QStringLiteral("Fehler sind nicht schlimm."));
     seams.clock.ticks += 42000;
     answerRowsUpTo(window, 20);
-    QTRY_COMPARE_WITH_TIMEOUT(timeMessage, QStringLiteral("Du hast 42 Sekunden für die Aufgaben gebraucht."), HangBound);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        timeMessage, QStringLiteral("Du hast 42 Sekunden für die Aufgaben gebraucht."), HangBound);
     QCOMPARE(program->multiplicationScores->windowTitle(), QStringLiteral("Mal-Ergebnisse"));
     QVERIFY(modals.unexpected().isEmpty());
 }

@@ -421,7 +421,8 @@ void LogFlowsTest::failingLogLeavesTheProgramWorking()
         modals->once(messageStartingWith(atBatchEnd), Note(batchError));
     answerRowsUpTo(20);
     QTRY_COMPARE_WITH_TIMEOUT(window->batch().currentRow(), 0, HangBound);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), control<QPushButton>(window, "buGo"), HangBound);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QApplication::focusWidget(), control<QPushButton>(window, "buGo"), HangBound);
 
     QCOMPARE(batchError.text, atBatchEnd);
     // The pupil reads the time first, then what went wrong with the log.

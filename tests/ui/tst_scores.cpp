@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "drill/ScoreRing.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
-#include "drill/ScoreRing.h"
 #include "ui/ScoreWindow.h"
 
 #include <QApplication>

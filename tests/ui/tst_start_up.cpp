@@ -131,7 +131,8 @@ void StartUpTest::laterActivationMovesNothing()
     const int modalsBefore = modals.answered();
 
     program->multiplicationScores->activateWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), program->multiplicationScores.get(), HangBound);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QApplication::activeWindow(), program->multiplicationScores.get(), HangBound);
     window->activateWindow();
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, HangBound);
 

@@ -49,8 +49,8 @@ struct Drill {
     void answerUpTo(int lastRow)
     {
         // At most one answer a row, should an answer not pass its row.
-        for (int k = 0; k < BatchModel::RowCount && model.currentRow() != 0
-             && model.currentRow() <= lastRow;
+        for (int k = 0;
+             k < BatchModel::RowCount && model.currentRow() != 0 && model.currentRow() <= lastRow;
              ++k)
             type(model.row(model.currentRow()).answer);
     }
@@ -170,12 +170,13 @@ void BatchModelTest::rowPassesOnlyAtItsAnswer_data()
         const char* name;
         const char* typed;
         bool passed;
-    } cases[] = { { "the answer", "A", true }, { "wrong, taken back, then right", "W\b\b\bA", true },
-        { "a leading zero", "0A", false }, { "Q before it", "QA", false },
-        { "wrong", "W", false } };
+    } cases[] = { { "the answer", "A", true },
+        { "wrong, taken back, then right", "W\b\b\bA", true }, { "a leading zero", "0A", false },
+        { "Q before it", "QA", false }, { "wrong", "W", false } };
     for (const auto& c : cases)
         for (int row : { 1, 5, 10, 20 })
-            QTest::addRow("%s, row %d", c.name, row) << QString::fromLatin1(c.typed) << c.passed << row;
+            QTest::addRow("%s, row %d", c.name, row)
+                << QString::fromLatin1(c.typed) << c.passed << row;
 }
 
 void BatchModelTest::rowPassesOnlyAtItsAnswer()
