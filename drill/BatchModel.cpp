@@ -199,7 +199,6 @@ void BatchModel::passRow(int row)
             passedOverTicks_ = now;
             rowAt(row).answerShown = true;
             rowAt(row).boxEnabled = false;
-            emit rowChanged(row);
             emit answerShownFor(row);
         }
     }

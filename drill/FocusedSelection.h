@@ -23,8 +23,6 @@
 namespace Focused {
 
 inline constexpr int RowCount = 20;
-// Operands run from 0 to OperandCount - 1.
-inline constexpr int OperandCount = 10;
 
 // One fact of the operation as the selection sees it.
 struct Candidate {

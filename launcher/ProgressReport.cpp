@@ -82,9 +82,8 @@ ProgressReport::~ProgressReport()
     }
 }
 
-QStringList ProgressReport::sources() const
+QStringList ProgressReport::sources(const QString& shared) const
 {
-    const QString shared = LogLocation::SharedFolder(places_.settingsFile);
     if (!shared.isEmpty())
         return { shared };
     const QString log = LogLocation::HomeLogPath(places_.logFolder);
@@ -100,7 +99,9 @@ QStringList ProgressReport::sources() const
 
 void ProgressReport::start()
 {
-    const QStringList from = sources();
+    // The shared folder as the administrator typed it, or else the user's own log.
+    const QString shared = LogLocation::SharedFolder(places_.settingsFile);
+    const QStringList from = sources(shared);
     if (from.isEmpty()) {
         fail(tr("No results log was found.\n\n"
                 "This computer names no shared results folder (in %1), and %2 does not exist "
@@ -109,8 +110,6 @@ void ProgressReport::start()
                      QDir::toNativeSeparators(LogLocation::HomeLogPath(places_.logFolder))));
         return;
     }
-    // The shared folder as the administrator typed it, or the user's own log.
-    const QString shared = LogLocation::SharedFolder(places_.settingsFile);
     from_ = shared.isEmpty() ? QDir::toNativeSeparators(from.first()) : shared;
 
     progress_ = new QProgressDialog();

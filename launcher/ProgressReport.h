@@ -15,7 +15,6 @@
 
 #include <functional>
 
-class QMessageBox;
 class QProgressDialog;
 
 // Where the launcher finds what it needs. Production uses real(); tests give
@@ -64,7 +63,7 @@ private:
     void closeProgress();
     void fail(const QString& why);
     // Where the report reads from, or empty where there is nothing to read.
-    QStringList sources() const;
+    QStringList sources(const QString& shared) const;
 
     ReportPlaces places_;
     QString pagePath_;

@@ -11,9 +11,11 @@
 
 namespace LogLocation {
 
-QString SharedFolder(const QString& settingsFile)
+QString SharedFolder(const QString& settingsFile) { return SharedFolder(SettingsFile(settingsFile)); }
+
+QString SharedFolder(const SettingsFile& settings)
 {
-    return SettingsFile(settingsFile).value(QLatin1String(ResultsFolderKey));
+    return settings.value(QLatin1String(ResultsFolderKey));
 }
 
 QString ComputerSettingsFile()

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class SettingsFile;
+
 // Where a computer keeps its results log. Without a setting it is
 // KXB36Data.txt in the home folder of whoever runs the program. A school
 // that gathers its computers' logs names one shared folder in the system-wide
@@ -35,6 +37,7 @@ QString OwnLogFolder();
 // path keeps its backslashes), or empty when none is named (or there is no
 // settings file).
 QString SharedFolder(const QString& settingsFile);
+QString SharedFolder(const SettingsFile& settings);
 
 // The host name as one folder name that stays inside the shared folder: a
 // character other than a letter, a digit, "-", "_" or "." becomes "_", and

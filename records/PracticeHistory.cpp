@@ -17,10 +17,9 @@
 
 namespace {
 
-// The longest line the program writes to a facts file: three texts of up to
-// 255 characters, the numbers and the separators. A longer one is no fact
-// line, and is passed over without being held.
-constexpr qsizetype LongestLine = 1024;
+// A line longer than any the program writes is no fact line, and is passed
+// over without being held.
+constexpr qsizetype LongestLine = FactRecord::LongestLine;
 // A file is read in chunks of this size, never whole.
 constexpr qint64 ChunkBytes = 1 << 20;
 // The end of what was read of a file is kept, to tell a file written over in

@@ -63,8 +63,14 @@ std::optional<std::uint16_t> PracticeSettings::focusNamed(const QString& text)
 PracticeSettings PracticeSettings::read(const QString& systemFile, const QString& sharedFolder,
     std::optional<Mode> commandLine, const QString& group)
 {
+    return read(SettingsFile(systemFile), sharedFolder, commandLine, group);
+}
+
+PracticeSettings PracticeSettings::read(const SettingsFile& system, const QString& sharedFolder,
+    std::optional<Mode> commandLine, const QString& group)
+{
     PracticeSettings settings;
-    ApplyGeneral(SettingsFile(systemFile), settings);
+    ApplyGeneral(system, settings);
     if (!sharedFolder.isEmpty()) {
         // Pupils write in the shared folder too: a link or a pipe planted at
         // the file's place is not read.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drill/Operation.h"
+#include "records/SettingsFile.h"
 
 #include <QString>
 
@@ -42,6 +43,9 @@ struct PracticeSettings {
     // sharedFolder empty (no shared folder) or without the folder's file; a
     // value that does not read is passed over, leaving the one before.
     static PracticeSettings read(const QString& systemFile, const QString& sharedFolder,
+        std::optional<Mode> commandLine, const QString& group);
+    // The same, from the computer's settings file already read.
+    static PracticeSettings read(const SettingsFile& system, const QString& sharedFolder,
         std::optional<Mode> commandLine, const QString& group);
 
     // "random" or "focused", without regard to case; nothing for any other.

@@ -56,7 +56,7 @@ void FactRows::writeCsv(QIODevice& out, const Progress& progress) const
               "wrong tries,passed,fact,how\r\n");
     QString rows;
     for (const Pupil* pupil : progress.pupilsInOrder()) {
-        const auto number = static_cast<size_t>(pupil - progress.pupils().data());
+        const std::size_t number = progress.numberOf(*pupil);
         if (number >= rows_.size())
             continue;
         const QString who = CsvField(Text(pupil->surname)) % QLatin1Char(',')

@@ -63,11 +63,6 @@ QString NameHtml(const Pupil& pupil)
 
 namespace {
 
-    std::uint32_t NumberOf(const Progress& progress, const Pupil& pupil)
-    {
-        return static_cast<std::uint32_t>(&pupil - progress.pupils().data());
-    }
-
     QString TimeText(const RecentTime& time)
     {
         if (time.slowest)
@@ -120,7 +115,7 @@ namespace {
         }
         for (int operation = 0; operation < OperationCount && facts.figures; ++operation) {
             const auto kind = static_cast<Operation>(operation);
-            const FactAnswers* answers = facts.figures->of(NumberOf(progress, pupil), kind);
+            const FactAnswers* answers = facts.figures->of(progress.numberOf(pupil), kind);
             if (!answers)
                 continue;
             const FactGrid grid = GridOf(*answers);
@@ -202,7 +197,7 @@ qint64 LastDayOf(const Progress& progress, const Pupil& pupil, const FactsInput&
     }
     for (int operation = 0; operation < OperationCount && facts.figures; ++operation) {
         if (const FactAnswers* answers
-            = facts.figures->of(NumberOf(progress, pupil), static_cast<Operation>(operation)))
+            = facts.figures->of(progress.numberOf(pupil), static_cast<Operation>(operation)))
             last = std::max<qint64>(last, answers->lastDay());
     }
     return last;
@@ -273,7 +268,7 @@ QString GroupFactsHtml(const Progress& progress, const std::vector<const Pupil*>
         const auto kind = static_cast<Operation>(operation);
         std::vector<FactGrid> grids;
         for (const Pupil* pupil : group) {
-            if (const FactAnswers* answers = facts.figures->of(NumberOf(progress, *pupil), kind))
+            if (const FactAnswers* answers = facts.figures->of(progress.numberOf(*pupil), kind))
                 grids.push_back(GridOf(*answers));
         }
         if (grids.empty())
@@ -327,7 +322,7 @@ QString PupilFactsHtml(const Progress& progress, const Pupil& pupil, const Facts
     QString html;
     for (int operation = 0; operation < OperationCount; ++operation) {
         const auto kind = static_cast<Operation>(operation);
-        const FactAnswers* answers = facts.figures->of(NumberOf(progress, pupil), kind);
+        const FactAnswers* answers = facts.figures->of(progress.numberOf(pupil), kind);
         if (!answers)
             continue;
         const FactGrid grid = GridOf(*answers);
@@ -373,7 +368,7 @@ QString PupilFactsHtml(const Progress& progress, const Pupil& pupil, const Facts
         // Fluent, learning or not yet seen, as focused practice takes it.
         FluentCells fluent {};
         int fluentCount = 0;
-        if (const FluencyWeeks* weeks = facts.figures->fluency(NumberOf(progress, pupil), kind)) {
+        if (const FluencyWeeks* weeks = facts.figures->fluency(progress.numberOf(pupil), kind)) {
             const Fluency::OperationFacts& state = weeks->now();
             for (int fact = 0; fact < FactCount; ++fact)
                 fluent[fact] = state.fluent(Fluency::FactIndex(fact / FactRecord::OperandCount,

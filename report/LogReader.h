@@ -89,6 +89,7 @@ public:
     // skipped rather than kept.
     static constexpr qsizetype MaxLineLength = 4096;
     static_assert(MaxLineLength >= LogRecord::LongestLine);
+    static_assert(MaxLineLength >= FactRecord::LongestLine);
     // The entries listed for one reason in one log, before the rest are counted.
     static constexpr int ListedPerReason = 20;
 

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <optional>
 
 namespace Report {
 
@@ -106,7 +105,7 @@ namespace {
     // Per operation: the facts fluent over the group's pupils, now and at the
     // end of the first week of the facts.
     QString FluentFigures(const std::vector<Summary>& summaries, const FactsInput& facts,
-        const std::vector<const Pupil*>& group, const Progress& progress, Operation operation)
+        const Progress& progress, Operation operation)
     {
         std::vector<int> now, first;
         const std::int32_t firstWeek = WeekOf(facts.figures->firstDay());
@@ -123,7 +122,6 @@ namespace {
                     then = point.fluent;
             first.push_back(then);
         }
-        Q_UNUSED(group);
         if (now.empty())
             return QString();
         std::sort(now.begin(), now.end());
@@ -392,8 +390,7 @@ void WriteOverview(QIODevice& out, const Progress& progress, const Groups& group
                 "Report", "%n pupils", nullptr, Plural(qint64(group.size())))
             % QStringLiteral("</li>\n");
         for (int operation = 0; operation < OperationCount && facts.figures; ++operation)
-            html += FluentFigures(
-                summaries, facts, group, progress, static_cast<Operation>(operation));
+            html += FluentFigures(summaries, facts, progress, static_cast<Operation>(operation));
         html += QStringLiteral("</ul>\n");
 
         // Ranked by need: the most reasons first, then the fewest facts fluent.

@@ -93,14 +93,6 @@ ol.next { margin: 0.1em 0 0.4em; columns: 2; }
         return text.trimmed().isEmpty() ? QStringLiteral("\u2014") : Escaped(text);
     }
 
-    QString GroupHeading(QByteArrayView group)
-    {
-        const QString text = Text(group);
-        return text.trimmed().isEmpty()
-            ? QCoreApplication::translate("Report", "No group given")
-            : QCoreApplication::translate("Report", "Group %1").arg(Escaped(text));
-    }
-
     void Put(QIODevice& out, const QString& text) { out.write(text.toUtf8()); }
 
     // The other ways the pupil's name was typed, each in quotes with its
@@ -396,7 +388,7 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
         const std::vector<const Pupil*>& group = groups[index];
         Put(out,
             QStringLiteral("<section class=\"group\" id=\"%1\">\n<h2>").arg(GroupAnchor(int(index)))
-                % GroupHeading(group.front()->group) % QStringLiteral("</h2>\n"));
+                % GroupHeadingHtml(group.front()->group) % QStringLiteral("</h2>\n"));
         WriteGroupTable(out, group);
         Put(out, GroupTrendHtml(progress, group, facts));
         Put(out, GroupFactsHtml(progress, group, facts, quiet));
@@ -491,7 +483,7 @@ void WriteSheets(QIODevice& out, const Progress& progress, const std::vector<con
                       % Text(pupil->surname).simplified())
                            .trimmed()
                            .toHtmlEscaped())
-            % QStringLiteral("</h1>\n<p>") % GroupHeading(pupil->group) % QStringLiteral("</p>\n")
+            % QStringLiteral("</h1>\n<p>") % GroupHeadingHtml(pupil->group) % QStringLiteral("</p>\n")
             % PupilTrendHtml(progress, *pupil, facts);
         QString home;
         for (int operation = 0; operation < OperationCount; ++operation) {

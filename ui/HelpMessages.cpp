@@ -5,6 +5,7 @@
 
 #include "common/Language.h"
 #include "records/ComputerLog.h"
+#include "records/LogLocation.h"
 #include "records/LogRecord.h"
 #include "ui/HelpWindow.h"
 #include "ui/Messages.h"
@@ -84,10 +85,9 @@ void MainWindow::showAbout()
 {
     // The log this run writes to: the home folder's, or this computer's in
     // the shared results folder.
-    const QString logPath = QDir::toNativeSeparators(QFileInfo(computerLog_
-            ? computerLog_->path()
-            : QDir(seams_.logFolder).filePath(QLatin1String(LogRecord::FileName)))
-                                                         .absoluteFilePath());
+    const QString logPath = QDir::toNativeSeparators(
+        QFileInfo(computerLog_ ? computerLog_->path() : LogLocation::HomeLogPath(seams_.logFolder))
+            .absoluteFilePath());
     const QStringList about = {
         tr("KXB36 drills the addition and multiplication facts from 0 + 0 to 9 x 9, "
            "twenty problems to a batch."),

@@ -71,9 +71,7 @@ public:
     // Appends one record to the results log, with the pupil dialog's texts.
     void writeLogRecord(int seconds);
     void closeLog();
-    // Closes the log without a message box.
-    Result closeLogQuietly();
-    // The session ends: the log is closed as closeLogQuietly() does, and from
+    // The session ends: the log is closed without a message box, and from
     // now on a request to close the window (as Windows' log-off turns into)
     // is granted without the quit question, since nobody is there to answer.
     Result endSession();
@@ -118,7 +116,9 @@ private:
     BatchRecorder& batchRecorder();
     // The pupil dialog's details as they stand now.
     LogRecord::PupilDetails currentPupil() const;
-    // Tells the pupil what a batch's end or the quit record reported.
+    // Closes the log without a message box.
+    Result closeLogQuietly();
+    // Tells the pupil what a batch's end reported.
     void showRecordsOutcome(const BatchRecorder::Outcome& outcome);
 
     // PracticeSteps.cpp

@@ -26,9 +26,10 @@ QString KeyAsLogged(const Pupil& pupil)
 
 void MainWindow::choosePractice(const Pupil& pupil)
 {
-    const QString sharedFolder = LogLocation::SharedFolder(seams_.settingsFile);
-    practice_ = PracticeSettings::read(
-        seams_.settingsFile, sharedFolder, seams_.practiceMode, pupil.group);
+    // The computer's settings file read once for both.
+    const SettingsFile computer(seams_.settingsFile);
+    const QString sharedFolder = LogLocation::SharedFolder(computer);
+    practice_ = PracticeSettings::read(computer, sharedFolder, seams_.practiceMode, pupil.group);
     pupilKey_ = KeyAsLogged(pupil);
     if (practice_.mode != PracticeSettings::Mode::Focused)
         return;
