@@ -17,9 +17,6 @@
 
 namespace {
 
-// A line longer than any the program writes is no fact line, and is passed
-// over without being held.
-constexpr qsizetype LongestLine = FactRecord::LongestLine;
 // A file is read in chunks of this size, never whole.
 constexpr qint64 ChunkBytes = 1 << 20;
 // The end of what was read of a file is kept, to tell a file written over in
@@ -179,7 +176,7 @@ LinesRead ReadLines(QFile& file, const Extent& from, qint64 size,
             qsizetype length = end - start;
             if (length > 0 && data[end - 1] == '\r')
                 --length;
-            if (!passingOver && length <= LongestLine) {
+            if (!passingOver && length <= FactRecord::LongestLine) {
                 const FactRecord::ReadLine line
                     = FactRecord::ReadFact(QByteArrayView(data + start, length));
                 for (FactBook* book : books)
@@ -188,7 +185,7 @@ LinesRead ReadLines(QFile& file, const Extent& from, qint64 size,
             passingOver = false;
             start = end + 1;
         }
-        if (buffer.size() - start > LongestLine) {
+        if (buffer.size() - start > FactRecord::LongestLine) {
             // No fact line: passed over up to its end, never held whole.
             passingOver = true;
             start = buffer.size();

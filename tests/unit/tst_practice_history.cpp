@@ -27,14 +27,15 @@ QString Key(const char* surname) { return PupilKey::Key(surname, "Alex", "4A"); 
 
 // A finished batch's twenty lines as the program writes them, with times and
 // operands drawn from seed.
-QByteArray Batch(const QByteArray& surname, qint64 day, int thousandths, int seed)
+QByteArray Batch(const QByteArray& surname, qint64 day, int thousandths, int seed,
+    const QByteArray& firstNameAndGroup = "Alex^4A")
 {
     std::mt19937 engine(static_cast<std::uint32_t>(seed));
     const QByteArray operation = engine() % 3 ? "M" : "A";
     QByteArray lines;
     for (int row = 1; row <= 20; ++row) {
         lines += QByteArray::number(day) + '^' + QByteArray::number(thousandths) + '^' + surname
-            + "^Alex^4A^" + operation + '^' + QByteArray::number(row) + '^'
+            + '^' + firstNameAndGroup + '^' + operation + '^' + QByteArray::number(row) + '^'
             + QByteArray::number(engine() % 10) + '^' + QByteArray::number(engine() % 10) + '^'
             + QByteArray::number(600 + engine() % 9000) + '^'
             + QByteArray::number(engine() % 5 == 0 ? 1 : 0) + (engine() % 12 ? "^R" : "^P")
@@ -357,18 +358,24 @@ void PracticeHistoryTest::linesNotReadAsFacts()
     const QByteArray bad
         = "not a fact line\r\n" + QByteArray(3 << 20, 'x') + "\r\n" + QByteArray(5000, '^') + "\n";
     const QByteArray second = Batch("Jones", 46000, 410, 2);
+    // The longest lines the program can write: three of the dialog's texts,
+    // each tripled by composing its characters.
+    const QByteArray longest(3 * LogRecord::MaxDetailLength, 'n');
+    const QByteArray longNames = Batch(longest, 46000, 420, 4, longest + '^' + longest);
+    QVERIFY(longNames.indexOf('\n') + 1 > 1024);
     const QByteArray last = Batch("Smith", 46001, 300, 3);
     const qsizetype half = last.size() - 30;
-    Write(file, first + bad + second + last.first(half));
+    Write(file, first + bad + second + longNames + last.first(half));
 
     const auto history = folders.history();
     QVERIFY(Refreshed(*history));
-    const QByteArray whole = first + second + last.first(last.lastIndexOf('\n', half) + 1);
+    const QByteArray whole
+        = first + second + longNames + last.first(last.lastIndexOf('\n', half) + 1);
     Holds(*history, Book(whole));
 
     Append(file, last.sliced(half));
     QVERIFY(Refreshed(*history));
-    Holds(*history, Book(first + second + last));
+    Holds(*history, Book(first + second + longNames + last));
 }
 
 void PracticeHistoryTest::nothingFollowedBelowSharedFolder_data()
