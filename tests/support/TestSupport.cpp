@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QDialog>
 
 TestSeams::TestSeams() = default;
@@ -58,6 +59,19 @@ void ModalDriver::dropUnusedOnceRules()
     std::erase_if(rules_, [](const Rule& rule) { return rule.once; });
 }
 
+namespace {
+
+// Closes a box no rule answered, so that the code waiting on it goes on.
+void Dismiss(QWidget* modal)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
+}
+
+} // namespace
+
 void ModalDriver::poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
@@ -80,7 +94,12 @@ void ModalDriver::poll()
         if (rule->once)
             rules_.erase(rule);
         waiting_ = nullptr;
+        const QPointer<QWidget> answered = modal;
         action(modal);
+        // An action that failed the test (a button or control not found)
+        // leaves the box open; closed, it lets the test end with its failure.
+        if (QTest::currentTestFailed() && answered && answered->isVisible())
+            Dismiss(answered);
         return;
     }
     if (waiting_ != modal) {
@@ -89,10 +108,7 @@ void ModalDriver::poll()
     } else if (++waitedPolls_ > 300) {
         unexpected_ << (isMessageBox(modal) ? messageText(modal) : modal->objectName());
         modal->setProperty("answeredByTest", true);
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-        else
-            modal->close();
+        Dismiss(modal);
     }
 }
 
