@@ -220,19 +220,6 @@ namespace {
 
 } // namespace
 
-QString QuestionText(Operation operation, int left, int right)
-{
-    return QString::number(left)
-        + (operation == Operation::Addition ? QStringLiteral(" + ") : QStringLiteral(" x "))
-        + QString::number(right) + QStringLiteral(" =");
-}
-
-Problem MakeProblem(Operation operation, int left, int right)
-{
-    return { QuestionText(operation, left, right), QString::number(Result(operation, left, right)),
-        left, right };
-}
-
 bool Clash(Operation operation, const Problem& one, const Problem& other)
 {
     return ClashCost(operation, one, other) > 0;

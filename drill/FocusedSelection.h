@@ -59,10 +59,6 @@ struct Settings {
     std::uint16_t focusOperands = 0;
 };
 
-// "7 x 8 =", "3 + 9 =": as the problem generator writes them.
-QString QuestionText(Operation operation, int left, int right);
-Problem MakeProblem(Operation operation, int left, int right);
-
 // Whether two neighbouring rows share an operand (in either place) or a
 // result, which the batch avoids wherever the choice of order allows.
 bool Clash(Operation operation, const Problem& one, const Problem& other);

@@ -20,6 +20,14 @@ std::uint8_t ProblemGenerator::drawOperand()
     return static_cast<std::uint8_t>(x);
 }
 
+Problem MakeProblem(Operation operation, int left, int right)
+{
+    const bool addition = operation == Operation::Addition;
+    return { QString::number(left) + (addition ? QStringLiteral(" + ") : QStringLiteral(" x "))
+            + QString::number(right) + QStringLiteral(" ="),
+        QString::number(addition ? left + right : left * right), left, right };
+}
+
 Problem ProblemGenerator::makeProblem(Operation operation)
 {
     const bool addition = operation == Operation::Addition;
@@ -38,9 +46,7 @@ Problem ProblemGenerator::makeProblem(Operation operation)
     lastRight_ = b;
     lastResult_ = r;
 
-    const QString operatorText = addition ? QStringLiteral(" + ") : QStringLiteral(" x ");
-    return { QString::number(a) + operatorText + QString::number(b) + QStringLiteral(" ="),
-        QString::number(r), a, b };
+    return MakeProblem(operation, a, b);
 }
 
 void ProblemGenerator::forgetLastProblem()

@@ -16,6 +16,10 @@ struct Problem {
     int right = 0;
 };
 
+// The problem left operation right, as every batch shows it: "7 x 8 =",
+// "3 + 9 =", with its answer.
+Problem MakeProblem(Operation operation, int left, int right);
+
 // Makes single-digit problems. The digits 0 and 1 come about half as often as
 // the others, and no problem shares its left operand, right operand or result
 // with the one made just before it, whoever asked for that one.

@@ -2,8 +2,9 @@
 // The focused batch: which facts its twenty rows hold, in which order, and
 // in which order of operands.
 #include "drill/FocusedSelection.h"
+#include "support/Question.h"
 
-#include <QRegularExpression>
+#include <QPoint>
 #include <QSet>
 #include <QTest>
 
@@ -99,6 +100,8 @@ private slots:
     void targetsFromTheFocusOnly_data();
     void targetsFromTheFocusOnly();
     void reviewsLongestUnseenFirst();
+    void clashRule_data();
+    void clashRule();
     void neighboursShareNothing_data();
     void neighboursShareNothing();
     void ordersTakeTurns();
@@ -108,24 +111,23 @@ private slots:
 void FocusedSelectionTest::problemTexts()
 {
     std::mt19937 engine(1);
-    static const QRegularExpression shape(QStringLiteral("^([0-9]) ([x+]) ([0-9]) =$"));
     for (const Operation operation : { M, A }) {
         const QList<Problem> batch
             = Focused::SelectBatch(AllFacts(), operation, Focused::Settings(), engine);
         QCOMPARE(batch.size(), Focused::RowCount);
         for (const Problem& problem : batch) {
-            const auto match = shape.match(problem.question);
-            QVERIFY2(match.hasMatch(), qPrintable(problem.question));
-            QCOMPARE(match.captured(1).toInt(), problem.left);
-            QCOMPARE(match.captured(3).toInt(), problem.right);
-            QCOMPARE(match.captured(2), operation == M ? QStringLiteral("x") : QStringLiteral("+"));
+            const std::optional<Question> question = parseQuestion(problem.question);
+            QVERIFY2(question, qPrintable(problem.question));
+            QCOMPARE(question->a, problem.left);
+            QCOMPARE(question->b, problem.right);
+            QCOMPARE(question->sign, operation == M ? QChar(u'x') : QChar(u'+'));
             QCOMPARE(problem.answer,
                 QString::number(
                     operation == M ? problem.left * problem.right : problem.left + problem.right));
         }
     }
-    QCOMPARE(Focused::QuestionText(M, 7, 8), QStringLiteral("7 x 8 ="));
-    QCOMPARE(Focused::MakeProblem(A, 3, 9).answer, QStringLiteral("12"));
+    QCOMPARE(MakeProblem(M, 7, 8).question, QStringLiteral("7 x 8 ="));
+    QCOMPARE(MakeProblem(A, 3, 9).answer, QStringLiteral("12"));
 }
 
 void FocusedSelectionTest::rowsForTargetsAndReviews_data()
@@ -314,6 +316,34 @@ void FocusedSelectionTest::reviewsLongestUnseenFirst()
     std::sort(reviewed.begin(), reviewed.end());
     QCOMPARE(reviewed.size(), std::size_t(10));
     QVERIFY(std::equal(reviewed.begin(), reviewed.end(), fluentSeen.begin()));
+}
+
+void FocusedSelectionTest::clashRule_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QPoint>("one");
+    QTest::addColumn<QPoint>("other");
+    QTest::addColumn<bool>("clash");
+    QTest::newRow("nothing shared") << M << QPoint(2, 3) << QPoint(4, 5) << false;
+    QTest::newRow("the same left operand") << M << QPoint(7, 2) << QPoint(7, 5) << true;
+    QTest::newRow("the same right operand") << M << QPoint(2, 9) << QPoint(6, 9) << true;
+    QTest::newRow("an operand changing place") << M << QPoint(7, 8) << QPoint(8, 3) << true;
+    QTest::newRow("the same product") << M << QPoint(6, 4) << QPoint(3, 8) << true;
+    QTest::newRow("the same sum") << A << QPoint(4, 5) << QPoint(3, 6) << true;
+    QTest::newRow("a sum and nothing shared") << A << QPoint(4, 5) << QPoint(3, 7) << false;
+    QTest::newRow("an operand shared in a sum") << A << QPoint(5, 1) << QPoint(3, 5) << true;
+}
+
+void FocusedSelectionTest::clashRule()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QPoint, one);
+    QFETCH(QPoint, other);
+    QFETCH(bool, clash);
+    const Problem first = MakeProblem(operation, one.x(), one.y());
+    const Problem second = MakeProblem(operation, other.x(), other.y());
+    QCOMPARE(Focused::Clash(operation, first, second), clash);
+    QCOMPARE(Focused::Clash(operation, second, first), clash);
 }
 
 void FocusedSelectionTest::neighboursShareNothing_data()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drill/ProblemGenerator.h"
+#include "support/Question.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 #include <array>
@@ -15,12 +15,10 @@ struct Parsed {
 
 Parsed Parse(const Problem& problem)
 {
-    static const QRegularExpression shape(QStringLiteral("^([0-9]) ([x+]) ([0-9]) =$"));
-    const auto match = shape.match(problem.question);
-    if (!match.hasMatch())
+    const std::optional<Question> question = parseQuestion(problem.question);
+    if (!question || (question->sign != u'x' && question->sign != u'+'))
         return { -1, -1, -1, false };
-    return { match.captured(1).toInt(), match.captured(3).toInt(), problem.answer.toInt(),
-        match.captured(2) == QLatin1String("x") };
+    return { question->a, question->b, problem.answer.toInt(), question->sign == u'x' };
 }
 
 } // namespace
