@@ -19,9 +19,14 @@ FilePlace FilePlace::beside(const QString& fileName) const
 {
     if (inSharedFolder())
         return { folder, subfolder, fileName };
+    return { {}, {}, QFileInfo(NativeFile::realPath(name)).dir().filePath(fileName) };
+}
+
+QString NativeFile::realPath(const QString& path)
+{
     // A link to a file not made yet names no file until it is made.
-    const QString real = QFileInfo(name).canonicalFilePath();
-    return { {}, {}, QFileInfo(real.isEmpty() ? name : real).dir().filePath(fileName) };
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? path : real;
 }
 
 Result NativeFile::refused(Refusal why, const FilePlace& place)

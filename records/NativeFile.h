@@ -101,6 +101,9 @@ public:
     // Hands the open file over to file, to be read with Qt.
     Result handTo(QFile& file);
 
+    // The file path names, links followed; path itself where it names no
+    // file (yet).
+    static QString realPath(const QString& path);
     // Whether a failure says that there is no such file (yet).
     static bool isMissing(const Result& result);
     // The records' text of the system's error number error.

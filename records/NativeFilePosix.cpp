@@ -104,13 +104,6 @@ int OpenOrCreate(int folder, const char* name, int noFollow, mode_t mode, bool& 
 // that cannot sync a folder (EINVAL) keeps names by other means.
 int SyncFolder(int folder) { return ::fsync(folder) == 0 || errno == EINVAL ? 0 : errno; }
 
-// The file a path names, links followed, or the path when there is none.
-QString RealPath(const QString& path)
-{
-    const QString real = QFileInfo(path).canonicalFilePath();
-    return real.isEmpty() ? path : real;
-}
-
 // Opens the shared folder's subfolder, following no link below the shared
 // folder itself; made when missing and make is set. The shared folder itself
 // when there is no subfolder. -1 with errno set when it cannot be, ELOOP for
@@ -276,7 +269,7 @@ Result NativeFile::syncName(const FilePlace& place)
         // A folder the user may write in but not read (mode 0300) cannot be
         // opened to be synced: the file is made all the same, so that is no
         // failure.
-        const QString path = QFileInfo(RealPath(place.name)).absolutePath();
+        const QString path = QFileInfo(NativeFile::realPath(place.name)).absolutePath();
         const int folder = ::open(QFile::encodeName(path).constData(), FolderFlags);
         if (folder < 0)
             return {};

@@ -20,27 +20,18 @@ constexpr int NotOpenError = 103;
 // it is rather than copied aside.
 constexpr qint64 MaxTornLength = 65536;
 
-// The file a path names, links followed, or the path when there is none.
-QString RealPath(const QString& path)
-{
-    const QString real = QFileInfo(path).canonicalFilePath();
-    return real.isEmpty() ? path : real;
-}
-
 } // namespace
 
 const QByteArray ResultsLog::CutShortMark = QByteArrayLiteral(" (cut short)");
 const QByteArray ResultsLog::LineEnd = QByteArrayLiteral("\r\n");
 
 ResultsLog::ResultsLog(QString path)
-    : path_(path)
-    , place_ { {}, {}, std::move(path) }
+    : place_ { {}, {}, std::move(path) }
 {
 }
 
 ResultsLog::ResultsLog(const QString& folder, QString subfolder, QString fileName)
-    : path_(QDir(folder).filePath(subfolder + QLatin1Char('/') + fileName))
-    , place_ { folder, std::move(subfolder), std::move(fileName) }
+    : place_ { folder, std::move(subfolder), std::move(fileName) }
 {
 }
 
@@ -129,7 +120,7 @@ bool ResultsLog::keepAside(const QByteArray& torn) const
     // Beside the file the home folder's log names, links followed; in a
     // shared folder, in the log's subfolder, following no link, as the log,
     // and only a file with no other name.
-    const QString log = place_.inSharedFolder() ? path_ : RealPath(path_);
+    const QString log = place_.inSharedFolder() ? place_.path() : NativeFile::realPath(place_.name);
     const FilePlace aside = place_.beside(QFileInfo(cutShortPath(log)).fileName());
     NativeFile file;
     bool made = false;

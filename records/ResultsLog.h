@@ -46,7 +46,7 @@ public:
     ResultsLog(const ResultsLog&) = delete;
     ResultsLog& operator=(const ResultsLog&) = delete;
 
-    const QString& path() const { return path_; }
+    QString path() const { return place_.path(); }
     bool isOpen() const;
 
     // Opens the file at its end, creating it empty when there is none.
@@ -95,7 +95,6 @@ private:
     Result setTornLineAside();
     bool keepAside(const QByteArray& torn) const;
 
-    QString path_;
     FilePlace place_;
     NativeFile file_;
     QByteArray lineStart_;
