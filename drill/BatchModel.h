@@ -28,6 +28,8 @@ class BatchModel : public QObject {
 
 public:
     static constexpr int RowCount = 20;
+    // How long the hint timer waits on a row before passing it over.
+    static constexpr int HintMilliseconds = 15000;
     // The box text of a row that is not yet current.
     static inline const QString Unanswered = QStringLiteral(" ?");
 

@@ -30,6 +30,7 @@
 // two batches in the same 86 seconds with the same fact in the same row, the
 // same milliseconds and wrong tries, are taken as a copy.)
 
+#include "drill/BatchModel.h"
 #include "drill/FocusedSelection.h"
 #include "drill/Operation.h"
 #include "records/FactRecord.h"
@@ -49,7 +50,7 @@ inline constexpr int FastDaysNeeded = 2;
 inline constexpr int FactCount = 55; // unordered pairs of 0 to 9
 inline constexpr int OrderedFactCount = 100;
 // A pass-over weighs in the need at least as much as the hint timer's wait.
-inline constexpr int PassedOverMilliseconds = 15000;
+inline constexpr int PassedOverMilliseconds = BatchModel::HintMilliseconds;
 
 // The fact of two operands, in either order: 0 to 54.
 int FactIndex(int left, int right);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/PracticeSettings.h"
 
+#include "drill/BatchModel.h"
 #include "records/SettingsFile.h"
 
 #include <QStringList>
@@ -10,8 +11,8 @@
 namespace {
 
 // The longest threshold a school could mean: the hint timer passes a row
-// after 15 seconds.
-constexpr double LongestThresholdSeconds = 15;
+// after it.
+constexpr double LongestThresholdSeconds = BatchModel::HintMilliseconds / 1000.0;
 
 void ApplyGeneral(const SettingsFile& file, PracticeSettings& settings)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drill/Operation.h"
+#include "records/FactHistory.h"
 #include "records/SettingsFile.h"
 
 #include <QString>
@@ -29,7 +30,7 @@ struct PracticeSettings {
     enum class Mode { Random, Focused };
 
     Mode mode = Mode::Random;
-    int thresholdMilliseconds = 3000;
+    int thresholdMilliseconds = Fluency::DefaultThresholdMilliseconds;
     // Per operation (addition, multiplication): bit d set takes targets only
     // from the facts with an operand d; 0, every fact.
     std::array<std::uint16_t, 2> focus {};

@@ -186,7 +186,7 @@ void MainWindow::startUp()
     setWindowTitle(tr("KXB36, version %1 (Uses PN23vok ver. %2 and PN21vok ver. %3)")
                        .arg(QStringLiteral("26 Nov 04"), QStringLiteral("15 Mar 04"),
                            QStringLiteral("15 Mar 04")));
-    hintTimer_->setInterval(15000);
+    hintTimer_->setInterval(BatchModel::HintMilliseconds);
     // The clock warning is the first thing the pupil sees, alone on the
     // screen, and nothing of this window shows before it is closed: the
     // controls are made after it, so that it comes up sooner. A tick of the
