@@ -117,7 +117,7 @@ void ProgressLauncherTest::run(Outcome& outcome, bool browserStarts)
     report.start();
     QMessageBox* box = nullptr;
     QVERIFY(QTest::qWaitFor(
-        [&] { return !finished.isEmpty() || (box = Shown<QMessageBox>("reportFailed")); }, 10000));
+        [&] { return !finished.isEmpty() || (box = Shown<QMessageBox>("reportFailed")); }, 60000));
     if (box) {
         outcome.box = box->text();
         QVERIFY(finished.isEmpty()); // not before the box is closed

@@ -173,7 +173,7 @@ void FocusedPracticeTest::factsThatCannotBeReadLeaveRandomBatches()
     auto program = startProgram(seams, modals);
     MainWindow* window = program->mainWindow.get();
     QSignalSpy refreshed(window->practiceHistory(), &PracticeHistory::refreshed);
-    QVERIFY(refreshed.wait(10000));
+    QVERIFY(refreshed.wait(HangBound));
     for (int batch = 1; batch <= 2; ++batch) {
         QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton);
         QCOMPARE(Status(window), QStringLiteral("There is no penalty for mistakes."));

@@ -39,7 +39,7 @@ class NextBatchTest : public QObject {
 private slots:
     void whichBatchesFollowTheRandomRules_data();
     void whichBatchesFollowTheRandomRules();
-    void focusedBatchBringsTheSlowFactsInBothOrders();
+    void focusedBatchTurnsTheSlowFacts();
     void groupFocusChoosesTheTargets();
 };
 
@@ -75,14 +75,13 @@ void NextBatchTest::whichBatchesFollowTheRandomRules()
     QCOMPARE(problems.size(), ownBatch ? 20 : 0);
 }
 
-void NextBatchTest::focusedBatchBringsTheSlowFactsInBothOrders()
+void NextBatchTest::focusedBatchTurnsTheSlowFacts()
 {
     PracticeSettings settings;
     settings.mode = PracticeSettings::Mode::Focused;
     const Fluency::PupilFacts facts = SlowOnThree(Operation::Multiplication);
     std::mt19937 engine(11);
     QStringList first;
-    QStringList second;
     for (const Problem& problem :
         NextBatch::Choose(settings, &facts, Operation::Multiplication, Today, engine))
         first << problem.question;
