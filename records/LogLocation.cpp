@@ -11,7 +11,10 @@
 
 namespace LogLocation {
 
-QString SharedFolder(const QString& settingsFile) { return SharedFolder(SettingsFile(settingsFile)); }
+QString SharedFolder(const QString& settingsFile)
+{
+    return SharedFolder(SettingsFile(settingsFile));
+}
 
 QString SharedFolder(const SettingsFile& settings)
 {

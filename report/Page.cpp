@@ -483,8 +483,8 @@ void WriteSheets(QIODevice& out, const Progress& progress, const std::vector<con
                       % Text(pupil->surname).simplified())
                            .trimmed()
                            .toHtmlEscaped())
-            % QStringLiteral("</h1>\n<p>") % GroupHeadingHtml(pupil->group) % QStringLiteral("</p>\n")
-            % PupilTrendHtml(progress, *pupil, facts);
+            % QStringLiteral("</h1>\n<p>") % GroupHeadingHtml(pupil->group)
+            % QStringLiteral("</p>\n") % PupilTrendHtml(progress, *pupil, facts);
         QString home;
         for (int operation = 0; operation < OperationCount; ++operation) {
             const auto kind = static_cast<Operation>(operation);

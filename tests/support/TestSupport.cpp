@@ -13,8 +13,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QPointer>
 #include <QDialog>
+#include <QPointer>
 
 TestSeams::TestSeams() = default;
 
