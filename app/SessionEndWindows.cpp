@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 
-
 SessionEnd::SessionEnd(MainWindow& mainWindow)
     : mainWindow_(mainWindow)
 {
