@@ -4,12 +4,12 @@
 #include "ui/PupilDialog.h"
 
 #include "records/LogRecord.h"
+#include "records/PupilNames.h"
 #include "records/PupilRules.h"
 #include "ui/Controls.h"
 #include "ui/Faces.h"
 
 #include <QAbstractItemView>
-#include <QAbstractListModel>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCompleter>
@@ -24,7 +24,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -44,99 +43,6 @@ const char* const MonthCaption[13]
 constexpr int AgeTop[8] = { 16, 38, 59, 81, 103, 125, 146, 168 };
 
 } // namespace
-
-// The class list's pupils as one name box offers them: that box's name to
-// match what is typed and to put in the box, the whole name and the group
-// to read in the list, and only the pupils whose other name starts as the
-// other box does, so that a first name typed narrows the surnames offered.
-class PupilNames : public QAbstractListModel {
-public:
-    enum class Box { Surname, FirstName };
-    // The pupil's place in the class list.
-    static constexpr int EntryRole = Qt::UserRole;
-
-    PupilNames(Box box, QObject* parent)
-        : QAbstractListModel(parent)
-        , box_(box)
-    {
-    }
-
-    void setPupils(const QList<ClassList::Entry>& pupils)
-    {
-        beginResetModel();
-        pupils_ = pupils;
-        otherNames_.clear();
-        for (const ClassList::Entry& pupil : pupils_)
-            otherNames_ << folded(box_ == Box::Surname ? pupil.firstName : pupil.surname);
-        QStringList sortKeys;
-        for (int pupil = 0; pupil < pupils_.size(); ++pupil)
-            sortKeys << folded(ownName(pupil)) + QLatin1Char('\n') + otherNames_[pupil];
-        order_.resize(pupils_.size());
-        std::iota(order_.begin(), order_.end(), 0);
-        std::stable_sort(order_.begin(), order_.end(),
-            [&sortKeys](int left, int right) { return sortKeys[left] < sortKeys[right]; });
-        shown_ = order_;
-        endResetModel();
-    }
-
-    // Keeps the pupils whose other name starts with otherName, in any case;
-    // an empty one keeps them all.
-    void keepMatching(const QString& otherName)
-    {
-        const QString start = folded(otherName);
-        QList<int> shown;
-        for (int pupil : order_)
-            if (otherNames_[pupil].startsWith(start))
-                shown << pupil;
-        if (shown == shown_)
-            return;
-        beginResetModel();
-        shown_ = shown;
-        endResetModel();
-    }
-
-    int rowCount(const QModelIndex& parent) const override
-    {
-        return parent.isValid() ? 0 : static_cast<int>(shown_.size());
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid() || index.row() >= shown_.size())
-            return {};
-        const int pupil = shown_[index.row()];
-        const ClassList::Entry& entry = pupils_[pupil];
-        switch (role) {
-        case Qt::EditRole:
-            return ownName(pupil);
-        case Qt::DisplayRole: {
-            QString shown = box_ == Box::Surname
-                ? entry.surname + QStringLiteral(", ") + entry.firstName
-                : entry.firstName + QLatin1Char(' ') + entry.surname;
-            if (!entry.group.isEmpty())
-                shown += QStringLiteral(" (") + entry.group + QLatin1Char(')');
-            return shown;
-        }
-        case EntryRole:
-            return pupil;
-        default:
-            return {};
-        }
-    }
-
-private:
-    static QString folded(const QString& name) { return name.simplified().toCaseFolded(); }
-    const QString& ownName(int pupil) const
-    {
-        return box_ == Box::Surname ? pupils_[pupil].surname : pupils_[pupil].firstName;
-    }
-
-    Box box_;
-    QList<ClassList::Entry> pupils_;
-    QStringList otherNames_; // folded, by place in the class list
-    QList<int> order_; // the pupils in the order of this box's name
-    QList<int> shown_;
-};
 
 PupilDialog::PupilDialog(std::function<QDate()> today, QWidget* mainWindow,
     std::function<QList<ClassList::Entry>()> classList)
