@@ -12,7 +12,8 @@ namespace {
 
 // The longest threshold a school could mean: the hint timer passes a row
 // after it.
-constexpr double LongestThresholdSeconds = BatchModel::HintMilliseconds / 1000.0;
+constexpr int LongestThresholdMilliseconds = BatchModel::HintMilliseconds;
+constexpr int ShortestThresholdMilliseconds = 1;
 
 void ApplyGeneral(const SettingsFile& file, PracticeSettings& settings)
 {
@@ -22,8 +23,12 @@ void ApplyGeneral(const SettingsFile& file, PracticeSettings& settings)
     const double seconds = file.value(QStringLiteral("Threshold"))
                                .replace(QLatin1Char(','), QLatin1Char('.'))
                                .toDouble(&isNumber);
-    if (isNumber && seconds > 0 && seconds <= LongestThresholdSeconds)
-        settings.thresholdMilliseconds = int(std::lround(seconds * 1000));
+    // Taken to the millisecond, and only then held against the range: a
+    // threshold that rounds to nothing would make no fact fluent.
+    const double milliseconds = std::round(seconds * 1000);
+    if (isNumber && std::isfinite(milliseconds) && milliseconds >= ShortestThresholdMilliseconds
+        && milliseconds <= LongestThresholdMilliseconds)
+        settings.thresholdMilliseconds = int(milliseconds);
 }
 
 } // namespace

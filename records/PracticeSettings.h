@@ -20,7 +20,8 @@
 //     no administrator writes, read anew at each Done;
 //   - kxb36 --practice focused|random, for one run.
 // Both files take, in [General], Practice=random|focused and Threshold=
-// seconds (an answer within it is quick; 3 unless set). The folder's file
+// seconds (an answer within it is quick; 3 unless set), taken to the
+// millisecond, from 0.001 to 15 (the hint timer's wait). The folder's file
 // may also give a group a focus, in a section of its own:
 //   [Group 4A]
 //   Multiplication=7       ; targets only among the facts with a 7

@@ -23,6 +23,8 @@ private slots:
     void sectionsAndKeys();
     void practiceFromEachSource_data();
     void practiceFromEachSource();
+    void thresholdRange_data();
+    void thresholdRange();
     void groupFocus_data();
     void groupFocus();
     void teachersFileNotReadThroughALinkOrAPipe();
@@ -158,6 +160,36 @@ void SettingsFileTest::practiceFromEachSource()
         WriteFile(dir, "kxb36.conf", system), dir.path(), commandLine, QStringLiteral("4A"));
     QCOMPARE(settings.mode, mode);
     QCOMPARE(settings.thresholdMilliseconds, threshold);
+}
+
+// A threshold is taken to the millisecond, from 0.001 to 15 seconds: a value
+// outside that once rounded is passed over, leaving the one before.
+void SettingsFileTest::thresholdRange_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("threshold");
+    QTest::newRow("below a millisecond") << "0.0004" << 3000;
+    QTest::newRow("half a millisecond rounds up") << "0.0005" << 1;
+    QTest::newRow("a millisecond") << "0.001" << 1;
+    QTest::newRow("a decimal comma") << "2,5" << 2500;
+    QTest::newRow("the hint timer's wait") << "15" << 15000;
+    QTest::newRow("rounds to the hint timer's wait") << "15.0004" << 15000;
+    QTest::newRow("past the hint timer's wait") << "15.001" << 3000;
+    QTest::newRow("zero") << "0" << 3000;
+    QTest::newRow("below zero") << "-2" << 3000;
+    QTest::newRow("not a number") << "nan" << 3000;
+    QTest::newRow("endless") << "inf" << 3000;
+    QTest::newRow("huge") << "1e300" << 3000;
+}
+
+void SettingsFileTest::thresholdRange()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, threshold);
+    QTemporaryDir dir;
+    const QString system = WriteFile(dir, "kxb36.conf", "Threshold=" + typed.toUtf8() + "\n");
+    QCOMPARE(PracticeSettings::read(system, QString(), std::nullopt, "4A").thresholdMilliseconds,
+        threshold);
 }
 
 void SettingsFileTest::groupFocus_data()
