@@ -8,6 +8,9 @@
 
 SettingsFile::SettingsFile(const QString& path)
 {
+    // No name is no file: QFile would warn of opening one.
+    if (path.isEmpty())
+        return;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         parse(file.readAll());

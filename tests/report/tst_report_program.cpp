@@ -287,7 +287,9 @@ void ReportProgramTest::trendIsOnePointAWeek()
         qPrintable(checks));
     // The shared folder's practice file says focused practice is on.
     QVERIFY(!WriteLog(dir, "shared/kxb36-practice.ini", "[General]\nPractice=focused\n").isEmpty());
-    QCOMPARE(words(Report({ dir.filePath("shared") })), checks);
+    const Run shared = Report({ dir.filePath("shared") });
+    QCOMPARE(shared.err, QByteArray());
+    QCOMPARE(words(shared), checks);
     // Two points, one a week, in the chart.
     const QString page = QString::fromUtf8(Report({ log }).out);
     QCOMPARE(page.count(QStringLiteral("<circle ")), 2 * 2); // the pupil's and the group's
