@@ -17,7 +17,12 @@
 
 #include <functional>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <aclapi.h>
+#include <sddl.h>
+#else
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -52,7 +57,26 @@ bool Rewrite(const QString& path, const QByteArray& bytes)
         && file.write(bytes) == bytes.size();
 }
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+// Gives the file or folder at path the access list of sddl.
+bool Secure(const QString& path, const wchar_t* sddl)
+{
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(
+            sddl, SDDL_REVISION_1, &descriptor, nullptr))
+        return false;
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    PACL list = nullptr;
+    ::GetSecurityDescriptorDacl(descriptor, &present, &list, &defaulted);
+    std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    const DWORD set = ::SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT,
+        DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr, nullptr, list,
+        nullptr);
+    ::LocalFree(descriptor);
+    return set == ERROR_SUCCESS;
+}
+#else
 // Accounts and groups no one has: root may give a file to them.
 constexpr uid_t Stranger = 54242;
 constexpr gid_t Strangers = 54343;
@@ -98,7 +122,7 @@ void TeacherFilesTest::readOnlyWhereNoPupilCanWrite_data()
 
     const auto none = [](const Places&) { return true; };
     const QString folder = QLatin1String(TeacherFiles::FolderName);
-    const QString file = Teacher("kxb36-practice.ini");
+    const QString file = QDir::toNativeSeparators(Teacher("kxb36-practice.ini"));
     QTest::newRow("the teacher's own file") << Change(none) << false << ""
                                             << "";
     QTest::newRow("saved by Notepad as Unicode") << Change([](const Places& at) {
@@ -117,7 +141,16 @@ void TeacherFilesTest::readOnlyWhereNoPupilCanWrite_data()
     QTest::newRow("a file in place of the folder") << Change([](const Places& at) {
         return QDir(at.folder).removeRecursively() && Rewrite(at.folder, FocusedFile);
     }) << false << folder << folder + " is not a folder";
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+    // Under Wine, which keeps no access lists of its own, an entry for
+    // Everyone becomes the file's or folder's rights for others.
+    QTest::newRow("Everyone may write the file") << Change([](const Places& at) {
+        return Secure(at.file, L"D:(A;;FA;;;SY)(A;;FA;;;OW)(A;;FRFW;;;WD)");
+    }) << false << file << file + " can be written by Everyone";
+    QTest::newRow("Everyone may write the folder") << Change([](const Places& at) {
+        return Secure(at.folder, L"D:(A;OICI;FA;;;SY)(A;OICI;FA;;;OW)(A;OICI;FA;;;WD)");
+    }) << false << folder << folder + " can be written by Everyone";
+#else
     QTest::newRow("a folder in place of the file")
         << Change([](const Places& at) { return QFile::remove(at.file) && QDir().mkdir(at.file); })
         << false << file << "Not a regular file";
