@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading a class list: its lines and fields, the code page it was saved in,
-// and its size bound. How the file is opened lives in SharedFolderFile.cpp.
+// Reading a class list: its lines and fields and its size bound. How the
+// teacher's folder's list is opened lives in TeacherFiles.cpp.
 #include "records/ClassList.h"
 
 #include "records/LogRecord.h"
 #include "records/NativeFile.h"
 #include "records/PupilKey.h"
-#include "records/SharedFolderFile.h"
+#include "records/TeacherFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QSet>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <utility>
@@ -19,19 +18,6 @@
 namespace ClassList {
 
 namespace {
-
-    QString Decode(QByteArrayView bytes)
-    {
-        if (bytes.startsWith("\xFF\xFE"))
-            return QStringDecoder(QStringConverter::Utf16LE)(bytes.sliced(2));
-        if (bytes.startsWith("\xFE\xFF"))
-            return QStringDecoder(QStringConverter::Utf16BE)(bytes.sliced(2));
-        if (bytes.startsWith("\xEF\xBB\xBF"))
-            return QStringDecoder(QStringConverter::Utf8)(bytes.sliced(3));
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QString text = utf8(bytes);
-        return utf8.hasError() ? LogRecord::FromWindows1252(bytes) : text;
-    }
 
     // The fields of a line split at separator. A field that starts with a
     // double quote, blanks before it aside, runs to the closing one, as a
@@ -100,7 +86,7 @@ namespace {
 
 List Parse(QByteArrayView bytes)
 {
-    QString text = Decode(bytes);
+    QString text = TeacherFiles::Decode(bytes);
     // CR LF, LF, or CR alone as older spreadsheets on a Mac end lines.
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -169,7 +155,10 @@ Read ReadFile(const QString& path)
 {
     QFile file;
     Read read { path, {}, {} };
-    const Result opened = SharedFolderFile::Open(QString(), path, file);
+    NativeFile native;
+    Result opened = native.openToRead({ {}, {}, path });
+    if (opened.ok())
+        opened = native.handTo(file);
     if (opened.ok())
         return ReadOpened(file, std::move(read));
     read.result = opened;
@@ -182,14 +171,12 @@ Read ReadShared(const QString& sharedFolder)
         return {};
     for (const char* name : { FileName, SpreadsheetFileName }) {
         QFile file;
-        Read read { QDir(sharedFolder).filePath(QLatin1String(name)), {}, {} };
-        const Result opened = SharedFolderFile::Open(sharedFolder, QLatin1String(name), file);
-        if (opened.ok())
-            return ReadOpened(file, std::move(read));
-        if (!NativeFile::isMissing(opened)) {
-            read.result = opened;
-            return read;
-        }
+        const TeacherFiles::Opened opened
+            = TeacherFiles::Open(sharedFolder, QLatin1String(name), file);
+        if (opened.isOpen())
+            return ReadOpened(file, { opened.path, {}, {} });
+        if (!opened.path.isEmpty())
+            return { opened.path, {}, opened.result };
     }
     return {};
 }

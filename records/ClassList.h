@@ -33,12 +33,13 @@
 
 namespace ClassList {
 
-// Its names in the shared results folder: the first, or where there is none
-// the second, which is what a spreadsheet saves as "CSV".
+// Its names in the teacher's folder of the shared results folder
+// (TeacherFiles.h): the first, or where there is none the second, which is
+// what a spreadsheet saves as "CSV".
 inline constexpr char FileName[] = "kxb36-class-list.txt";
 inline constexpr char SpreadsheetFileName[] = "kxb36-class-list.csv";
 // A larger file is refused unread: a class list of a thousand pupils takes
-// some 30 kB, and the file lies where every pupil account may write.
+// some 30 kB.
 inline constexpr qint64 MaxFileSize = 1024 * 1024;
 
 struct Entry {
@@ -73,12 +74,13 @@ List Parse(QByteArrayView bytes);
 
 // The outcome of reading a class list file.
 struct Read {
-    // The file read; empty where none was found.
+    // The file read, or the teacher's folder where that is at fault; empty
+    // where none was found.
     QString path;
     List list;
-    // Why the file found could not be read ("kxb36-class-list.txt is a
-    // link", "Not a regular file", "... is larger than 1 MB"); ok where it
-    // was read or there is none.
+    // Why the file found could not be read ("kxb36-teacher/kxb36-class-list.txt
+    // is a link", "Not a regular file", "... is larger than 1 MB"); ok where
+    // it was read or there is none.
     Result result;
 };
 
@@ -87,9 +89,9 @@ struct Read {
 // its error.
 Read ReadFile(const QString& path);
 
-// The class list of a shared results folder (empty: none), the file itself
-// in the folder, not a link: the folder is written by pupil accounts. No
-// class list there gives no path and no error.
+// The class list in the teacher's folder of a shared results folder (empty:
+// none), read only where no pupil account can have written it
+// (TeacherFiles.h). No class list there gives no path and no error.
 Read ReadShared(const QString& sharedFolder);
 
 // The text of a fault, in the user's language.

@@ -2,6 +2,7 @@
 #include "records/FactsFiles.h"
 
 #include "records/FactRecord.h"
+#include "records/TeacherFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,8 +31,9 @@ Listing List(const QString& homeFolder, const QString& sharedFolder)
                 listing.complete = false;
             continue;
         }
-        if (!entry.isDir())
-            continue; // the folder's kxb36-practice.ini, and the like
+        // The teacher's folder holds no computer's facts.
+        if (!entry.isDir() || entry.fileName() == QLatin1String(TeacherFiles::FolderName))
+            continue;
         listing.places.append({ QDir(entry.filePath()).filePath(FactRecord::FileName), sharedFolder,
             entry.fileName() });
     }

@@ -55,6 +55,7 @@ public:
         LinkFound = -5, // in a shared folder
         OtherNameFound = -6, // a hard link, in a shared folder
         HeldElsewhere = -7, // a lock another copy of the program holds
+        Untrusted = -8, // a teacher's file or folder that others could have written
     };
 
     NativeFile() = default;
@@ -66,6 +67,16 @@ public:
 
     // Opens the file at place to read.
     Result openToRead(const FilePlace& place);
+    // Opens a teacher's file to read: place.subfolder is the teacher's
+    // folder, and the file is taken only where no pupil account can have
+    // written it or the folder (TeacherFiles.h says when).
+    // NativeFileTrustPosix.cpp and NativeFileTrustWindows.cpp say how. faulty
+    // is the path of what is refused, the folder or the file.
+    Result openTrusted(const FilePlace& place, QString& faulty);
+    // The account that owns what is at place, a link itself where it is
+    // one: its name, or its number where it has none; empty where there is
+    // nothing.
+    static QString ownerOf(const FilePlace& place);
     // Opens the file at place to read it and append to it, making it, and its
     // subfolder, when missing; made tells whether it was made just now. own:
     // a file only this account writes to, not one that every account in a
@@ -124,6 +135,9 @@ private:
 #ifdef Q_OS_WIN
     void* handle_ = nullptr; // the file's HANDLE
 #else
+    // Opens place.name to read in the folder open at folder.
+    Result openToReadIn(int folder, const FilePlace& place);
+
     int fd_ = -1;
 #endif
 };

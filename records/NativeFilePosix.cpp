@@ -207,16 +207,21 @@ Result NativeFile::openToRead(const FilePlace& place)
     Folder folder;
     if (Result opened = OpenFolderOf(place, false, folder); !opened.ok())
         return opened;
+    return openToReadIn(folder.fd, place);
+}
+
+Result NativeFile::openToReadIn(int folder, const FilePlace& place)
+{
     const QByteArray name = QFile::encodeName(place.name);
     const int noFollow = place.inSharedFolder() ? O_NOFOLLOW : 0;
     // What is there is looked at before it is opened, since opening a device
     // can do things of its own, and again once it is open, in case it was put
     // there in between.
     struct stat status { };
-    if (::fstatat(folder.fd, name.constData(), &status, noFollow ? AT_SYMLINK_NOFOLLOW : 0) == 0)
+    if (::fstatat(folder, name.constData(), &status, noFollow ? AT_SYMLINK_NOFOLLOW : 0) == 0)
         if (Result refused = RefusalOf(status, place, false); !refused.ok())
             return refused;
-    fd_ = ::openat(folder.fd, name.constData(), ReadFlags | noFollow);
+    fd_ = ::openat(folder, name.constData(), ReadFlags | noFollow);
     if (fd_ < 0)
         return failed(errno, place);
     if (Result looked = LookAt(fd_, place, false); !looked.ok()) {

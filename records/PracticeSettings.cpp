@@ -12,7 +12,8 @@ namespace {
 
 // The longest threshold a school could mean: the hint timer passes a row
 // after it.
-constexpr double LongestThresholdSeconds = BatchModel::HintMilliseconds / 1000.0;
+constexpr int LongestThresholdMilliseconds = BatchModel::HintMilliseconds;
+constexpr int ShortestThresholdMilliseconds = 1;
 
 void ApplyGeneral(const SettingsFile& file, PracticeSettings& settings)
 {
@@ -22,8 +23,12 @@ void ApplyGeneral(const SettingsFile& file, PracticeSettings& settings)
     const double seconds = file.value(QStringLiteral("Threshold"))
                                .replace(QLatin1Char(','), QLatin1Char('.'))
                                .toDouble(&isNumber);
-    if (isNumber && seconds > 0 && seconds <= LongestThresholdSeconds)
-        settings.thresholdMilliseconds = int(std::lround(seconds * 1000));
+    // Taken to the millisecond, and only then held against the range: a
+    // threshold that rounds to nothing would make no fact fluent.
+    const double milliseconds = std::round(seconds * 1000);
+    if (isNumber && std::isfinite(milliseconds) && milliseconds >= ShortestThresholdMilliseconds
+        && milliseconds <= LongestThresholdMilliseconds)
+        settings.thresholdMilliseconds = int(milliseconds);
 }
 
 } // namespace
@@ -70,21 +75,22 @@ PracticeSettings PracticeSettings::read(const QString& systemFile, const QString
 PracticeSettings PracticeSettings::read(const SettingsFile& system, const QString& sharedFolder,
     std::optional<Mode> commandLine, const QString& group)
 {
+    return read(system, SettingsFile::ofTeacher(sharedFolder, QLatin1String(FolderFileName)),
+        commandLine, group);
+}
+
+PracticeSettings PracticeSettings::read(const SettingsFile& system, const SettingsFile& teachers,
+    std::optional<Mode> commandLine, const QString& group)
+{
     PracticeSettings settings;
     ApplyGeneral(system, settings);
-    if (!sharedFolder.isEmpty()) {
-        // Pupils write in the shared folder too: a link or a pipe planted at
-        // the file's place is not read.
-        const SettingsFile folder
-            = SettingsFile::inSharedFolder(sharedFolder, QLatin1String(FolderFileName));
-        ApplyGeneral(folder, settings);
-        const QString section = QStringLiteral("Group ") + group.simplified();
-        for (const Operation operation : { Operation::Addition, Operation::Multiplication }) {
-            const QString key = operation == Operation::Addition ? QStringLiteral("Addition")
-                                                                 : QStringLiteral("Multiplication");
-            if (const auto focus = focusNamed(folder.value(key, section)))
-                settings.focus[static_cast<int>(operation)] = *focus;
-        }
+    ApplyGeneral(teachers, settings);
+    const QString section = QStringLiteral("Group ") + group.simplified();
+    for (const Operation operation : { Operation::Addition, Operation::Multiplication }) {
+        const QString key = operation == Operation::Addition ? QStringLiteral("Addition")
+                                                             : QStringLiteral("Multiplication");
+        if (const auto focus = focusNamed(teachers.value(key, section)))
+            settings.focus[static_cast<int>(operation)] = *focus;
     }
     if (commandLine)
         settings.mode = *commandLine;

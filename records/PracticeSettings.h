@@ -16,11 +16,13 @@
 // place from three sources, each winning over the one before:
 //   - the computer's settings file (/etc/xdg/kxb36/kxb36.conf, or kxb36.ini
 //     beside kxb36.exe), which an administrator writes;
-//   - the shared results folder's kxb36-practice.ini, which a teacher who is
-//     no administrator writes, read anew at each Done;
+//   - kxb36-practice.ini in the teacher's folder of the shared results
+//     folder (TeacherFiles.h), which a teacher who is no administrator
+//     writes, read anew at each Done;
 //   - kxb36 --practice focused|random, for one run.
 // Both files take, in [General], Practice=random|focused and Threshold=
-// seconds (an answer within it is quick; 3 unless set). The folder's file
+// seconds (an answer within it is quick; 3 unless set), taken to the
+// millisecond, from 0.001 to 15 (the hint timer's wait). The teacher's file
 // may also give a group a focus, in a section of its own:
 //   [Group 4A]
 //   Multiplication=7       ; targets only among the facts with a 7
@@ -37,16 +39,20 @@ struct PracticeSettings {
 
     std::uint16_t focusOf(Operation operation) const { return focus[static_cast<int>(operation)]; }
 
-    // The folder's file, named in the shared results folder.
+    // The teacher's file, named in the teacher's folder.
     static constexpr char FolderFileName[] = "kxb36-practice.ini";
 
     // The settings for a pupil of group. systemFile may be missing, and
-    // sharedFolder empty (no shared folder) or without the folder's file; a
-    // value that does not read is passed over, leaving the one before.
+    // sharedFolder empty (no shared folder) or without the teacher's file;
+    // a teacher's file that may not be read is passed over, and so is a
+    // value that does not read, leaving the one before.
     static PracticeSettings read(const QString& systemFile, const QString& sharedFolder,
         std::optional<Mode> commandLine, const QString& group);
     // The same, from the computer's settings file already read.
     static PracticeSettings read(const SettingsFile& system, const QString& sharedFolder,
+        std::optional<Mode> commandLine, const QString& group);
+    // The same, from both files already read.
+    static PracticeSettings read(const SettingsFile& system, const SettingsFile& teachers,
         std::optional<Mode> commandLine, const QString& group);
 
     // "random" or "focused", without regard to case; nothing for any other.

@@ -1,36 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/SettingsFile.h"
 
-#include "records/SharedFolderFile.h"
-
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
+
 SettingsFile::SettingsFile(const QString& path)
 {
+    // No name is no file: QFile would warn of opening one.
+    if (path.isEmpty())
+        return;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
-        parse(file.readAll());
+        parse(TeacherFiles::Decode(file.readAll()));
 }
 
-SettingsFile SettingsFile::inSharedFolder(const QString& folder, const QString& name)
+namespace {
+
+// Text has no control characters but tabs and line ends.
+bool IsText(const QString& text)
+{
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n')
+            && c != QLatin1Char('\r');
+    });
+}
+
+} // namespace
+
+SettingsFile SettingsFile::ofTeacher(
+    const QString& sharedFolder, const QString& name, TeacherFiles::Opened* found)
 {
     SettingsFile settings;
+    TeacherFiles::Opened opened;
     QFile file;
-    if (!SharedFolderFile::Open(folder, name, file).ok())
-        return settings;
-    const QByteArray bytes = file.read(MaxSharedBytes + 1);
-    if (bytes.size() <= MaxSharedBytes)
-        settings.parse(bytes);
+    if (!sharedFolder.isEmpty())
+        opened = TeacherFiles::Open(sharedFolder, name, file);
+    if (opened.isOpen()) {
+        const QString shown
+            = QDir::toNativeSeparators(QLatin1String(TeacherFiles::FolderName) + '/' + name);
+        const QByteArray bytes = file.read(MaxTeacherBytes + 1);
+        const QString text = TeacherFiles::Decode(bytes);
+        if (file.error() != QFileDevice::NoError)
+            opened.result = Result::failure(file.errorString());
+        else if (bytes.size() > MaxTeacherBytes)
+            opened.result = Result::failure(TeacherFiles::TooLargeText(shown, MaxTeacherBytes));
+        else if (!IsText(text))
+            opened.result = Result::failure(TeacherFiles::NotTextText(shown));
+        else
+            settings.parse(text);
+    }
+    if (found)
+        *found = opened;
     return settings;
 }
 
-void SettingsFile::parse(const QByteArray& bytes)
+void SettingsFile::parse(const QString& text)
 {
-    // Editors on Windows may start the file with a byte order mark.
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
     QString section = QStringLiteral("General");
     for (QString line : text.split(QLatin1Char('\n'))) {
         line = line.trimmed();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/TeacherFiles.h"
+
 #include <QHash>
 #include <QString>
 
@@ -13,13 +15,19 @@
 // [General]; blank lines and lines starting with ";" or "#" are skipped.
 class SettingsFile {
 public:
-    // A missing or unreadable file reads as empty.
+    // No file: every value is empty.
+    SettingsFile() = default;
+    // A missing or unreadable file reads as empty. The file is read as
+    // TeacherFiles::Decode reads text, as UTF-16 too.
     explicit SettingsFile(const QString& path);
-    // A teacher's file in the shared results folder, which pupil accounts
-    // can write beside: read only when it is the file itself (no link), a
-    // regular file of at most MaxSharedBytes; otherwise it reads as empty.
-    static SettingsFile inSharedFolder(const QString& folder, const QString& name);
-    static constexpr qint64 MaxSharedBytes = 64 * 1024;
+    // A teacher's file in the teacher's folder of the shared folder
+    // (TeacherFiles.h): read only where no pupil account can have written
+    // it, and where it is text of at most MaxTeacherBytes. Otherwise, or with
+    // no such file or no shared folder, it reads as empty, and found (where
+    // given) says why.
+    static SettingsFile ofTeacher(
+        const QString& sharedFolder, const QString& name, TeacherFiles::Opened* found = nullptr);
+    static constexpr qint64 MaxTeacherBytes = 64 * 1024;
 
     // The value of key in section, or empty when it is not there. The last
     // of several lines with the same key wins.
@@ -28,8 +36,7 @@ public:
     QStringList sections() const;
 
 private:
-    SettingsFile() = default;
-    void parse(const QByteArray& bytes);
+    void parse(const QString& text);
 
     struct Section {
         QString name;

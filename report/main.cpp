@@ -5,6 +5,8 @@
 #include "common/Version.h"
 #include "records/ClassList.h"
 #include "records/PracticeSettings.h"
+#include "records/SettingsFile.h"
+#include "records/TeacherFiles.h"
 #include "report/FactRows.h"
 #include "report/LogFiles.h"
 #include "report/LogReader.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #ifdef Q_OS_WIN
 #include <fcntl.h>
 #include <io.h>
@@ -125,12 +128,12 @@ const char* const HelpFirstPage = QT_TRANSLATE_NOOP("Report",
     "it: right at the first try within the threshold, and so on two of the last\n"
     "three days), how far they have come since the first week, its pupils ranked\n"
     "by need with the reason, and the five facts to teach next. The threshold is\n"
-    "that of kxb36-practice.ini in a folder named (3 s without one).\n"
+    "that of kxb36-teacher/kxb36-practice.ini in a folder named (3 s without one).\n"
     "\n"
     "      --focused      take only check batches (a pupil's first of an operation\n"
     "                     on a day) for the weekly batch times, as when focused\n"
-    "                     practice is on; also when kxb36-practice.ini says\n"
-    "                     Practice=focused\n"
+    "                     practice is on; also when\n"
+    "                     kxb36-teacher/kxb36-practice.ini says Practice=focused\n"
     "\n"
     "A pupil typed with another case, other blanks or another accent is one pupil\n"
     "(the group still tells pupils apart), shown as typed most often.\n"
@@ -154,8 +157,9 @@ const char* const HelpClassList = QT_TRANSLATE_NOOP("Report",
     "      --class-list FILE\n"
     "                     the class list (surname, first name, group a line),\n"
     "                     whose pupils without a batch the page names under\n"
-    "                     Never practised; without it, kxb36-class-list.txt in a\n"
-    "                     folder named is used\n");
+    "                     Never practised; without it,\n"
+    "                     kxb36-teacher/kxb36-class-list.txt in a folder named\n"
+    "                     is used\n");
 
 // Carries on a write that the system took only part of, as at a file-size
 // limit or on a full disk, until it is whole or fails with the system's
@@ -207,18 +211,55 @@ QDate Today()
     return fixed.isValid() ? fixed : QDate::currentDate();
 }
 
-// The teacher's practice settings, from the kxb36-practice.ini of the first
-// folder named that has one: the threshold of a fluent fact, and whether
-// focused practice is on. The defaults without one.
-PracticeSettings PracticeOf(const QStringList& named)
+// Adds a teacher's file that is not read to unread, once: a teacher's
+// folder at fault is at fault for each of its files.
+void PassOver(const TeacherFiles::Opened& opened, std::vector<Report::Unread>& unread)
 {
-    for (const QString& name : named) {
-        const QString file = QDir(name).filePath(QLatin1String(PracticeSettings::FolderFileName));
-        // Read as the file itself: pupils may plant a link or a pipe there.
-        if (QFileInfo(name).isDir() && QFileInfo::exists(file))
-            return PracticeSettings::read(QString(), name, std::nullopt, QString());
+    if (opened.result.ok())
+        return;
+    const Report::Unread entry { opened.path, opened.result.error() };
+    if (std::none_of(unread.begin(), unread.end(), [&entry](const Report::Unread& other) {
+            return other.path == entry.path && other.why == entry.why;
+        }))
+        unread.push_back(entry);
+}
+
+// The folders named, which may be shared results folders with a teacher's
+// folder in them.
+QStringList FoldersOf(const QStringList& named)
+{
+    QStringList folders;
+    for (const QString& name : named)
+        if (QFileInfo(name).isDir())
+            folders << name;
+    return folders;
+}
+
+// The teacher's files found in a folder named itself, where pupil accounts
+// may have put them: never read, each named.
+void PassOverFilesOutside(const QStringList& folders, std::vector<Report::Unread>& unread)
+{
+    for (const QString& folder : folders)
+        for (const TeacherFiles::Opened& found : TeacherFiles::FoundOutside(folder))
+            PassOver(found, unread);
+}
+
+// The teacher's practice settings, from the kxb36-practice.ini in the
+// teacher's folder of the first folder named that has one that is read: the
+// threshold of a fluent fact, and whether focused practice is on. The
+// defaults without one. One that is not read goes to unread.
+PracticeSettings PracticeOf(const QStringList& folders, std::vector<Report::Unread>& unread)
+{
+    std::optional<PracticeSettings> practice;
+    for (const QString& folder : folders) {
+        TeacherFiles::Opened opened;
+        const SettingsFile file = SettingsFile::ofTeacher(
+            folder, QLatin1String(PracticeSettings::FolderFileName), &opened);
+        PassOver(opened, unread);
+        if (opened.isOpen() && !practice)
+            practice = PracticeSettings::read(SettingsFile(), file, std::nullopt, QString());
     }
-    return PracticeSettings();
+    return practice.value_or(PracticeSettings());
 }
 
 // What cannot be read, or written, and why, on standard error.
@@ -232,32 +273,24 @@ QString CannotWriteText(const QString& path, const QString& why)
     return QCoreApplication::translate("Report", "cannot write %1: %2").arg(path, why);
 }
 
-// The class list named with --class-list, or else the one in the first
-// folder named that has one. A list that cannot be read is said on standard
-// error; the page goes on without it.
-QList<ClassList::Entry> ClassListOf(const QStringList& named, const QString& file)
+// The class list named with --class-list, or else the one in the teacher's
+// folder of the first folder named that has one that is read. A list that
+// cannot be read goes to unread; the page goes on without it.
+QList<ClassList::Entry> ClassListOf(
+    const QStringList& folders, const QString& file, std::vector<Report::Unread>& unread)
 {
     std::vector<ClassList::Read> reads;
-    if (!file.isEmpty()) {
+    if (!file.isEmpty())
         reads.push_back(ClassList::ReadFile(file));
-    } else {
-        for (const QString& name : named) {
-            if (QFileInfo(name).isDir())
-                reads.push_back(ClassList::ReadShared(name));
-            if (!reads.empty() && !reads.back().path.isEmpty())
-                break;
-        }
-    }
+    for (const QString& folder : file.isEmpty() ? folders : QStringList())
+        reads.push_back(ClassList::ReadShared(folder));
+    std::optional<QList<ClassList::Entry>> entries;
     for (const ClassList::Read& read : reads) {
-        if (!read.result.ok())
-            std::fprintf(stderr, "kxb36-report: %s\n",
-                qUtf8Printable(
-                    CannotReadText(QDir::toNativeSeparators(read.path.isEmpty() ? file : read.path),
-                        read.result.error())));
-        else if (!read.path.isEmpty())
-            return read.list.entries;
+        PassOver({ QDir::toNativeSeparators(read.path), read.result }, unread);
+        if (read.result.ok() && !read.path.isEmpty() && !entries)
+            entries = read.list.entries;
     }
-    return {};
+    return entries.value_or(QList<ClassList::Entry>());
 }
 
 // Every path the report prints has the system's separators: "\" on Windows.
@@ -364,6 +397,20 @@ int main(int argc, char* argv[])
     if (const Result found = Report::FindLogs(NativePaths(named), logs, unread); !found.ok())
         return Fail(found.error(), 1);
     logs = NativePaths(logs);
+
+    // The teacher's files, where the report takes them: the practice
+    // settings for the page, the sheets and the grids, the class list for the
+    // page. One that is not read is named with the files not read.
+    const QStringList folders = FoldersOf(named);
+    const bool toPage = !parser.isSet(csv);
+    PracticeSettings practice;
+    QList<ClassList::Entry> classListEntries;
+    if (toPage || parser.isSet(grids)) {
+        PassOverFilesOutside(folders, unread);
+        practice = PracticeOf(folders, unread);
+    }
+    if (toPage && !parser.isSet(pupil))
+        classListEntries = ClassListOf(folders, parser.value(classList), unread);
 
     // The report never takes the place of a log it reads (-o naming the log,
     // a link to it or another name of it), nor goes onto its end.
@@ -473,7 +520,7 @@ int main(int argc, char* argv[])
             rows.finish();
             rows.writeCsv(*out, progress);
         } else if (parser.isSet(grids)) {
-            Report::WriteGridsCsv(*out, progress, figures, PracticeOf(named).thresholdMilliseconds);
+            Report::WriteGridsCsv(*out, progress, figures, practice.thresholdMilliseconds);
         } else {
             Report::WriteCsv(*out, progress);
         }
@@ -492,7 +539,6 @@ int main(int argc, char* argv[])
             batchLogs.removeOne(entry.path);
         Report::FactsInput factsInput { reader.factsFiles().isEmpty() ? nullptr : &figures,
             reader.factsFiles(), since, reader.lastDayOfPractice() };
-        const PracticeSettings practice = PracticeOf(named);
         factsInput.thresholdMilliseconds = practice.thresholdMilliseconds;
         factsInput.focused
             = parser.isSet(focused) || practice.mode == PracticeSettings::Mode::Focused;
@@ -501,8 +547,7 @@ int main(int argc, char* argv[])
         else
             Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput,
                 Report::ToCheck { today, reader.datedAhead(), unread,
-                    Report::NeverPractised(
-                        progress, ClassListOf(named, parser.value(classList))) });
+                    Report::NeverPractised(progress, classListEntries) });
     }
     // The last of the page leaves Qt's buffer before the file takes the
     // report's name; refused, the page is not committed.

@@ -1290,12 +1290,12 @@ of the 100 facts its pupils know by heart (fluent, as focused practice takes
 it: right at the first try within the threshold, and so on two of the last
 three days), how far they have come since the first week, its pupils ranked
 by need with the reason, and the five facts to teach next. The threshold is
-that of kxb36-practice.ini in a folder named (3 s without one).
+that of kxb36-teacher/kxb36-practice.ini in a folder named (3 s without one).
 
       --focused      take only check batches (a pupil&apos;s first of an operation
                      on a day) for the weekly batch times, as when focused
-                     practice is on; also when kxb36-practice.ini says
-                     Practice=focused
+                     practice is on; also when
+                     kxb36-teacher/kxb36-practice.ini says Practice=focused
 
 A pupil typed with another case, other blanks or another accent is one pupil
 (the group still tells pupils apart), shown as typed most often.
@@ -1319,13 +1319,13 @@ wie viele der 100 Aufgaben ihre Kinder auswendig können (sicher, wie es das
 gezielte Üben versteht: beim ersten Versuch richtig innerhalb der Schwelle, und
 so an zwei der letzten drei Tage), wie weit sie seit der ersten Woche gekommen
 sind, ihre Kinder nach Bedarf geordnet mit dem Grund, und die fünf Aufgaben, die
-als Nächstes zu üben sind. Die Schwelle ist die aus kxb36-practice.ini in einem
-genannten Ordner (3 s ohne sie).
+als Nächstes zu üben sind. Die Schwelle ist die aus
+kxb36-teacher/kxb36-practice.ini in einem genannten Ordner (3 s ohne sie).
 
       --focused      für die Rundenzeiten je Woche nur Kontrollrunden nehmen (die
                      erste Runde eines Kindes in einer Rechenart an einem Tag),
-                     wie bei gezieltem Üben; ebenso, wenn kxb36-practice.ini
-                     Practice=focused sagt
+                     wie bei gezieltem Üben; ebenso, wenn
+                     kxb36-teacher/kxb36-practice.ini Practice=focused sagt
 
 Ein Kind, dessen Name mit anderer Groß- und Kleinschreibung, anderen
 Leerzeichen oder anders getipptem Akzent eingegeben wurde, ist ein Kind (die
@@ -1373,14 +1373,16 @@ richtig, corrected: nach Fehlversuchen richtig, passed: ausgelassen).
         <source>      --class-list FILE
                      the class list (surname, first name, group a line),
                      whose pupils without a batch the page names under
-                     Never practised; without it, kxb36-class-list.txt in a
-                     folder named is used
+                     Never practised; without it,
+                     kxb36-teacher/kxb36-class-list.txt in a folder named
+                     is used
 </source>
         <translation>      --class-list DATEI
                      die Klassenliste (Nachname, Vorname, Klasse je Zeile);
                      wer darauf steht und keine Runde hat, steht auf der
                      Seite unter „Noch nie geübt“; ohne sie gilt
-                     kxb36-class-list.txt in einem genannten Ordner
+                     kxb36-teacher/kxb36-class-list.txt in einem genannten
+                     Ordner
 </translation>
     </message>
 </context>
@@ -1448,6 +1450,57 @@ richtig, corrected: nach Fehlversuchen richtig, passed: ausgelassen).
     <message>
         <source>Group</source>
         <translation>Klasse</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherFiles</name>
+    <message>
+        <source>owned by %1, in the shared folder, where every pupil account can write: a teacher&apos;s file is read only from %2</source>
+        <translation>gehört dem Konto %1 und liegt im gemeinsamen Ordner, in den jedes Schülerkonto schreiben kann: Dateien der Lehrkraft werden nur aus %2 gelesen</translation>
+    </message>
+    <message>
+        <source>%1 can be written by every account</source>
+        <translation>%1 kann von jedem Konto geändert werden</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the group %2, a group of the shared folder</source>
+        <translation>%1 kann von der Gruppe %2 geändert werden, einer Gruppe des gemeinsamen Ordners</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the account %2 (an ACL entry)</source>
+        <translation>%1 kann vom Konto %2 geändert werden (ein ACL-Eintrag)</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the group %2 (an ACL entry)</source>
+        <translation>%1 kann von der Gruppe %2 geändert werden (ein ACL-Eintrag)</translation>
+    </message>
+    <message>
+        <source>%1 can be written by %2</source>
+        <translation>%1 kann von %2 geändert werden</translation>
+    </message>
+    <message>
+        <source>%1 is owned by %2, not by an administrator or the shared folder&apos;s owner</source>
+        <translation>%1 gehört dem Konto %2, nicht einem Administrator oder dem Besitzer des gemeinsamen Ordners</translation>
+    </message>
+    <message>
+        <source>%1 is owned by %2, who may not write in %3</source>
+        <translation>%1 gehört dem Konto %2, das nicht in %3 schreiben darf</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>who may write %1 cannot be told</source>
+        <translation>wer %1 ändern darf, lässt sich nicht feststellen</translation>
+    </message>
+    <message>
+        <source>%1 is not text</source>
+        <translation>%1 ist kein Text</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB</source>
+        <translation>%1 ist größer als %2 KB</translation>
     </message>
 </context>
 </TS>

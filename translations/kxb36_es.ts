@@ -1291,12 +1291,12 @@ of the 100 facts its pupils know by heart (fluent, as focused practice takes
 it: right at the first try within the threshold, and so on two of the last
 three days), how far they have come since the first week, its pupils ranked
 by need with the reason, and the five facts to teach next. The threshold is
-that of kxb36-practice.ini in a folder named (3 s without one).
+that of kxb36-teacher/kxb36-practice.ini in a folder named (3 s without one).
 
       --focused      take only check batches (a pupil&apos;s first of an operation
                      on a day) for the weekly batch times, as when focused
-                     practice is on; also when kxb36-practice.ini says
-                     Practice=focused
+                     practice is on; also when
+                     kxb36-teacher/kxb36-practice.ini says Practice=focused
 
 A pupil typed with another case, other blanks or another accent is one pupil
 (the group still tells pupils apart), shown as typed most often.
@@ -1320,13 +1320,13 @@ cuántas de las 100 operaciones se saben de memoria sus alumnos (dominadas, como
 lo entiende la práctica dirigida: correctas al primer intento dentro del umbral,
 y así dos de los tres últimos días), cuánto han avanzado desde la primera
 semana, sus alumnos ordenados por necesidad con el motivo, y las cinco
-operaciones que enseñar a continuación. El umbral es el de kxb36-practice.ini
-en una carpeta indicada (3 s sin él).
+operaciones que enseñar a continuación. El umbral es el de
+kxb36-teacher/kxb36-practice.ini en una carpeta indicada (3 s sin él).
 
       --focused      tomar solo las series de control (la primera serie de un
                      alumno en una operación cada día) para los tiempos por
                      semana, como con la práctica dirigida; también cuando
-                     kxb36-practice.ini dice Practice=focused
+                     kxb36-teacher/kxb36-practice.ini dice Practice=focused
 
 Un alumno escrito con otras mayúsculas, otros espacios u otro modo de escribir
 un acento es un solo alumno (el grupo los sigue distinguiendo), mostrado como
@@ -1374,14 +1374,16 @@ correcta, corrected: correcta tras intentos fallidos, passed: saltada).
         <source>      --class-list FILE
                      the class list (surname, first name, group a line),
                      whose pupils without a batch the page names under
-                     Never practised; without it, kxb36-class-list.txt in a
-                     folder named is used
+                     Never practised; without it,
+                     kxb36-teacher/kxb36-class-list.txt in a folder named
+                     is used
 </source>
         <translation>      --class-list ARCHIVO
                      la lista de clase (apellido, nombre, curso por línea);
                      la página nombra a sus alumnos sin serie bajo «Nunca
-                     han practicado»; sin ella, se usa kxb36-class-list.txt
-                     de una carpeta indicada
+                     han practicado»; sin ella, se usa
+                     kxb36-teacher/kxb36-class-list.txt de una carpeta
+                     indicada
 </translation>
     </message>
 </context>
@@ -1449,6 +1451,57 @@ correcta, corrected: correcta tras intentos fallidos, passed: saltada).
     <message>
         <source>Recent multiplication scores</source>
         <translation>Últimos tiempos de multiplicar</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherFiles</name>
+    <message>
+        <source>owned by %1, in the shared folder, where every pupil account can write: a teacher&apos;s file is read only from %2</source>
+        <translation>pertenece a %1 y está en la carpeta común, donde cualquier cuenta de alumno puede escribir: un archivo del profesorado solo se lee desde %2</translation>
+    </message>
+    <message>
+        <source>%1 can be written by every account</source>
+        <translation>%1 lo puede modificar cualquier cuenta</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the group %2, a group of the shared folder</source>
+        <translation>%1 lo puede modificar el grupo %2, un grupo de la carpeta común</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the account %2 (an ACL entry)</source>
+        <translation>%1 lo puede modificar la cuenta %2 (una entrada de ACL)</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the group %2 (an ACL entry)</source>
+        <translation>%1 lo puede modificar el grupo %2 (una entrada de ACL)</translation>
+    </message>
+    <message>
+        <source>%1 can be written by %2</source>
+        <translation>%1 lo puede modificar %2</translation>
+    </message>
+    <message>
+        <source>%1 is owned by %2, not by an administrator or the shared folder&apos;s owner</source>
+        <translation>%1 pertenece a %2, no a un administrador ni al propietario de la carpeta común</translation>
+    </message>
+    <message>
+        <source>%1 is owned by %2, who may not write in %3</source>
+        <translation>%1 pertenece a %2, que no puede escribir en %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>who may write %1 cannot be told</source>
+        <translation>no se puede saber quién puede modificar %1</translation>
+    </message>
+    <message>
+        <source>%1 is not text</source>
+        <translation>%1 no es texto</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB</source>
+        <translation>%1 ocupa más de %2 KB</translation>
     </message>
 </context>
 </TS>

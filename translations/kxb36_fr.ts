@@ -1292,12 +1292,12 @@ of the 100 facts its pupils know by heart (fluent, as focused practice takes
 it: right at the first try within the threshold, and so on two of the last
 three days), how far they have come since the first week, its pupils ranked
 by need with the reason, and the five facts to teach next. The threshold is
-that of kxb36-practice.ini in a folder named (3 s without one).
+that of kxb36-teacher/kxb36-practice.ini in a folder named (3 s without one).
 
       --focused      take only check batches (a pupil&apos;s first of an operation
                      on a day) for the weekly batch times, as when focused
-                     practice is on; also when kxb36-practice.ini says
-                     Practice=focused
+                     practice is on; also when
+                     kxb36-teacher/kxb36-practice.ini says Practice=focused
 
 A pupil typed with another case, other blanks or another accent is one pupil
 (the group still tells pupils apart), shown as typed most often.
@@ -1321,12 +1321,14 @@ chacune : combien des 100 calculs ses élèves savent par cœur (sus, au sens de
 l’entraînement ciblé : justes du premier coup dans le seuil, et de même deux des
 trois derniers jours), le chemin parcouru depuis la première semaine, ses élèves
 classés selon le besoin avec la raison, et les cinq calculs à enseigner ensuite.
-Le seuil est celui de kxb36-practice.ini dans un dossier indiqué (3 s sans lui).
+Le seuil est celui de kxb36-teacher/kxb36-practice.ini dans un dossier indiqué
+(3 s sans lui).
 
       --focused      ne prendre que les séries de contrôle (la première série
                      d’un élève dans une opération un jour donné) pour les
                      temps par semaine, comme avec l’entraînement ciblé ; de
-                     même quand kxb36-practice.ini dit Practice=focused
+                     même quand kxb36-teacher/kxb36-practice.ini dit
+                     Practice=focused
 
 Un élève dont le nom est tapé avec d’autres majuscules, d’autres espaces ou un
 accent tapé autrement est un seul élève (le groupe les distingue toujours),
@@ -1374,14 +1376,16 @@ juste, corrected : juste après des essais faux, passed : sautée).
         <source>      --class-list FILE
                      the class list (surname, first name, group a line),
                      whose pupils without a batch the page names under
-                     Never practised; without it, kxb36-class-list.txt in a
-                     folder named is used
+                     Never practised; without it,
+                     kxb36-teacher/kxb36-class-list.txt in a folder named
+                     is used
 </source>
         <translation>      --class-list FICHIER
                      la liste de classe (nom, prénom, classe par ligne) ;
                      ses élèves sans série sont nommés sur la page sous
-                     « Jamais entraînés » ; sans elle, kxb36-class-list.txt
-                     d&apos;un dossier nommé sert
+                     « Jamais entraînés » ; sans elle,
+                     kxb36-teacher/kxb36-class-list.txt d&apos;un dossier nommé
+                     sert
 </translation>
     </message>
 </context>
@@ -1449,6 +1453,57 @@ juste, corrected : juste après des essais faux, passed : sautée).
     <message>
         <source>Recent multiplication scores</source>
         <translation>Derniers scores de multiplication</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherFiles</name>
+    <message>
+        <source>owned by %1, in the shared folder, where every pupil account can write: a teacher&apos;s file is read only from %2</source>
+        <translation>appartient à %1 et se trouve dans le dossier commun, où chaque compte d&apos;élève peut écrire : un fichier de l&apos;enseignant n&apos;est lu que dans %2</translation>
+    </message>
+    <message>
+        <source>%1 can be written by every account</source>
+        <translation>%1 peut être modifié par tous les comptes</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the group %2, a group of the shared folder</source>
+        <translation>%1 peut être modifié par le groupe %2, un groupe du dossier commun</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the account %2 (an ACL entry)</source>
+        <translation>%1 peut être modifié par le compte %2 (une entrée d&apos;ACL)</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the group %2 (an ACL entry)</source>
+        <translation>%1 peut être modifié par le groupe %2 (une entrée d&apos;ACL)</translation>
+    </message>
+    <message>
+        <source>%1 can be written by %2</source>
+        <translation>%1 peut être modifié par %2</translation>
+    </message>
+    <message>
+        <source>%1 is owned by %2, not by an administrator or the shared folder&apos;s owner</source>
+        <translation>%1 appartient à %2, et non à un administrateur ni au propriétaire du dossier commun</translation>
+    </message>
+    <message>
+        <source>%1 is owned by %2, who may not write in %3</source>
+        <translation>%1 appartient à %2, qui n&apos;a pas le droit d&apos;écrire dans %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>who may write %1 cannot be told</source>
+        <translation>impossible de savoir qui peut modifier %1</translation>
+    </message>
+    <message>
+        <source>%1 is not text</source>
+        <translation>%1 n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB</source>
+        <translation>%1 dépasse %2 Ko</translation>
     </message>
 </context>
 </TS>

@@ -1293,12 +1293,12 @@ of the 100 facts its pupils know by heart (fluent, as focused practice takes
 it: right at the first try within the threshold, and so on two of the last
 three days), how far they have come since the first week, its pupils ranked
 by need with the reason, and the five facts to teach next. The threshold is
-that of kxb36-practice.ini in a folder named (3 s without one).
+that of kxb36-teacher/kxb36-practice.ini in a folder named (3 s without one).
 
       --focused      take only check batches (a pupil&apos;s first of an operation
                      on a day) for the weekly batch times, as when focused
-                     practice is on; also when kxb36-practice.ini says
-                     Practice=focused
+                     practice is on; also when
+                     kxb36-teacher/kxb36-practice.ini says Practice=focused
 
 A pupil typed with another case, other blanks or another accent is one pupil
 (the group still tells pupils apart), shown as typed most often.
@@ -1322,12 +1322,13 @@ hoeveel van de 100 sommen de kinderen uit hun hoofd kennen (vlot, zoals gericht
 oefenen het neemt: in één keer goed binnen de drempel, en zo op twee van de
 laatste drie dagen), hoe ver ze sinds de eerste week gekomen zijn, de kinderen
 gerangschikt naar behoefte met de reden, en de vijf sommen om hierna te oefenen.
-De drempel is die uit kxb36-practice.ini in een genoemde map (3 s zonder).
+De drempel is die uit kxb36-teacher/kxb36-practice.ini in een genoemde map
+(3 s zonder).
 
       --focused      alleen controlerondes (de eerste ronde van een kind in een
                      bewerking op een dag) nemen voor de tijden per week, zoals
-                     bij gericht oefenen; ook als kxb36-practice.ini
-                     Practice=focused zegt
+                     bij gericht oefenen; ook als
+                     kxb36-teacher/kxb36-practice.ini Practice=focused zegt
 
 Een kind dat met andere hoofdletters, andere spaties of een anders getypt
 accent is ingevoerd, is één kind (de groep maakt nog steeds verschil), getoond
@@ -1375,14 +1376,15 @@ goed, corrected: goed na foute pogingen, passed: overgeslagen).
         <source>      --class-list FILE
                      the class list (surname, first name, group a line),
                      whose pupils without a batch the page names under
-                     Never practised; without it, kxb36-class-list.txt in a
-                     folder named is used
+                     Never practised; without it,
+                     kxb36-teacher/kxb36-class-list.txt in a folder named
+                     is used
 </source>
         <translation>      --class-list BESTAND
                      de klassenlijst (achternaam, voornaam, groep per regel);
                      wie erop staat zonder reeks, noemt de pagina onder
                      „Nog nooit geoefend”; zonder lijst geldt
-                     kxb36-class-list.txt in een genoemde map
+                     kxb36-teacher/kxb36-class-list.txt in een genoemde map
 </translation>
     </message>
 </context>
@@ -1450,6 +1452,57 @@ goed, corrected: goed na foute pogingen, passed: overgeslagen).
     <message>
         <source>Recent multiplication scores</source>
         <translation>Laatste tijden keersommen</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherFiles</name>
+    <message>
+        <source>owned by %1, in the shared folder, where every pupil account can write: a teacher&apos;s file is read only from %2</source>
+        <translation>eigendom van %1, in de gedeelde map, waarin elk leerlingaccount kan schrijven: een bestand van de leerkracht wordt alleen uit %2 gelezen</translation>
+    </message>
+    <message>
+        <source>%1 can be written by every account</source>
+        <translation>%1 kan door elk account worden gewijzigd</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the group %2, a group of the shared folder</source>
+        <translation>%1 kan door de groep %2 worden gewijzigd, een groep van de gedeelde map</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the account %2 (an ACL entry)</source>
+        <translation>%1 kan door het account %2 worden gewijzigd (een ACL-regel)</translation>
+    </message>
+    <message>
+        <source>%1 can be written by the group %2 (an ACL entry)</source>
+        <translation>%1 kan door de groep %2 worden gewijzigd (een ACL-regel)</translation>
+    </message>
+    <message>
+        <source>%1 can be written by %2</source>
+        <translation>%1 kan door %2 worden gewijzigd</translation>
+    </message>
+    <message>
+        <source>%1 is owned by %2, not by an administrator or the shared folder&apos;s owner</source>
+        <translation>%1 is eigendom van %2, niet van een beheerder of van de eigenaar van de gedeelde map</translation>
+    </message>
+    <message>
+        <source>%1 is owned by %2, who may not write in %3</source>
+        <translation>%1 is eigendom van %2, dat niet in %3 mag schrijven</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 is geen map</translation>
+    </message>
+    <message>
+        <source>who may write %1 cannot be told</source>
+        <translation>wie %1 mag wijzigen, is niet vast te stellen</translation>
+    </message>
+    <message>
+        <source>%1 is not text</source>
+        <translation>%1 is geen tekst</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB</source>
+        <translation>%1 is groter dan %2 KB</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // The built kxb36-report as a teacher runs it: options and their errors, the
 // CSV's columns, and the page a browser shows.
 #include "RunReport.h"
+#include "support/TeacherFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,9 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -29,6 +33,12 @@ QByteArray Contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteLog(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QString WriteLog(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
@@ -59,6 +69,8 @@ private slots:
     void pageListsPassedOverLinesAtTheEnd();
     void classListNamesWhoNeverPractised_data();
     void classListNamesWhoNeverPractised();
+    void teachersFilesNotReadAreNamed_data();
+    void teachersFilesNotReadAreNamed();
     void countsReadRightInEveryLanguage_data();
     void countsReadRightInEveryLanguage();
     void refusesToWriteOverALog_data();
@@ -285,9 +297,15 @@ void ReportProgramTest::trendIsOnePointAWeek()
         checks.contains(QStringLiteral("multiplication since 2026-10-05: 80 s to 70 s a batch. "
                                        "Batch times are of check batches only")),
         qPrintable(checks));
-    // The shared folder's practice file says focused practice is on.
-    QVERIFY(!WriteLog(dir, "shared/kxb36-practice.ini", "[General]\nPractice=focused\n").isEmpty());
-    QCOMPARE(words(Report({ dir.filePath("shared") })), checks);
+    // The teacher's practice file says focused practice is on; reading it
+    // leaves no stray line on standard error, which the menu's launcher
+    // would show in its message box.
+    QVERIFY(!WriteTeachersFile(
+        dir.filePath("shared"), "kxb36-practice.ini", "[General]\nPractice=focused\n")
+                 .isEmpty());
+    const Run shared = Report({ dir.filePath("shared") });
+    QCOMPARE(shared.err, QByteArray());
+    QCOMPARE(words(shared), checks);
     // Two points, one a week, in the chart.
     const QString page = QString::fromUtf8(Report({ log }).out);
     QCOMPARE(page.count(QStringLiteral("<circle ")), 2 * 2); // the pupil's and the group's
@@ -377,7 +395,7 @@ void ReportProgramTest::pageListsPassedOverLinesAtTheEnd()
 void ReportProgramTest::classListNamesWhoNeverPractised_data()
 {
     QTest::addColumn<bool>("named"); // --class-list, or found in the folder
-    QTest::newRow("in the shared folder") << false;
+    QTest::newRow("in the teacher's folder") << false;
     QTest::newRow("named with --class-list") << true;
 }
 
@@ -389,15 +407,14 @@ void ReportProgramTest::classListNamesWhoNeverPractised()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath("shared/room4-pc1"));
     QVERIFY(QFile::copy(Fixture("room4.log"), dir.filePath("shared/room4-pc1/KXB36Data.txt")));
-    const QString list = dir.filePath(named ? "list.txt" : "shared/kxb36-class-list.txt");
-    {
-        QFile file(list);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("# Surname, First name, Group\n"
-                   "smith,  ALEX, 6\n"
-                   "Khan, Mia, 6\n"
-                   "Smith, Alex, 7\n");
-    }
+    const QByteArray classList = "# Surname, First name, Group\n"
+                                 "smith,  ALEX, 6\n"
+                                 "Khan, Mia, 6\n"
+                                 "Smith, Alex, 7\n";
+    const QString list = named
+        ? dir.filePath("list.txt")
+        : WriteTeachersFile(dir.filePath("shared"), "kxb36-class-list.txt", classList);
+    QVERIFY(WriteLog(list, classList));
     const QString html = dir.filePath("report.html");
     QStringList arguments { dir.filePath("shared"), "-o", html };
     if (named)
@@ -415,6 +432,109 @@ void ReportProgramTest::classListNamesWhoNeverPractised()
     QVERIFY(section.contains(QStringLiteral("<tr><td>6</td><td>Khan, Mia</td></tr>")));
     QVERIFY(section.contains(QStringLiteral("<tr><td>7</td><td>Smith, Alex</td></tr>")));
     QVERIFY(!section.contains(QStringLiteral("<td>6</td><td>smith")));
+}
+
+using Change = std::function<bool(const QString& shared)>;
+Q_DECLARE_METATYPE(Change)
+
+void ReportProgramTest::teachersFilesNotReadAreNamed_data()
+{
+    QTest::addColumn<Change>("change"); // to the shared folder, whose teacher's file says 2 s
+    QTest::addColumn<bool>("asRoot"); // needs root, who may give a file away
+    QTest::addColumn<QString>("faulty"); // in the shared folder; empty: all read
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("within"); // the threshold the page states
+
+    const uid_t self = ::getuid();
+    const QString owner
+        = self == 0 ? QStringLiteral("54242") : QString::fromLocal8Bit(::getpwuid(self)->pw_name);
+    QTest::newRow("the teacher's own, saved as Unicode") << Change([](const QString& shared) {
+        const QString text = QStringLiteral("[General]\r\nThreshold=2,5\r\n");
+        QByteArray utf16 = "\xFF\xFE";
+        utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        return !WriteTeachersFile(shared, "kxb36-practice.ini", utf16).isEmpty();
+    }) << false << ""
+                                                         << ""
+                                                         << "2.5";
+    // A pupil account's, where the teachers' files used to be.
+    QTest::newRow("in the shared folder itself") << Change([self](const QString& shared) {
+        const QString planted = QDir(shared).filePath("kxb36-practice.ini");
+        return !WriteTeachersFile(shared, "kxb36-practice.ini", QByteArray()).isEmpty()
+            && WriteLog(planted, "Threshold=15\n")
+            && ::lchown(QFile::encodeName(planted), self == 0 ? 54242 : self, -1) == 0;
+    }) << false << "kxb36-practice.ini"
+                                                 << "owned by " + owner
+            + ", in the shared folder, where every pupil account can write: a teacher's file "
+              "is read only from kxb36-teacher"
+                                                 << "3";
+    QTest::newRow("the teacher's folder made by a pupil account")
+        << Change([](const QString& shared) {
+               return ::chown(QFile::encodeName(shared + "/kxb36-teacher"), 54242, -1) == 0;
+           })
+        << true << "kxb36-teacher"
+        << "kxb36-teacher is owned by 54242, not by an administrator or the shared folder's "
+           "owner"
+        << "3";
+    QTest::newRow("writable by the shared folder's group") << Change([](const QString& shared) {
+        return ::chmod(QFile::encodeName(shared + "/kxb36-teacher/kxb36-practice.ini"), 0664) == 0;
+    }) << false << "kxb36-teacher/kxb36-practice.ini"
+                                                           << "kxb36-teacher/kxb36-practice.ini "
+                                                              "can be written by the group "
+            + QString::fromLocal8Bit(::getgrgid(::getegid())->gr_name)
+            + ", a group of the shared folder"
+                                                           << "3";
+    QTest::newRow("the class list a link") << Change([](const QString& shared) {
+        return QFile::link(
+            shared + "/room4/KXB36Data.txt", shared + "/kxb36-teacher/kxb36-class-list.txt");
+    }) << false << "kxb36-teacher/kxb36-class-list.txt"
+                                           << "kxb36-teacher/kxb36-class-list.txt is a link"
+                                           << "2";
+    QTest::newRow("not text") << Change([](const QString& shared) {
+        return !WriteTeachersFile(shared, "kxb36-practice.ini", QByteArray("Threshold=15\n\0", 14))
+                    .isEmpty();
+    }) << false << "kxb36-teacher/kxb36-practice.ini"
+                              << "kxb36-teacher/kxb36-practice.ini is not text"
+                              << "3";
+}
+
+// A teacher's file that is not read leaves the defaults, and the page and
+// standard error name it with why, as any file not read.
+void ReportProgramTest::teachersFilesNotReadAreNamed()
+{
+    QFETCH(Change, change);
+    QFETCH(bool, asRoot);
+    QFETCH(QString, faulty);
+    QFETCH(QString, why);
+    QFETCH(QString, within);
+    if (asRoot && ::geteuid() != 0)
+        QSKIP("only root may give a file to another account");
+    QTemporaryDir dir;
+    const QString shared = dir.filePath("shared");
+    QVERIFY(QDir().mkpath(shared + "/room4"));
+    QVERIFY(QFile::copy(Fixture("room4.log"), shared + "/room4/KXB36Data.txt"));
+    QVERIFY(!WriteTeachersFile(shared, "kxb36-practice.ini", "Threshold=2\n").isEmpty());
+    QVERIFY(change(shared));
+
+    const QString html = dir.filePath("report.html");
+    const Run run = Report({ shared, "-o", html });
+    const QString page = QString::fromUtf8(Contents(html));
+    QVERIFY2(page.contains("within " + within + " s,"), qPrintable(page.left(4000)));
+    if (faulty.isEmpty()) {
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QVERIFY(!page.contains(QStringLiteral("Files and folders not read")));
+        return;
+    }
+    const QString path = QDir(shared).filePath(faulty);
+    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(QString::fromUtf8(run.err), "kxb36-report: cannot read " + path + ": " + why + "\n");
+    const qsizetype list = page.indexOf(QStringLiteral("<h2>Files and folders not read</h2>"));
+    QVERIFY(list > 0 && list < page.indexOf(QStringLiteral("overview</h2>")));
+    QVERIFY2(
+        page.indexOf(
+            "<tr><td><code>" + path + "</code></td><td>" + why.toHtmlEscaped() + "</td></tr>", list)
+            > 0,
+        qPrintable(page.mid(list, 1000)));
 }
 
 void ReportProgramTest::countsReadRightInEveryLanguage_data()

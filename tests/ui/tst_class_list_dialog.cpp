@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pupil dialog with a class list in the shared results folder: the names
+// The pupil dialog with a class list in the teacher's folder: the names
 // offered as a pupil types, a choice filling the other boxes, and the
 // dialog's look and rules as they were.
 #include "records/ClassList.h"
+#include "support/TeacherFolder.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
@@ -94,13 +95,7 @@ void ClassListDialogTest::cleanup()
 
 void ClassListDialogTest::writeList(const QByteArray& bytes)
 {
-    const QString path = QDir(sharedFolder()).filePath(ClassList::FileName);
-    QFile::remove(path);
-    if (bytes.isNull())
-        return;
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    QVERIFY(!WriteTeachersFile(sharedFolder(), ClassList::FileName, bytes).isEmpty());
 }
 
 void ClassListDialogTest::openDialog()
@@ -367,7 +362,8 @@ void ClassListDialogTest::readAtEachShowing()
     QVERIFY(!box("eSNam")->completer());
     QVERIFY(!box("eFNam")->completer());
 
-    // A list too large to be one, and a link in the shared folder.
+    // A list too large to be one, a link in the teacher's folder, and a list
+    // in the shared folder itself, where every pupil account may write.
     writeList("Nowak; Ewa; 4C\n" + QByteArray(ClassList::MaxFileSize, '\n'));
     QCOMPARE(showingOffers("Nowak"), QStringList());
     writeList(QByteArray());
@@ -376,7 +372,12 @@ void ClassListDialogTest::readAtEachShowing()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("Nowak; Ewa; 4C\n");
     file.close();
-    QVERIFY(QFile::link(elsewhere, QDir(sharedFolder()).filePath(ClassList::FileName)));
+    QVERIFY(QFile::link(
+        elsewhere, QDir(sharedFolder()).filePath("kxb36-teacher/kxb36-class-list.txt")));
+    QCOMPARE(showingOffers("Nowak"), QStringList());
+    QVERIFY(!box("eSNam")->completer());
+    writeList(QByteArray());
+    QVERIFY(QFile::copy(elsewhere, QDir(sharedFolder()).filePath(ClassList::FileName)));
     QCOMPARE(showingOffers("Nowak"), QStringList());
     QVERIFY(!box("eSNam")->completer());
 }

@@ -4,6 +4,7 @@
 // over shows its answer; the time message counts the facts known; and facts
 // that cannot be read leave the random batches, without a word.
 #include "records/PracticeHistory.h"
+#include "support/TeacherFolder.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 
@@ -73,6 +74,7 @@ class FocusedPracticeTest : public QObject {
 private slots:
     void aCheckBatchThenThePupilsOwn();
     void factsThatCannotBeReadLeaveRandomBatches();
+    void teachersSettingsOnlyFromTheTeachersFolder();
 
 private:
     // Finishes the batch under way, two minutes after the one before (the
@@ -181,6 +183,44 @@ void FocusedPracticeTest::factsThatCannotBeReadLeaveRandomBatches()
             QStringLiteral("It took 0 seconds to answer the questions."));
     }
     QVERIFY(modals.unexpected().isEmpty());
+}
+
+// A kxb36-practice.ini in the shared folder itself may be any pupil
+// account's: the program takes the teacher's settings only from the
+// teacher's folder, and says nothing of one it passes over.
+void FocusedPracticeTest::teachersSettingsOnlyFromTheTeachersFolder()
+{
+    TestSeams seams;
+    const QDir home(seams.logFolder.path());
+    const QString shared = home.filePath(QStringLiteral("shared"));
+    QVERIFY(home.mkpath(shared));
+    {
+        QFile settings(seams.seams().settingsFile);
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[General]\nResultsFolder=" + QFile::encodeName(shared) + "\n");
+    }
+    const QByteArray focused = "[General]\nPractice=focused\n";
+    {
+        QFile planted(QDir(shared).filePath(QStringLiteral("kxb36-practice.ini")));
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        planted.write(focused);
+    }
+    const auto firstBatch = [&](bool ownPractice) {
+        ModalDriver modals;
+        modals.always(isPupilDialog, [](QWidget* dialog) { enterPupil(dialog, Mia); });
+        auto program = startProgram(seams, modals);
+        MainWindow* window = program->mainWindow.get();
+        QCOMPARE(window->practiceHistory() != nullptr, ownPractice);
+        if (ownPractice)
+            QTRY_VERIFY_WITH_TIMEOUT(window->practiceHistory()->ready(), HangBound);
+        QTest::mouseClick(control<QPushButton>(window, "buGo"), Qt::LeftButton);
+        const QString shown = finish(window, modals, seams);
+        QCOMPARE(shown.contains(QStringLiteral("You now know")), ownPractice);
+        QVERIFY(modals.unexpected().isEmpty());
+    };
+    firstBatch(false);
+    QVERIFY(!WriteTeachersFile(shared, QStringLiteral("kxb36-practice.ini"), focused).isEmpty());
+    firstBatch(true);
 }
 
 QTEST_MAIN(FocusedPracticeTest)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class list as teachers type it or save it from a spreadsheet, and as
-// it is found in the shared results folder.
+// it is found in the teacher's folder of the shared results folder.
 #include "records/ClassList.h"
+#include "support/TeacherFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,11 +50,11 @@ class ClassListTest : public QObject {
 private slots:
     void linesAndFields_data();
     void linesAndFields();
-    void fileInTheSharedFolder_data();
-    void fileInTheSharedFolder();
+    void fileInTheTeachersFolder_data();
+    void fileInTheTeachersFolder();
     void sizeBound();
 #ifndef Q_OS_WIN
-    void nothingFollowedInTheSharedFolder();
+    void nothingFollowedInTheTeachersFolder();
 #endif
 };
 
@@ -115,9 +116,9 @@ void ClassListTest::linesAndFields()
     QCOMPARE(list.passedOver, passedOver);
 }
 
-void ClassListTest::fileInTheSharedFolder_data()
+void ClassListTest::fileInTheTeachersFolder_data()
 {
-    QTest::addColumn<QStringList>("files"); // written in the shared folder, each with one pupil
+    QTest::addColumn<QStringList>("files"); // written in the teacher's folder, each with one pupil
     QTest::addColumn<QString>("read"); // the name read, or empty
     QTest::newRow("none") << QStringList() << "";
     QTest::newRow("saved from a spreadsheet")
@@ -127,13 +128,14 @@ void ClassListTest::fileInTheSharedFolder_data()
     QTest::newRow("another name") << QStringList { "class-list.txt" } << "";
 }
 
-void ClassListTest::fileInTheSharedFolder()
+void ClassListTest::fileInTheTeachersFolder()
 {
     QFETCH(QStringList, files);
     QFETCH(QString, read);
     QTemporaryDir shared;
     for (const QString& name : files)
-        QVERIFY(Write(shared.filePath(name), "Pupil, In " + name.toUtf8() + ", 4A\n"));
+        QVERIFY(!WriteTeachersFile(shared.path(), name, "Pupil, In " + name.toUtf8() + ", 4A\n")
+                     .isEmpty());
 
     const ClassList::Read found = ClassList::ReadShared(shared.path());
     QCOMPARE(found.result.error(), QString());
@@ -141,7 +143,7 @@ void ClassListTest::fileInTheSharedFolder()
         QCOMPARE(found.path, QString());
         QVERIFY(found.list.entries.isEmpty());
     } else {
-        QCOMPARE(found.path, shared.filePath(read));
+        QCOMPARE(found.path, QDir::toNativeSeparators(shared.filePath("kxb36-teacher/" + read)));
         QCOMPARE(Shown(found.list.entries), QStringList { "Pupil|In " + read + "|4A" });
     }
     // No shared folder set: no class list.
@@ -151,14 +153,14 @@ void ClassListTest::fileInTheSharedFolder()
 void ClassListTest::sizeBound()
 {
     QTemporaryDir shared;
-    const QString path = shared.filePath(ClassList::FileName);
     QByteArray bytes = "Khan, Aisha, 4A\n";
     bytes += QByteArray(ClassList::MaxFileSize - bytes.size(), '\n');
-    QVERIFY(Write(path, bytes));
+    const QString path = WriteTeachersFile(shared.path(), ClassList::FileName, bytes);
+    QVERIFY(!path.isEmpty());
     QCOMPARE(
         Shown(ClassList::ReadShared(shared.path()).list.entries), QStringList { "Khan|Aisha|4A" });
 
-    QVERIFY(Write(path, bytes + '\n'));
+    QVERIFY(!WriteTeachersFile(shared.path(), ClassList::FileName, bytes + '\n').isEmpty());
     for (const ClassList::Read& read :
         { ClassList::ReadShared(shared.path()), ClassList::ReadFile(path) }) {
         QVERIFY(read.list.entries.isEmpty());
@@ -170,22 +172,23 @@ void ClassListTest::sizeBound()
 }
 
 #ifndef Q_OS_WIN
-void ClassListTest::nothingFollowedInTheSharedFolder()
+void ClassListTest::nothingFollowedInTheTeachersFolder()
 {
-    // A pupil account may put anything in the shared folder; the teacher's
-    // own file named on the command line may be a link.
+    // Nothing is followed in the teacher's folder; the teacher's own file
+    // named on the command line may be a link.
     QTemporaryDir shared;
     const QString elsewhere = shared.filePath("elsewhere.txt");
     QVERIFY(Write(elsewhere, "Khan, Aisha, 4A\n"));
-    const QString list = shared.filePath(ClassList::FileName);
+    const QString list = WriteTeachersFile(shared.path(), ClassList::FileName, QByteArray());
+    QVERIFY(!WriteTeachersFile(shared.path(), ClassList::SpreadsheetFileName, "Lee, Mary, 4B\n")
+                 .isEmpty());
     QVERIFY(QFile::link(elsewhere, list));
 
     ClassList::Read read = ClassList::ReadShared(shared.path());
-    QCOMPARE(read.result.error(), QStringLiteral("kxb36-class-list.txt is a link"));
-    QVERIFY(read.list.entries.isEmpty());
+    QCOMPARE(read.result.error(), QStringLiteral("kxb36-teacher/kxb36-class-list.txt is a link"));
+    QCOMPARE(read.path, list);
     // Not the .csv either, once the .txt is refused.
-    QVERIFY(Write(shared.filePath(ClassList::SpreadsheetFileName), "Lee, Mary, 4B\n"));
-    QVERIFY(ClassList::ReadShared(shared.path()).list.entries.isEmpty());
+    QVERIFY(read.list.entries.isEmpty());
     QCOMPARE(Shown(ClassList::ReadFile(list).list.entries), QStringList { "Khan|Aisha|4A" });
 
     // A pipe is refused at once, rather than waited on.
@@ -196,8 +199,7 @@ void ClassListTest::nothingFollowedInTheSharedFolder()
     QCOMPARE(ClassList::ReadFile(list).result.error(), QStringLiteral("Not a regular file"));
 
     // The shared folder itself may be a link, as a mount point may.
-    QVERIFY(QFile::remove(list));
-    QVERIFY(Write(list, "Khan, Aisha, 4A\n"));
+    QVERIFY(!WriteTeachersFile(shared.path(), ClassList::FileName, "Khan, Aisha, 4A\n").isEmpty());
     const QString mountPoint = shared.filePath("mnt");
     QVERIFY(QFile::link(shared.path(), mountPoint));
     QCOMPARE(

@@ -4,15 +4,12 @@
 #include "records/LogLocation.h"
 #include "records/PracticeSettings.h"
 #include "records/SettingsFile.h"
+#include "support/TeacherFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#ifndef Q_OS_WIN
-#include <sys/stat.h>
-#endif
 
 class SettingsFileTest : public QObject {
     Q_OBJECT
@@ -23,9 +20,10 @@ private slots:
     void sectionsAndKeys();
     void practiceFromEachSource_data();
     void practiceFromEachSource();
+    void thresholdRange_data();
+    void thresholdRange();
     void groupFocus_data();
     void groupFocus();
-    void teachersFileNotReadThroughALinkOrAPipe();
 };
 
 void SettingsFileTest::resultsFolderAsTyped_data()
@@ -113,12 +111,12 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 
 } // namespace
 
-// The computer's file, then the shared folder's, then the command line:
-// each wins over the one before.
+// The computer's file, then the teacher's, then the command line: each wins
+// over the one before.
 void SettingsFileTest::practiceFromEachSource_data()
 {
     QTest::addColumn<QByteArray>("system"); // null: no file
-    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<QByteArray>("folder"); // the teacher's file; null: none
     QTest::addColumn<std::optional<Mode>>("commandLine");
     QTest::addColumn<Mode>("mode");
     QTest::addColumn<int>("threshold");
@@ -127,11 +125,11 @@ void SettingsFileTest::practiceFromEachSource_data()
         << none << none << std::optional<Mode>() << Mode::Random << 3000;
     QTest::newRow("the computer's file") << QByteArray("[General]\nPractice=Focused\nThreshold=6\n")
                                          << none << std::optional<Mode>() << Mode::Focused << 6000;
-    QTest::newRow("the folder's file wins")
+    QTest::newRow("the teacher's file wins")
         << QByteArray("Practice=focused\nThreshold=6\n")
         << QByteArray("[General]\nPractice=random\nThreshold=2,5\n") << std::optional<Mode>()
         << Mode::Random << 2500;
-    QTest::newRow("the folder's file says nothing of it")
+    QTest::newRow("the teacher's file says nothing of it")
         << QByteArray("Practice=focused\n") << QByteArray("[Group 4A]\nAddition=7\n")
         << std::optional<Mode>() << Mode::Focused << 3000;
     QTest::newRow("the command line wins")
@@ -153,11 +151,41 @@ void SettingsFileTest::practiceFromEachSource()
     QFETCH(Mode, mode);
     QFETCH(int, threshold);
     QTemporaryDir dir;
-    WriteFile(dir, "kxb36-practice.ini", folder);
+    QVERIFY(!WriteTeachersFile(dir.path(), "kxb36-practice.ini", folder).isEmpty());
     const PracticeSettings settings = PracticeSettings::read(
         WriteFile(dir, "kxb36.conf", system), dir.path(), commandLine, QStringLiteral("4A"));
     QCOMPARE(settings.mode, mode);
     QCOMPARE(settings.thresholdMilliseconds, threshold);
+}
+
+// A threshold is taken to the millisecond, from 0.001 to 15 seconds: a value
+// outside that once rounded is passed over, leaving the one before.
+void SettingsFileTest::thresholdRange_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("threshold");
+    QTest::newRow("below a millisecond") << "0.0004" << 3000;
+    QTest::newRow("half a millisecond rounds up") << "0.0005" << 1;
+    QTest::newRow("a millisecond") << "0.001" << 1;
+    QTest::newRow("a decimal comma") << "2,5" << 2500;
+    QTest::newRow("the hint timer's wait") << "15" << 15000;
+    QTest::newRow("rounds to the hint timer's wait") << "15.0004" << 15000;
+    QTest::newRow("past the hint timer's wait") << "15.001" << 3000;
+    QTest::newRow("zero") << "0" << 3000;
+    QTest::newRow("below zero") << "-2" << 3000;
+    QTest::newRow("not a number") << "nan" << 3000;
+    QTest::newRow("endless") << "inf" << 3000;
+    QTest::newRow("huge") << "1e300" << 3000;
+}
+
+void SettingsFileTest::thresholdRange()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, threshold);
+    QTemporaryDir dir;
+    const QString system = WriteFile(dir, "kxb36.conf", "Threshold=" + typed.toUtf8() + "\n");
+    QCOMPARE(PracticeSettings::read(system, QString(), std::nullopt, "4A").thresholdMilliseconds,
+        threshold);
 }
 
 void SettingsFileTest::groupFocus_data()
@@ -189,35 +217,11 @@ void SettingsFileTest::groupFocus()
     QFETCH(int, addition);
     QFETCH(int, multiplication);
     QTemporaryDir dir;
-    WriteFile(dir, "kxb36-practice.ini", folder);
+    QVERIFY(!WriteTeachersFile(dir.path(), "kxb36-practice.ini", folder).isEmpty());
     const PracticeSettings settings
         = PracticeSettings::read(QString(), dir.path(), std::nullopt, group);
     QCOMPARE(settings.focusOf(Operation::Addition), addition);
     QCOMPARE(settings.focusOf(Operation::Multiplication), multiplication);
-}
-
-// Pupils write in the shared folder too: what they plant at the teacher's
-// file's place is not read, and a pipe holds nothing up.
-void SettingsFileTest::teachersFileNotReadThroughALinkOrAPipe()
-{
-#ifdef Q_OS_WIN
-    QSKIP("links and pipes are made with POSIX calls here");
-#else
-    QTemporaryDir dir;
-    const QString elsewhere = WriteFile(dir, "elsewhere.ini", "Practice=focused\n");
-    QVERIFY(QDir(dir.path()).mkdir("linked"));
-    QVERIFY(QFile::link(elsewhere, dir.filePath("linked/kxb36-practice.ini")));
-    QVERIFY(QDir(dir.path()).mkdir("piped"));
-    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("piped/kxb36-practice.ini")), 0644) == 0);
-    for (const char* folder : { "linked", "piped" }) {
-        const PracticeSettings settings = PracticeSettings::read(
-            QString(), dir.filePath(folder), std::nullopt, QStringLiteral("4A"));
-        QCOMPARE(settings.mode, Mode::Random);
-    }
-    // The same file, not a link, is read.
-    QVERIFY(QFile::copy(elsewhere, dir.filePath("kxb36-practice.ini")));
-    QCOMPARE(PracticeSettings::read(QString(), dir.path(), std::nullopt, "4A").mode, Mode::Focused);
-#endif
 }
 
 QTEST_GUILESS_MAIN(SettingsFileTest)
