@@ -51,20 +51,6 @@ namespace {
         return fields;
     }
 
-    // A tab where the line has one outside quotes, else a semicolon, else a comma.
-    QStringList FieldsOf(QStringView line)
-    {
-        QStringList fields;
-        for (const char separator : { '\t', ';', ',' }) {
-            fields = Split(line, QLatin1Char(separator));
-            if (fields.size() > 1)
-                break;
-        }
-        for (QString& field : fields)
-            field = field.simplified().normalized(QString::NormalizationForm_C);
-        return fields;
-    }
-
     bool IsColumnNames(const QStringList& fields)
     {
         // The captions of a spreadsheet's first row, in the program's languages.
@@ -84,6 +70,20 @@ namespace {
 
 } // namespace
 
+QStringList FieldsOfLine(QStringView line)
+{
+    // A tab where the line has one outside quotes, else a semicolon, else a comma.
+    QStringList fields;
+    for (const char separator : { '\t', ';', ',' }) {
+        fields = Split(line, QLatin1Char(separator));
+        if (fields.size() > 1)
+            break;
+    }
+    for (QString& field : fields)
+        field = field.simplified().normalized(QString::NormalizationForm_C);
+    return fields;
+}
+
 List Parse(QByteArrayView bytes)
 {
     QString text = TeacherFiles::Decode(bytes);
@@ -99,7 +99,7 @@ List Parse(QByteArrayView bytes)
         const QStringView trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
             continue;
-        const QStringList fields = FieldsOf(line);
+        const QStringList fields = FieldsOfLine(line);
         if (std::exchange(firstLine, false) && IsColumnNames(fields))
             continue;
         Entry entry { fields[0], fields.value(1), fields.value(2) };

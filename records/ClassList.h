@@ -30,6 +30,8 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 
 namespace ClassList {
 
@@ -71,6 +73,11 @@ struct List {
 
 // The list the bytes of a class list file hold.
 List Parse(QByteArrayView bytes);
+
+// The fields of one line, split as the list's lines are (the separator, the
+// quotes, the blanks), each composed (Unicode NFC): how a teacher names a
+// pupil elsewhere too, such as the report's --pupil.
+QStringList FieldsOfLine(QStringView line);
 
 // The outcome of reading a class list file.
 struct Read {

@@ -45,12 +45,11 @@ inline constexpr int OperandCount = 10;
 inline constexpr qint64 MaxMilliseconds = 4294967295;
 inline constexpr qint64 MaxWrongTries = 4294967295;
 // The longest line the program writes, CR LF included: three of the pupil
-// dialog's texts, each at most tripled by composing its characters (Unicode
-// NFC), the day (a 64-bit number), the time of day, the operation, the row,
-// the two operands, the milliseconds and the wrong tries (32-bit numbers),
-// how the row went, eleven separators and CR LF.
+// dialog's texts (LogRecord::LongestText), the day (a 64-bit number), the time
+// of day, the operation, the row, the two operands, the milliseconds and the
+// wrong tries (32-bit numbers), how the row went, eleven separators and CR LF.
 inline constexpr qsizetype LongestLine
-    = 3 * 3 * LogRecord::MaxDetailLength + 20 + 3 + 1 + 2 + 1 + 1 + 10 + 10 + 1 + 11 + 2;
+    = 3 * LogRecord::LongestText + 20 + 3 + 1 + 2 + 1 + 1 + 10 + 10 + 1 + 11 + 2;
 
 // ---- Writing ----
 

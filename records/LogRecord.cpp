@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace LogRecord {
 
@@ -149,6 +151,63 @@ const std::array<char16_t, 32> Windows1252High = {
     u'\u0178',
 };
 
+namespace {
+
+    bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
+
+    // Whether text holds "&#", one digit or more and ";" from at: what a
+    // reader might take for a reference, so that a "&" typed there is
+    // written as one itself.
+    bool StartsLikeAReference(const QList<uint>& text, qsizetype at)
+    {
+        if (at + 3 >= text.size() || text[at] != '&' || text[at + 1] != '#'
+            || !IsDigit(text[at + 2]))
+            return false;
+        qsizetype end = at + 2;
+        while (end < text.size() && IsDigit(text[end]))
+            ++end;
+        return end < text.size() && text[end] == ';';
+    }
+
+    void AppendReference(QByteArray& bytes, char32_t c)
+    {
+        bytes.append("&#").append(QByteArray::number(c)).append(';');
+    }
+
+    // The code page's byte for c; nothing where it holds none.
+    std::optional<char> CodePageByte(char32_t c)
+    {
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+            return static_cast<char>(c);
+        const auto found = std::find(Windows1252High.begin(), Windows1252High.end(), c);
+        if (found == Windows1252High.end())
+            return std::nullopt;
+        return static_cast<char>(0x80 + (found - Windows1252High.begin()));
+    }
+
+    // The longest reference read back: seven digits reach U+10FFFF.
+    constexpr qsizetype MostReferenceDigits = 7;
+
+    // The character of the reference that text starts with, and its length in
+    // characters; nothing where it starts with none that reads back.
+    std::optional<std::pair<char32_t, qsizetype>> ReferenceAt(QStringView text)
+    {
+        if (!text.startsWith(QLatin1String("&#")))
+            return std::nullopt;
+        char32_t c = 0;
+        qsizetype at = 2;
+        for (; at < text.size() && at - 2 < MostReferenceDigits && IsDigit(text[at].unicode());
+             ++at)
+            c = c * 10 + (text[at].unicode() - '0');
+        if (at == 2 || at == text.size() || text[at] != QLatin1Char(';'))
+            return std::nullopt;
+        if (c > 0x10FFFF || QChar::isSurrogate(c) || QChar::category(c) == QChar::Other_Control)
+            return std::nullopt;
+        return std::pair { c, at + 1 };
+    }
+
+} // namespace
+
 QByteArray ToWindows1252(const QString& text)
 {
     QByteArray bytes;
@@ -156,17 +215,15 @@ QByteArray ToWindows1252(const QString& text)
     // Characters composed first, so that a letter and its accent pasted as two
     // (e and a combining acute) become the code page's one letter. Then by
     // code point, so that a character outside the 16-bit range becomes one
-    // "?" rather than two.
-    for (const char32_t c : text.normalized(QString::NormalizationForm_C).toUcs4()) {
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            bytes.append(static_cast<char>(c));
-            continue;
-        }
-        const auto found = std::find(Windows1252High.begin(), Windows1252High.end(), c);
-        if (found != Windows1252High.end())
-            bytes.append(static_cast<char>(0x80 + (found - Windows1252High.begin())));
+    // reference rather than two halves.
+    const QList<uint> characters = text.normalized(QString::NormalizationForm_C).toUcs4();
+    for (qsizetype at = 0; at < characters.size(); ++at) {
+        const char32_t c = characters[at];
+        const std::optional<char> byte = CodePageByte(c);
+        if (byte && !(c == '&' && StartsLikeAReference(characters, at)))
+            bytes.append(*byte);
         else
-            bytes.append('?');
+            AppendReference(bytes, c);
     }
     return bytes;
 }
@@ -180,6 +237,26 @@ QString FromWindows1252(QByteArrayView bytes)
         text.append(b >= 0x80 && b <= 0x9F ? QChar(Windows1252High[b - 0x80]) : QChar(b));
     }
     return text;
+}
+
+QString TextOfField(QByteArrayView field)
+{
+    QString text = FromWindows1252(field);
+    // Nearly every field holds no reference: it costs one look.
+    if (!field.contains("&#"))
+        return text;
+    QString typed;
+    typed.reserve(text.size());
+    for (QStringView rest(text); !rest.isEmpty();) {
+        if (const auto reference = ReferenceAt(rest)) {
+            typed.append(QChar::fromUcs4(reference->first));
+            rest = rest.sliced(reference->second);
+        } else {
+            typed.append(rest.front());
+            rest = rest.sliced(1);
+        }
+    }
+    return typed;
 }
 
 bool IsTextByte(unsigned char byte)

@@ -40,13 +40,21 @@ using LineCodec::LineEnd;
 // Field 9 of the record written when a pupil confirms quitting.
 inline constexpr int QuitSeconds = 999;
 // The most characters a box of the pupil dialog takes: far more than any real
-// name, and few enough that every line the program writes is read back.
+// name, and few enough that every line the program writes is read back. The
+// characters typed count, not the bytes they take in the line.
 inline constexpr int MaxDetailLength = 255;
+// The most bytes one character takes in a line: "&#1114111;", the reference
+// ToWindows1252 writes for the last code point.
+inline constexpr int LongestCharacter = 10;
+// The most bytes a text of the dialog takes in a line: each of its characters
+// at most tripled by composing them (Unicode NFC), each of those at most
+// LongestCharacter.
+inline constexpr qsizetype LongestText = 3 * MaxDetailLength * LongestCharacter;
 // The longest line the program writes, CR LF included: four of the dialog's
-// texts, each at most tripled by composing its characters (Unicode NFC), the
-// months since the birthday, the day (a 64-bit number), the time of day, the
-// operation, the seconds (a 32-bit number), eight separators and CR LF.
-inline constexpr qsizetype LongestLine = 4 * 3 * MaxDetailLength + 2 + 20 + 3 + 1 + 11 + 8 + 2;
+// texts, the months since the birthday, the day (a 64-bit number), the time of
+// day, the operation, the seconds (a 32-bit number), eight separators and CR
+// LF.
+inline constexpr qsizetype LongestLine = 4 * LongestText + 2 + 20 + 3 + 1 + 11 + 8 + 2;
 
 // ---- Day arithmetic ----
 
@@ -139,10 +147,20 @@ QString FaultText(const ReadLine& read);
 // hold the control character of their number, as Windows reads them.
 extern const std::array<char16_t, 32> Windows1252High;
 
-// Characters are composed first (Unicode NFC); then a character the code page
-// cannot hold becomes "?".
+// Text as the bytes of a line. Characters are composed first (Unicode NFC).
+// A character the code page cannot hold is written as a numeric character
+// reference, its code point in decimal ("&#7847;" for "ầ", "&#128512;" for
+// an emoji), which is plain ASCII, so that no two names become one line; a
+// "&" that would read as the start of one ("&#12;" typed) is written "&#38;".
+// Any other text is the code page's bytes alone, as the log always held it.
 QByteArray ToWindows1252(const QString& text);
+// The code page's character of each byte, a reference left as it stands: the
+// text of a file the program did not write (a class list).
 QString FromWindows1252(QByteArrayView bytes);
+// A text field of a line as it was typed: FromWindows1252, and each reference
+// read back. A reference to a control character, to half of a surrogate pair
+// or beyond U+10FFFF, which the program never writes, stays as it stands.
+QString TextOfField(QByteArrayView field);
 // A byte that stands for a printable character, not a control one.
 bool IsTextByte(unsigned char byte);
 

@@ -38,7 +38,9 @@ constexpr qint64 LargestCacheFile = 1 << 30;
 constexpr quint32 Magic = 0x4b584248;
 constexpr quint16 IndexKind = 1;
 constexpr quint16 BookKind = 2;
-constexpr quint16 Form = 1;
+// 2: pupils keyed without the characters that do not show, and with the
+// letters the code page lacks read back.
+constexpr quint16 Form = 2;
 constexpr auto StreamVersion = QDataStream::Qt_6_0;
 constexpr auto Hash = QCryptographicHash::Sha1;
 // zlib's fastest: the files shrink nearly as much as at its default.

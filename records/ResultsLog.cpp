@@ -4,6 +4,8 @@
 // failures. NativeFile does what differs between systems.
 #include "records/ResultsLog.h"
 
+#include "records/LogRecord.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -16,9 +18,9 @@ namespace {
 constexpr int NotOpenError = 103;
 
 // A last line without its line end that is longer than this is no line the
-// program wrote (LogRecord::LongestLine is far shorter): it is marked where
-// it is rather than copied aside.
+// program wrote: it is marked where it is rather than copied aside.
 constexpr qint64 MaxTornLength = 65536;
+static_assert(MaxTornLength >= LogRecord::LongestLine);
 
 } // namespace
 

@@ -87,7 +87,7 @@ public:
 
     // Longer than any line the program writes; the rest of such a line is
     // skipped rather than kept.
-    static constexpr qsizetype MaxLineLength = 4096;
+    static constexpr qsizetype MaxLineLength = 32 * 1024;
     static_assert(MaxLineLength >= LogRecord::LongestLine);
     static_assert(MaxLineLength >= FactRecord::LongestLine);
     // The entries listed for one reason in one log, before the rest are counted.

@@ -8,6 +8,7 @@
 #include "records/PupilKey.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <QStringBuilder>
@@ -107,13 +108,15 @@ ol.next { margin: 0.1em 0 0.4em; columns: 2; }
                 && spelling.group == pupil.group)
                 continue;
             typed << QStringLiteral("<span class=\"typed\">\u201c")
-                    % Escaped(Text(spelling.surname)) % QStringLiteral(", ")
-                    % Escaped(Text(spelling.firstName)) % QStringLiteral("\u201d</span>");
+                    % Escaped(Marked(Text(spelling.surname), PupilKey::IsInvisible))
+                    % QStringLiteral(", ")
+                    % Escaped(Marked(Text(spelling.firstName), PupilKey::IsInvisible))
+                    % QStringLiteral("\u201d</span>");
         }
         return QStringLiteral("<p class=\"spellings\">")
             % QCoreApplication::translate("Report",
                 "Also typed as %1; counted as one pupil, since names are matched without regard "
-                "to case, blanks or how accents are typed.")
+                "to case, blanks, how accents are typed or characters that do not show.")
                   .arg(typed.join(QStringLiteral(", ")))
             % QStringLiteral("</p>\n");
     }
@@ -265,6 +268,14 @@ ol.next { margin: 0.1em 0 0.4em; columns: 2; }
         Put(out, html % QStringLiteral("</tbody></table></section>\n"));
     }
 
+    // A name of the class list as the page shows it: a direction control
+    // there would turn the page around it.
+    QString ListedName(const ClassList::Entry& entry)
+    {
+        return Escaped(Marked(entry.surname, PupilKey::IsDirectionControl)) % QStringLiteral(", ")
+            % Escaped(Marked(entry.firstName, PupilKey::IsDirectionControl));
+    }
+
     void WriteNeverPractised(QIODevice& out, const std::vector<ClassList::Entry>& pupils)
     {
         if (pupils.empty())
@@ -280,8 +291,32 @@ ol.next { margin: 0.1em 0 0.4em; columns: 2; }
             % QCoreApplication::translate("Report", "Pupil")
             % QStringLiteral("</th></tr></thead>\n<tbody>\n");
         for (const ClassList::Entry& pupil : pupils)
-            html += QStringLiteral("<tr><td>") % Escaped(pupil.group) % QStringLiteral("</td><td>")
-                % Escaped(pupil.surname) % QStringLiteral(", ") % Escaped(pupil.firstName)
+            html += QStringLiteral("<tr><td>")
+                % Escaped(Marked(pupil.group, PupilKey::IsDirectionControl))
+                % QStringLiteral("</td><td>") % ListedName(pupil) % QStringLiteral("</td></tr>\n");
+        Put(out, html % QStringLiteral("</tbody></table></section>\n"));
+    }
+
+    void WriteInSeveralGroups(QIODevice& out, const std::vector<InSeveralGroups>& pupils)
+    {
+        if (pupils.empty())
+            return;
+        const int count = Plural(static_cast<qint64>(pupils.size()));
+        QString html = QStringLiteral("<section class=\"several\"><h2>")
+            % QCoreApplication::translate("Report", "Class list names in several groups")
+            % QStringLiteral("</h2>\n<p>")
+            % QCoreApplication::translate("Report",
+                "%n pupils of the class list have no group there, and pupils of that name have "
+                "practised in more than one group: each is taken as practised. Give their group "
+                "in the class list to tell them apart.",
+                nullptr, count)
+            % QStringLiteral("</p>\n<table>\n<thead><tr><th>")
+            % QCoreApplication::translate("Report", "Pupil") % QStringLiteral("</th><th>")
+            % QCoreApplication::translate("Report", "Groups")
+            % QStringLiteral("</th></tr></thead>\n<tbody>\n");
+        for (const InSeveralGroups& pupil : pupils)
+            html += QStringLiteral("<tr><td>") % ListedName(pupil.entry)
+                % QStringLiteral("</td><td>") % Escaped(pupil.groups.join(QStringLiteral(", ")))
                 % QStringLiteral("</td></tr>\n");
         Put(out, html % QStringLiteral("</tbody></table></section>\n"));
     }
@@ -372,7 +407,8 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
     Put(out, FactsSummaryHtml(facts));
     WriteUnread(out, check.unread);
     WriteClocks(out, check);
-    WriteNeverPractised(out, check.neverPractised);
+    WriteNeverPractised(out, check.classList.neverPractised);
+    WriteInSeveralGroups(out, check.classList.inSeveralGroups);
 
     const std::vector<const Pupil*> ordered = progress.pupilsInOrder();
     const QuietRule quiet = QuietRuleOf(facts);
@@ -440,28 +476,43 @@ void WriteCsv(QIODevice& out, const Progress& progress)
     Put(out, rows);
 }
 
-std::vector<ClassList::Entry> NeverPractised(
-    const Progress& progress, const QList<ClassList::Entry>& classList)
+ClassListMatch MatchClassList(const Progress& progress, const QList<ClassList::Entry>& classList)
 {
     QSet<QString> practised;
-    for (const Pupil& pupil : progress.pupils())
-        practised.insert(PupilKey::KeyOfFields(pupil.surname, pupil.firstName, pupil.group));
-    std::vector<ClassList::Entry> never;
-    for (const ClassList::Entry& entry : classList) {
-        if (!practised.contains(PupilKey::Key(entry.surname, entry.firstName, entry.group)))
-            never.push_back(entry);
+    // By name alone (the key of an empty group), the groups practised in.
+    QHash<QString, QStringList> groupsOfName;
+    for (const Pupil* pupil : progress.pupilsInOrder()) {
+        practised.insert(PupilKey::KeyOfFields(pupil->surname, pupil->firstName, pupil->group));
+        groupsOfName[PupilKey::KeyOfFields(pupil->surname, pupil->firstName, {})]
+            << Text(pupil->group);
     }
-    return never;
+    ClassListMatch match;
+    for (const ClassList::Entry& entry : classList) {
+        if (!entry.group.isEmpty()) {
+            if (!practised.contains(PupilKey::Key(entry.surname, entry.firstName, entry.group)))
+                match.neverPractised.push_back(entry);
+            continue;
+        }
+        const QStringList groups
+            = groupsOfName.value(PupilKey::Key(entry.surname, entry.firstName, {}));
+        if (groups.isEmpty())
+            match.neverPractised.push_back(entry);
+        else if (groups.size() > 1)
+            match.inSeveralGroups.push_back(InSeveralGroups { entry, groups });
+    }
+    return match;
 }
 
 std::vector<const Pupil*> PupilsNamed(const Progress& progress, const QString& name)
 {
-    const qsizetype comma = name.indexOf(QLatin1Char(','));
-    const QString key = PupilKey::Key(name.left(comma < 0 ? name.size() : comma),
-        comma < 0 ? QString() : name.mid(comma + 1), QString());
+    const QStringList fields = ClassList::FieldsOfLine(name);
+    const QString group = fields.value(2);
+    const QString key = PupilKey::Key(fields.value(0), fields.value(1), group);
     std::vector<const Pupil*> named;
     for (const Pupil* pupil : progress.pupilsInOrder()) {
-        if (PupilKey::Key(Text(pupil->surname), Text(pupil->firstName), QString()) == key)
+        if (PupilKey::KeyOfFields(pupil->surname, pupil->firstName,
+                group.isEmpty() ? QByteArrayView() : QByteArrayView(pupil->group))
+            == key)
             named.push_back(pupil);
     }
     return named;

@@ -19,6 +19,23 @@
 
 namespace Report {
 
+// A pupil of the class list given without a group, whose name pupils of
+// several groups have practised under.
+struct InSeveralGroups {
+    ClassList::Entry entry;
+    // Those groups, as the page shows them, in its order.
+    QStringList groups;
+};
+
+// The class list against the files read.
+struct ClassListMatch {
+    // The class list's pupils with no batch in the files read, in its order.
+    std::vector<ClassList::Entry> neverPractised;
+    // Those without a group who match pupils of more than one group, in its
+    // order.
+    std::vector<InSeveralGroups> inSeveralGroups;
+};
+
 // What a teacher should look into before trusting the figures: the files
 // and folders that could not be read, whose results are missing, and the
 // files with lines dated after today, whose computers' clocks were wrong.
@@ -26,14 +43,13 @@ struct ToCheck {
     QDate today = QDate::currentDate();
     std::vector<DatedAhead> clocks;
     std::vector<Unread> unread;
-    // The class list's pupils with no batch in the files read, in its order.
-    std::vector<ClassList::Entry> neverPractised;
+    ClassListMatch classList;
 };
 
-// The class list's pupils who have no batch in progress (matched as pupils
-// are, PupilKey, the group included), in the list's order.
-std::vector<ClassList::Entry> NeverPractised(
-    const Progress& progress, const QList<ClassList::Entry>& classList);
+// The class list's pupils matched with those of progress as pupils are
+// (PupilKey): by surname, first name and group, or, for a pupil the list
+// gives without a group, by the name in any group.
+ClassListMatch MatchClassList(const Progress& progress, const QList<ClassList::Entry>& classList);
 
 // The page, UTF-8: the files and folders not read, and the files' computers
 // whose clocks to check; per group a
@@ -45,8 +61,10 @@ void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs
     const ToCheck& check = {});
 
 // The pupils named "SURNAME, FIRST NAME" (or "SURNAME" for a pupil with no
-// first name), matched as pupils are (PupilKey), in every group; in the
-// page's order.
+// first name), in every group, or "SURNAME, FIRST NAME, GROUP"; split as a
+// line of the class list is, so that a surname with a comma in it goes in
+// double quotes or between semicolons ("García, Jr; Lucía"); matched as
+// pupils are (PupilKey); in the page's order.
 std::vector<const Pupil*> PupilsNamed(const Progress& progress, const QString& name);
 
 // A sheet per pupil for their parents, each on one printed page: their

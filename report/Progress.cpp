@@ -23,7 +23,26 @@ QString OperationWord(Operation operation)
                                  : QCoreApplication::translate("Report", "multiplication");
 }
 
-QString Text(QByteArrayView field) { return LogRecord::FromWindows1252(field); }
+QString Text(QByteArrayView field)
+{
+    // The code page holds no direction control: only a reference brings one.
+    if (!field.contains("&#"))
+        return LogRecord::FromWindows1252(field);
+    return Marked(LogRecord::TextOfField(field), PupilKey::IsDirectionControl);
+}
+
+QString Marked(const QString& text, bool (*marked)(char32_t))
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const uint c : text.toUcs4()) {
+        if (marked(c))
+            shown += QStringLiteral("[U+%1]").arg(c, 4, 16, QLatin1Char('0')).toUpper();
+        else
+            shown += QChar::fromUcs4(c);
+    }
+    return shown;
+}
 
 Figures FiguresOf(const std::vector<Batch>& batches)
 {

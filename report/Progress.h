@@ -60,8 +60,13 @@ struct Pupil {
     std::vector<Spelling> spellings;
 };
 
-// A pupil's fields as text.
+// A pupil's field as a teacher reads it: as typed (LogRecord::TextOfField),
+// each direction control shown (PupilKey::IsDirectionControl).
 QString Text(QByteArrayView field);
+// text with each character that marked picks shown as its code point in
+// brackets, "[U+202E]": a direction control would turn the page's text around
+// it, and a character that does not show would hide what sets a name apart.
+QString Marked(const QString& text, bool (*marked)(char32_t));
 
 // A count for a text's plural form ("1 pupil", "2 pupils"), which Qt takes as
 // an int.

@@ -161,6 +161,14 @@ const char* const HelpClassList = QT_TRANSLATE_NOOP("Report",
     "                     kxb36-teacher/kxb36-class-list.txt in a folder named\n"
     "                     is used\n");
 
+// How --pupil reads a name, translated on its own.
+const char* const HelpPupilName = QT_TRANSLATE_NOOP("Report",
+    "--pupil reads its name as a line of the class list: the surname, the first\n"
+    "name and, for the sheet of one group only, the group, separated by commas,\n"
+    "or by semicolons where a name holds a comma (--pupil \"García, Jr; Lucía\");\n"
+    "a name in double quotes may hold the separator too\n"
+    "(--pupil '\"García, Jr\", Lucía').\n");
+
 // Carries on a write that the system took only part of, as at a file-size
 // limit or on a full disk, until it is whole or fails with the system's
 // reason; the report's file then knows of the failure, and a page cut short
@@ -352,6 +360,8 @@ int main(int argc, char* argv[])
         std::fputs(qUtf8Printable(QCoreApplication::translate("Report", Help)), stdout);
         std::fputs("\n", stdout);
         std::fputs(qUtf8Printable(QCoreApplication::translate("Report", HelpFirstPage)), stdout);
+        std::fputs("\n", stdout);
+        std::fputs(qUtf8Printable(QCoreApplication::translate("Report", HelpPupilName)), stdout);
         std::fputs("\n", stdout);
         std::fputs(qUtf8Printable(QCoreApplication::translate("Report", HelpClassList)), stdout);
         return 0;
@@ -547,7 +557,7 @@ int main(int argc, char* argv[])
         else
             Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput,
                 Report::ToCheck { today, reader.datedAhead(), unread,
-                    Report::NeverPractised(progress, classListEntries) });
+                    Report::MatchClassList(progress, classListEntries) });
     }
     // The last of the page leaves Qt's buffer before the file takes the
     // report's name; refused, the page is not committed.

@@ -1218,8 +1218,8 @@ Beispiele:
         <translation>ihr Median %1 s</translation>
     </message>
     <message>
-        <source>Also typed as %1; counted as one pupil, since names are matched without regard to case, blanks or how accents are typed.</source>
-        <translation>Auch getippt als %1; als ein Kind gezählt, denn Namen werden ohne Rücksicht auf Groß- und Kleinschreibung, Leerzeichen und die Art, Akzente zu tippen, verglichen.</translation>
+        <source>Also typed as %1; counted as one pupil, since names are matched without regard to case, blanks, how accents are typed or characters that do not show.</source>
+        <translation>Auch getippt als %1; als ein Kind gezählt, denn Namen werden ohne Rücksicht auf Groß- und Kleinschreibung, Leerzeichen, die Art, Akzente zu tippen, und unsichtbare Zeichen verglichen.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 of %n pupils not fluent; %3</source>
@@ -1384,6 +1384,35 @@ richtig, corrected: nach Fehlversuchen richtig, passed: ausgelassen).
                      kxb36-teacher/kxb36-class-list.txt in einem genannten
                      Ordner
 </translation>
+    </message>
+    <message>
+        <source>--pupil reads its name as a line of the class list: the surname, the first
+name and, for the sheet of one group only, the group, separated by commas,
+or by semicolons where a name holds a comma (--pupil &quot;García, Jr; Lucía&quot;);
+a name in double quotes may hold the separator too
+(--pupil &apos;&quot;García, Jr&quot;, Lucía&apos;).
+</source>
+        <translation>--pupil liest seinen Namen wie eine Zeile der Klassenliste: Nachname, Vorname
+und, für das Blatt nur einer Klasse, die Klasse, durch Kommas getrennt oder
+durch Semikolons, wo ein Name ein Komma enthält (--pupil &quot;García, Jr; Lucía&quot;);
+ein Name in doppelten Anführungszeichen darf das Trennzeichen auch enthalten
+(--pupil &apos;&quot;García, Jr&quot;, Lucía&apos;).
+</translation>
+    </message>
+    <message>
+        <source>Class list names in several groups</source>
+        <translation>Namen der Klassenliste in mehreren Klassen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupils of the class list have no group there, and pupils of that name have practised in more than one group: each is taken as practised. Give their group in the class list to tell them apart.</source>
+        <translation>
+            <numerusform>%n Kind der Klassenliste steht dort ohne Klasse, und Kinder dieses Namens haben in mehr als einer Klasse geübt: es gilt als geübt. Geben Sie seine Klasse in der Klassenliste an, um sie zu unterscheiden.</numerusform>
+            <numerusform>%n Kinder der Klassenliste stehen dort ohne Klasse, und Kinder ihres Namens haben in mehr als einer Klasse geübt: jedes gilt als geübt. Geben Sie ihre Klasse in der Klassenliste an, um sie zu unterscheiden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Klassen</translation>
     </message>
 </context>
 <context>

@@ -173,5 +173,12 @@
             <numerusform>%n pupils of the class list have no batch in the files read.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n pupils of the class list have no group there, and pupils of that name have practised in more than one group: each is taken as practised. Give their group in the class list to tell them apart.</source>
+        <translation>
+            <numerusform>%n pupil of the class list has no group there, and pupils of that name have practised in more than one group: the pupil is taken as practised. Give their group in the class list to tell them apart.</numerusform>
+            <numerusform>%n pupils of the class list have no group there, and pupils of that name have practised in more than one group: each is taken as practised. Give their group in the class list to tell them apart.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1219,8 +1219,8 @@ Ejemplos:
         <translation>su mediana %1 s</translation>
     </message>
     <message>
-        <source>Also typed as %1; counted as one pupil, since names are matched without regard to case, blanks or how accents are typed.</source>
-        <translation>También escrito como %1; contado como un solo alumno, porque los nombres se comparan sin tener en cuenta mayúsculas, espacios ni la forma de escribir los acentos.</translation>
+        <source>Also typed as %1; counted as one pupil, since names are matched without regard to case, blanks, how accents are typed or characters that do not show.</source>
+        <translation>También escrito como %1; contado como un solo alumno, porque los nombres se comparan sin tener en cuenta mayúsculas, espacios, la forma de escribir los acentos ni los caracteres invisibles.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 of %n pupils not fluent; %3</source>
@@ -1385,6 +1385,35 @@ correcta, corrected: correcta tras intentos fallidos, passed: saltada).
                      kxb36-teacher/kxb36-class-list.txt de una carpeta
                      indicada
 </translation>
+    </message>
+    <message>
+        <source>--pupil reads its name as a line of the class list: the surname, the first
+name and, for the sheet of one group only, the group, separated by commas,
+or by semicolons where a name holds a comma (--pupil &quot;García, Jr; Lucía&quot;);
+a name in double quotes may hold the separator too
+(--pupil &apos;&quot;García, Jr&quot;, Lucía&apos;).
+</source>
+        <translation>--pupil lee su nombre como una línea de la lista de clase: el apellido, el
+nombre y, para la hoja de un solo curso, el curso, separados por comas, o por
+punto y coma cuando un nombre lleva una coma (--pupil &quot;García, Jr; Lucía&quot;);
+un nombre entre comillas dobles también puede llevar el separador
+(--pupil &apos;&quot;García, Jr&quot;, Lucía&apos;).
+</translation>
+    </message>
+    <message>
+        <source>Class list names in several groups</source>
+        <translation>Nombres de la lista de clase en varios cursos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupils of the class list have no group there, and pupils of that name have practised in more than one group: each is taken as practised. Give their group in the class list to tell them apart.</source>
+        <translation>
+            <numerusform>%n alumno de la lista de clase no tiene curso en ella, y alumnos de ese nombre han practicado en más de un curso: se cuenta como que ha practicado. Indique su curso en la lista de clase para distinguirlos.</numerusform>
+            <numerusform>%n alumnos de la lista de clase no tienen curso en ella, y alumnos de su nombre han practicado en más de un curso: cada uno se cuenta como que ha practicado. Indique su curso en la lista de clase para distinguirlos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Cursos</translation>
     </message>
 </context>
 <context>

@@ -1220,8 +1220,8 @@ Exemples :
         <translation>leur médiane %1 s</translation>
     </message>
     <message>
-        <source>Also typed as %1; counted as one pupil, since names are matched without regard to case, blanks or how accents are typed.</source>
-        <translation>Aussi tapé %1 ; compté comme un seul élève, car les noms sont comparés sans tenir compte des majuscules, des espaces ni de la façon de taper les accents.</translation>
+        <source>Also typed as %1; counted as one pupil, since names are matched without regard to case, blanks, how accents are typed or characters that do not show.</source>
+        <translation>Aussi tapé %1 ; compté comme un seul élève, car les noms sont comparés sans tenir compte des majuscules, des espaces, de la façon de taper les accents ni des caractères invisibles.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 of %n pupils not fluent; %3</source>
@@ -1387,6 +1387,35 @@ juste, corrected : juste après des essais faux, passed : sautée).
                      kxb36-teacher/kxb36-class-list.txt d&apos;un dossier nommé
                      sert
 </translation>
+    </message>
+    <message>
+        <source>--pupil reads its name as a line of the class list: the surname, the first
+name and, for the sheet of one group only, the group, separated by commas,
+or by semicolons where a name holds a comma (--pupil &quot;García, Jr; Lucía&quot;);
+a name in double quotes may hold the separator too
+(--pupil &apos;&quot;García, Jr&quot;, Lucía&apos;).
+</source>
+        <translation>--pupil lit son nom comme une ligne de la liste de classe : le nom, le prénom
+et, pour la fiche d&apos;une seule classe, la classe, séparés par des virgules, ou
+par des points-virgules quand un nom contient une virgule
+(--pupil &quot;García, Jr; Lucía&quot;) ; un nom entre guillemets droits peut aussi
+contenir le séparateur (--pupil &apos;&quot;García, Jr&quot;, Lucía&apos;).
+</translation>
+    </message>
+    <message>
+        <source>Class list names in several groups</source>
+        <translation>Noms de la liste de classe dans plusieurs classes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupils of the class list have no group there, and pupils of that name have practised in more than one group: each is taken as practised. Give their group in the class list to tell them apart.</source>
+        <translation>
+            <numerusform>%n élève de la liste de classe n&apos;y a pas de classe, et des élèves de ce nom se sont entraînés dans plus d&apos;une classe : il est compté comme entraîné. Indiquez sa classe dans la liste pour les distinguer.</numerusform>
+            <numerusform>%n élèves de la liste de classe n&apos;y ont pas de classe, et des élèves de leur nom se sont entraînés dans plus d&apos;une classe : chacun est compté comme entraîné. Indiquez leur classe dans la liste pour les distinguer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Classes</translation>
     </message>
 </context>
 <context>

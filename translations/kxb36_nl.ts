@@ -1221,8 +1221,8 @@ Voorbeelden:
         <translation>hun mediaan %1 s</translation>
     </message>
     <message>
-        <source>Also typed as %1; counted as one pupil, since names are matched without regard to case, blanks or how accents are typed.</source>
-        <translation>Ook getypt als %1; geteld als één kind, want namen worden vergeleken zonder te letten op hoofdletters, spaties of hoe accenten getypt zijn.</translation>
+        <source>Also typed as %1; counted as one pupil, since names are matched without regard to case, blanks, how accents are typed or characters that do not show.</source>
+        <translation>Ook getypt als %1; geteld als één kind, want namen worden vergeleken zonder te letten op hoofdletters, spaties, hoe accenten getypt zijn of onzichtbare tekens.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 of %n pupils not fluent; %3</source>
@@ -1386,6 +1386,35 @@ goed, corrected: goed na foute pogingen, passed: overgeslagen).
                      „Nog nooit geoefend”; zonder lijst geldt
                      kxb36-teacher/kxb36-class-list.txt in een genoemde map
 </translation>
+    </message>
+    <message>
+        <source>--pupil reads its name as a line of the class list: the surname, the first
+name and, for the sheet of one group only, the group, separated by commas,
+or by semicolons where a name holds a comma (--pupil &quot;García, Jr; Lucía&quot;);
+a name in double quotes may hold the separator too
+(--pupil &apos;&quot;García, Jr&quot;, Lucía&apos;).
+</source>
+        <translation>--pupil leest zijn naam als een regel van de klassenlijst: achternaam,
+voornaam en, voor het blad van één groep, de groep, gescheiden door komma&apos;s,
+of door puntkomma&apos;s waar een naam een komma bevat
+(--pupil &quot;García, Jr; Lucía&quot;); een naam tussen dubbele aanhalingstekens mag
+het scheidingsteken ook bevatten (--pupil &apos;&quot;García, Jr&quot;, Lucía&apos;).
+</translation>
+    </message>
+    <message>
+        <source>Class list names in several groups</source>
+        <translation>Namen van de klassenlijst in meerdere groepen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupils of the class list have no group there, and pupils of that name have practised in more than one group: each is taken as practised. Give their group in the class list to tell them apart.</source>
+        <translation>
+            <numerusform>%n kind van de klassenlijst heeft daar geen groep, en kinderen met die naam hebben in meer dan één groep geoefend: het telt als geoefend. Geef zijn groep op in de klassenlijst om hen uit elkaar te houden.</numerusform>
+            <numerusform>%n kinderen van de klassenlijst hebben daar geen groep, en kinderen met hun naam hebben in meer dan één groep geoefend: elk telt als geoefend. Geef hun groep op in de klassenlijst om hen uit elkaar te houden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groepen</translation>
     </message>
 </context>
 <context>

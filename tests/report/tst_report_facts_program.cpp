@@ -51,6 +51,8 @@ private slots:
     void needsAttention();
     void overviewRanksPupilsAndNamesFactsToTeach();
     void sheetForParents();
+    void sheetForANameWithAComma_data();
+    void sheetForANameWithAComma();
     void wrongClockIsListedAndMovesNoOne();
     void factsWithoutTheirBatchArePassedOver();
     void logsWithoutFactsFiles();
@@ -208,6 +210,51 @@ void ReportFactsProgramTest::sheetForParents()
     QCOMPARE(nobody.exitCode, 1);
     QVERIFY(nobody.out.isEmpty());
     QVERIFY(nobody.err.contains("no pupil named \"Khan, Ali\""));
+}
+
+void ReportFactsProgramTest::sheetForANameWithAComma_data()
+{
+    QTest::addColumn<QString>("name"); // as given to --pupil
+    QTest::addColumn<QStringList>("groups"); // of the sheets written
+
+    QTest::newRow("in double quotes, as in the class list")
+        << QStringLiteral("\"Garc\u00eda, Jr\", Luc\u00eda") << QStringList { "4A", "4B" };
+    QTest::newRow("separated by semicolons, in another case")
+        << QStringLiteral("GARC\u00cdA, JR;luc\u00eda") << QStringList { "4A", "4B" };
+    QTest::newRow("with the group")
+        << QStringLiteral("Garc\u00eda, Jr; Luc\u00eda; 4b") << QStringList { "4B" };
+    QTest::newRow("split at each comma: no such pupil")
+        << QStringLiteral("Garc\u00eda, Jr, Luc\u00eda") << QStringList();
+}
+
+// A surname with a comma in it names its pupil as a line of the class list
+// does; the surname before the comma alone names nobody.
+void ReportFactsProgramTest::sheetForANameWithAComma()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, groups);
+    QTemporaryDir dir;
+    const QString facts = Write(dir, "KXB36Facts.txt",
+        Batch("Garc\xed"
+              "a, Jr^Luc\xed"
+              "a^4A^M",
+            46329, 78, 7000)
+            + Batch("Garc\xed"
+                    "a, Jr^Luc\xed"
+                    "a^4B^M",
+                46330, 78, 7000)
+            + Batch("Garc\xed"
+                    "a^Jr, Luc\xed"
+                    "a^4A^M",
+                46330, 69, 5000));
+    const Run run = Report({ facts, "--pupil", name });
+    QCOMPARE(run.exitCode, groups.isEmpty() ? 1 : 0);
+    const QString page = Page(run);
+    QCOMPARE(page.count(QStringLiteral("<section class=\"sheet\">")), groups.size());
+    QCOMPARE(page.count(QStringLiteral("Practice sheet: Luc\u00eda Garc\u00eda, Jr</h1>")),
+        groups.size());
+    for (const QString& group : groups)
+        QVERIFY(page.contains(QStringLiteral("<p>Group %1</p>").arg(group)));
 }
 
 void ReportFactsProgramTest::needsAttention()
@@ -477,7 +524,8 @@ void ReportFactsProgramTest::helpExplainsTheFactsOptions()
     const Run run = Report({ "--help" });
     QCOMPARE(run.exitCode, 0);
     for (const char* words : { "KXB36Facts.txt", "--facts", "--not-practised-since DATE",
-             "twelve fields", "10 x 10 grid", "last five answers", "need attention" })
+             "twelve fields", "10 x 10 grid", "last five answers", "need attention",
+             "'\"García, Jr\", Lucía'", "\"García, Jr; Lucía\"" })
         QVERIFY2(run.out.contains(words), words);
 }
 

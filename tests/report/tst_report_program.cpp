@@ -66,6 +66,7 @@ private slots:
     void filesAndFoldersThatCannotBeReadAreNamed();
     void pageIsSelfContainedAndShowsTheFigures();
     void pageShowsNamesAsText();
+    void pageShowsNamesAsTyped();
     void pageListsPassedOverLinesAtTheEnd();
     void classListNamesWhoNeverPractised_data();
     void classListNamesWhoNeverPractised();
@@ -365,6 +366,47 @@ void ReportProgramTest::pageShowsNamesAsText()
         "aria-label=\"Median seconds per batch by week: Bo &amp; &quot;Co&quot; &lt;script&gt;")));
 }
 
+// Names with letters the code page lacks are shown as typed, each pupil
+// apart; characters that do not show join no second pupil, and a direction
+// override is shown rather than turning the page around.
+void ReportProgramTest::pageShowsNamesAsTyped()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("shared/pc1"));
+    QVERIFY(WriteLog(dir, "shared/pc1/KXB36Data.txt",
+                "46300^500^Tr&#7847;n^H&#7857;ng^9^3^4A^M^40\r\n"
+                "46300^510^Tr&#7847;n^H&#7913;ng^9^3^4A^M^45\r\n"
+                "46301^500^Kh\xad"
+                "an^Aisha^9^3^4A^M^50\r\n"
+                "46301^510^Khan^Aisha^9^3^4A^M^52\r\n"
+                "46301^520^Khan&#8203;^Aisha^9^3^4A^M^53\r\n"
+                "46301^530^Khan^Aisha^9^3^4A^M^54\r\n"
+                "46302^500^Ng&#8238;uyen^Lan^9^3^4A^M^55\r\n"
+                "46302^510^Bo &#38;#38; Co^Sam^9^3^4A^M^56\r\n")
+                .size()
+        > 0);
+    QVERIFY(WriteLog(dir, "shared/kxb36-class-list.txt",
+                "Tr\xe1\xba\xa7n, H\xe1\xba\xb1ng, 4A\nKhan, Aisha, 4A\n")
+                .size()
+        > 0);
+    const Run run = Report({ dir.filePath("shared") });
+    QCOMPARE(run.exitCode, 0);
+    const QString page = QString::fromUtf8(run.out);
+    QVERIFY(page.contains(QStringLiteral("8 finished batches by 5 pupils")));
+    QVERIFY(page.contains(QStringLiteral("<td>Tr\u1ea7n</td><td>H\u1eb1ng</td>")));
+    QVERIFY(page.contains(QStringLiteral("<td>Tr\u1ea7n</td><td>H\u1ee9ng</td>")));
+    QVERIFY(page.contains(QStringLiteral("<td>Bo &amp;#38; Co</td><td>Sam</td>")));
+    QVERIFY(!page.contains(QStringLiteral("Never practised")));
+    // Aisha as typed most often, with the spellings joined to her, what set
+    // them apart shown.
+    QCOMPARE(page.count(QStringLiteral("<td>Khan</td><td>Aisha</td>")), 1);
+    QVERIFY(page.contains(QStringLiteral("Also typed as <span class=\"typed\">\u201cKh[U+00AD]an, "
+                                         "Aisha\u201d</span>, <span class=\"typed\">\u201cKhan[U+"
+                                         "200B], Aisha\u201d</span>;")));
+    QVERIFY(page.contains(QStringLiteral("<td>Ng[U+202E]uyen</td><td>Lan</td>")));
+    QVERIFY(!page.contains(QChar(0x202E)));
+}
+
 void ReportProgramTest::pageListsPassedOverLinesAtTheEnd()
 {
     QTemporaryDir dir;
@@ -407,10 +449,19 @@ void ReportProgramTest::classListNamesWhoNeverPractised()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath("shared/room4-pc1"));
     QVERIFY(QFile::copy(Fixture("room4.log"), dir.filePath("shared/room4-pc1/KXB36Data.txt")));
+    // Ravi Patel of 5 and another of 6.
+    QVERIFY(QDir(dir.path()).mkpath("shared/room4-pc2"));
+    QVERIFY(WriteLog(dir, "shared/room4-pc2/KXB36Data.txt", "38060^500^Patel^Ravi^9^3^6^M^50\r\n")
+                .size()
+        > 0);
+    // Without a group, a name matches in any group.
     const QByteArray classList = "# Surname, First name, Group\n"
                                  "smith,  ALEX, 6\n"
                                  "Khan, Mia, 6\n"
-                                 "Smith, Alex, 7\n";
+                                 "Smith, Alex, 7\n"
+                                 "Green, Zo\xc3\xab\n"
+                                 "Lee, Mary\n"
+                                 "Patel; Ravi\n";
     const QString list = named
         ? dir.filePath("list.txt")
         : WriteTeachersFile(dir.filePath("shared"), "kxb36-class-list.txt", classList);
@@ -426,12 +477,24 @@ void ReportProgramTest::classListNamesWhoNeverPractised()
     const qsizetype never = page.indexOf(QStringLiteral("<h2>Never practised</h2>"));
     QVERIFY(never > 0);
     QVERIFY(never < page.indexOf(QStringLiteral("overview</h2>")));
-    QVERIFY(page.contains(QStringLiteral("2 pupils of the class list have no batch")));
+    QVERIFY(page.contains(QStringLiteral("3 pupils of the class list have no batch")));
     const QString section
         = page.mid(never, page.indexOf(QStringLiteral("</section>"), never) - never);
     QVERIFY(section.contains(QStringLiteral("<tr><td>6</td><td>Khan, Mia</td></tr>")));
     QVERIFY(section.contains(QStringLiteral("<tr><td>7</td><td>Smith, Alex</td></tr>")));
+    QVERIFY(section.contains(QStringLiteral("<tr><td></td><td>Lee, Mary</td></tr>")));
     QVERIFY(!section.contains(QStringLiteral("<td>6</td><td>smith")));
+    QVERIFY(!section.contains(QStringLiteral("Green")));
+    QVERIFY(!section.contains(QStringLiteral("Patel")));
+    // A name without a group that pupils of two groups practised under is
+    // said to be so.
+    const qsizetype several
+        = page.indexOf(QStringLiteral("<h2>Class list names in several groups</h2>"));
+    QVERIFY(several > never);
+    QVERIFY(
+        page.indexOf(QStringLiteral("1 pupil of the class list has no group there"), several) > 0);
+    QVERIFY(
+        page.indexOf(QStringLiteral("<tr><td>Patel, Ravi</td><td>5, 6</td></tr>"), several) > 0);
 }
 
 using Change = std::function<bool(const QString& shared)>;

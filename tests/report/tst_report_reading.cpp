@@ -187,7 +187,8 @@ void ReportReadingTest::linesAcrossReadChunksAndOverlongLines()
 
     QCOMPARE(reader.passedOver().size(), size_t(1));
     QCOMPARE(Report::PassedOverText(reader.passedOver().front()),
-        QStringLiteral("big line 5001: longer than 4096 bytes"));
+        QStringLiteral("big line 5001: longer than %1 bytes")
+            .arg(Report::LogReader::MaxLineLength));
     QCOMPARE(progress.pupils().size(), size_t(2));
     QCOMPARE(progress.batchLines(), qint64(written + 1));
 }
@@ -235,7 +236,7 @@ void ReportReadingTest::passedOverListIsBounded()
 void ReportReadingTest::longestLineTheProgramWritesIsRead()
 {
     // Every box full (the dialog takes no more), of a character that
-    // composing turns into three, and the largest numbers.
+    // composing turns into three the code page lacks, and the largest numbers.
     const QString full(MaxDetailLength, QChar(0xFB2C));
     const PupilDetails longest = { full, full, full, QStringLiteral("99"), full };
     QByteArray line = RecordLine(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)), longest,

@@ -408,6 +408,24 @@ void FluencyTest::pupilKey_data()
                                                 << QStringList { "Ann", "Marie Lee", "6" } << false;
     QTest::newRow("accent or none")
         << QStringList { "Jos\u00e9", "Ana", "6" } << QStringList { "Jose", "Ana", "6" } << false;
+    // Letters the log's code page lacks still tell two pupils apart.
+    QTest::newRow("letters past the code page")
+        << QStringList { "Tr\u1ea7n", "H\u1eb1ng", "4A" }
+        << QStringList { "Tr\u1ea7n", "H\u1ee9ng", "4A" } << false;
+    QTest::newRow("an emoji or another") << QStringList { "Lee", "Bo\U0001F600", "4A" }
+                                         << QStringList { "Lee", "Bo\U0001F601", "4A" } << false;
+    QTest::newRow("a letter past the code page, or \"?\"") << QStringList { "\u0141ukasz", "Jan",
+        "4A" } << QStringList { "?ukasz", "Jan", "4A" } << false;
+    // Characters that do not show make no second pupil.
+    QTest::newRow("soft hyphen, zero-width space, byte order mark")
+        << QStringList { "Khan", "Aisha", "4A" }
+        << QStringList { "Kh\u00adan", "Ai\u200bsha\ufeff", "4\u200dA" } << true;
+    QTest::newRow("direction override and isolate")
+        << QStringList { "Khan", "Aisha", "4A" }
+        << QStringList { "\u202eKhan\u202c", "\u2067Aisha\u2069", "4A" } << true;
+    QTest::newRow("a zero-width space between words")
+        << QStringList { "van der Berg", "Ann", "6" }
+        << QStringList { "van \u200b der Berg", "Ann", "6" } << true;
 }
 
 void FluencyTest::pupilKey()
@@ -418,9 +436,12 @@ void FluencyTest::pupilKey()
     QCOMPARE(
         PupilKey::Key(one[0], one[1], one[2]) == PupilKey::Key(other[0], other[1], other[2]), same);
     // The log's bytes give the key of the text they hold.
-    const QString fromBytes = PupilKey::KeyOfFields(LogRecord::ToWindows1252(other[0]),
-        LogRecord::ToWindows1252(other[1]), LogRecord::ToWindows1252(other[2]));
-    QCOMPARE(fromBytes, PupilKey::Key(other[0], other[1], other[2]));
+    const auto fromBytes = [](const QStringList& texts) {
+        return PupilKey::KeyOfFields(LogRecord::ToWindows1252(texts[0]),
+            LogRecord::ToWindows1252(texts[1]), LogRecord::ToWindows1252(texts[2]));
+    };
+    QCOMPARE(fromBytes(other), PupilKey::Key(other[0], other[1], other[2]));
+    QCOMPARE(fromBytes(one) == fromBytes(other), same);
 }
 
 using CheckBatch::BatchTime;

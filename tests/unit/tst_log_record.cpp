@@ -33,6 +33,8 @@ private slots:
     void fields();
     void windows1252_data();
     void windows1252();
+    void referencesReadBack_data();
+    void referencesReadBack();
     void everyByteReadsBackAsWritten();
     void tableAgreesWithTheSystemCodec();
     void monthName_data();
@@ -151,17 +153,29 @@ void LogRecordTest::windows1252_data()
     QTest::newRow("y diaeresis, both")
         << QString::fromUtf16(u"\u00ff\u0178") << QByteArray("\xff\x9f");
     QTest::newRow("no-break space") << QString::fromUtf16(u"\u00a0") << QByteArray("\xa0");
-    QTest::newRow("Greek omega: not held") << QString::fromUtf16(u"\u03a9x") << QByteArray("?x");
-    QTest::newRow("Cyrillic: not held") << QString::fromUtf16(u"\u0416") << QByteArray("?");
-    QTest::newRow("outside 16 bits: one ?")
-        << QString::fromUtf16(u"a\U0001F600b") << QByteArray("a?b");
-    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
+    // A character the code page cannot hold is its code point in decimal.
+    QTest::newRow("Greek omega") << QString::fromUtf16(u"\u03a9x") << QByteArray("&#937;x");
+    QTest::newRow("Cyrillic") << QString::fromUtf16(u"\u0416") << QByteArray("&#1046;");
+    QTest::newRow("Vietnamese") << QString::fromUtf16(u"Tr\u1ea7n, H\u1eb1ng")
+                                << QByteArray("Tr&#7847;n, H&#7857;ng");
+    QTest::newRow("Polish, Turkish, Czech, Romanian")
+        << QString::fromUtf16(u"\u0141ukasz Ay\u015fe Dvo\u0159\u00e1k \u015etefan")
+        << QByteArray("&#321;ukasz Ay&#351;e Dvo&#345;\xe1k &#350;tefan");
+    QTest::newRow("outside 16 bits: one code point")
+        << QString::fromUtf16(u"a\U0001F600b") << QByteArray("a&#128512;b");
+    QTest::newRow("lone surrogate: the replacement character")
+        << QString(QChar(0xD800)) << QByteArray("&#65533;");
+    // A "&" is itself only where it would read as a reference.
+    QTest::newRow("ampersands as typed") << QStringLiteral("Bo & Co &amp; &#x41; &#; &12; &#")
+                                         << QByteArray("Bo & Co &amp; &#x41; &#; &12; &#");
+    QTest::newRow("an ampersand that would read as a reference")
+        << QStringLiteral("&#233;&#12345678;") << QByteArray("&#38;#233;&#38;#12345678;");
     // Characters are composed first (Unicode NFC), as a pasted name may hold
     // a letter and its accent as two characters.
     QTest::newRow("e and a combining acute")
         << QString::fromUtf16(u"Jose\u0301") << QByteArray("Jos\xe9");
     QTest::newRow("an accent the code page has no letter for")
-        << QString::fromUtf16(u"q\u0301") << QByteArray("q?");
+        << QString::fromUtf16(u"q\u0301") << QByteArray("q&#769;");
 }
 
 void LogRecordTest::windows1252()
@@ -169,6 +183,31 @@ void LogRecordTest::windows1252()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(ToWindows1252(text), bytes);
+    // Read back as typed, composed; a lone surrogate half is no text.
+    if (!text.front().isSurrogate())
+        QCOMPARE(TextOfField(bytes), text.normalized(QString::NormalizationForm_C));
+}
+
+void LogRecordTest::referencesReadBack_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("none") << QByteArray("Zo\xeb & Co") << QString::fromUtf16(u"Zo\u00eb & Co");
+    QTest::newRow("leading zeros, and every code point's seven digits")
+        << QByteArray("&#0065;&#1114111;") << QString::fromUtf16(u"A\U0010FFFF");
+    QTest::newRow("not read back: control, surrogate half, past U+10FFFF, eight digits")
+        << QByteArray("&#10;&#55296;&#1114112;&#00000065;")
+        << QStringLiteral("&#10;&#55296;&#1114112;&#00000065;");
+    QTest::newRow("not read back: no digits, no ';', hexadecimal")
+        << QByteArray("&#;&#65&#x41;") << QStringLiteral("&#;&#65&#x41;");
+}
+
+void LogRecordTest::referencesReadBack()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, text);
+    QCOMPARE(TextOfField(field), text);
 }
 
 void LogRecordTest::everyByteReadsBackAsWritten()

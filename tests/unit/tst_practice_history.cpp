@@ -44,6 +44,15 @@ QByteArray Batch(const QByteArray& surname, qint64 day, int thousandths, int see
     return lines;
 }
 
+// A batch's twenty problems, all of the right operand given.
+QList<FactRecord::Fact> Facts(int right)
+{
+    QList<FactRecord::Fact> facts;
+    for (int row = 1; row <= FactRecord::RowCount; ++row)
+        facts.append({ row, row % 10, right, std::uint32_t(1000 + 100 * row), 0, false });
+    return facts;
+}
+
 // The state of the lines given, read straight, for comparing.
 FactBook Book(const QByteArray& lines)
 {
@@ -129,6 +138,7 @@ private slots:
     void lostCacheReadAfresh_data();
     void lostCacheReadAfresh();
     void linesNotReadAsFacts();
+    void namesPastTheCodePageStayApart();
     void nothingFollowedBelowSharedFolder_data();
     void nothingFollowedBelowSharedFolder();
     void blockCountsAtOnce();
@@ -358,11 +368,15 @@ void PracticeHistoryTest::linesNotReadAsFacts()
     const QByteArray bad
         = "not a fact line\r\n" + QByteArray(3 << 20, 'x') + "\r\n" + QByteArray(5000, '^') + "\n";
     const QByteArray second = Batch("Jones", 46000, 410, 2);
-    // The longest lines the program can write: three of the dialog's texts,
-    // each tripled by composing its characters.
-    const QByteArray longest(3 * LogRecord::MaxDetailLength, 'n');
-    const QByteArray longNames = Batch(longest, 46000, 420, 4, longest + '^' + longest);
-    QVERIFY(longNames.indexOf('\n') + 1 > 1024);
+    // The longest lines the program can write: three of the dialog's texts
+    // full of a character that composing makes three, none of which the code
+    // page holds: 21 bytes a character typed.
+    const QString full(LogRecord::MaxDetailLength, QChar(0xFB2C));
+    const QByteArray longNames = FactRecord::BlockLines(QDateTime(QDate(2025, 12, 9), QTime(10, 0)),
+        { full, full, {}, {}, full }, Operation::Multiplication, Facts(7));
+    const qsizetype longest = longNames.indexOf('\n') + 1;
+    QVERIFY(longest > 3 * 21 * LogRecord::MaxDetailLength);
+    QVERIFY(longest <= FactRecord::LongestLine);
     const QByteArray last = Batch("Smith", 46001, 300, 3);
     const qsizetype half = last.size() - 30;
     Write(file, first + bad + second + longNames + last.first(half));
@@ -376,6 +390,29 @@ void PracticeHistoryTest::linesNotReadAsFacts()
     Append(file, last.sliced(half));
     QVERIFY(Refreshed(*history));
     Holds(*history, Book(first + second + longNames + last));
+}
+
+// Names with letters the code page lacks stay as typed: two pupils are never
+// one, and each is found by the name typed.
+void PracticeHistoryTest::namesPastTheCodePageStayApart()
+{
+    Folders folders;
+    const QString tran = QString::fromUtf16(u"Tr\u1ea7n");
+    const QString hang = QString::fromUtf16(u"H\u1eb1ng");
+    const QString hung = QString::fromUtf16(u"H\u1ee9ng");
+    const QDateTime at(QDate(2025, 12, 9), QTime(10, 0));
+    const QByteArray both
+        = FactRecord::BlockLines(at, { tran, hang, {}, {}, "4A" }, Operation::Addition, Facts(3))
+        + FactRecord::BlockLines(
+            at.addSecs(600), { tran, hung, {}, {}, "4A" }, Operation::Addition, Facts(8));
+    Write(folders.hostFacts("room4-pc1"), both);
+
+    const auto history = folders.history();
+    QVERIFY(Refreshed(*history));
+    const FactBook book = Book(both);
+    QCOMPARE(book.keys(),
+        QStringList({ PupilKey::Key(tran, hang, "4A"), PupilKey::Key(tran, hung, "4A") }));
+    Holds(*history, book);
 }
 
 void PracticeHistoryTest::nothingFollowedBelowSharedFolder_data()
