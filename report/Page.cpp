@@ -483,8 +483,9 @@ ClassListMatch MatchClassList(const Progress& progress, const QList<ClassList::E
     QHash<QString, QStringList> groupsOfName;
     for (const Pupil* pupil : progress.pupilsInOrder()) {
         practised.insert(PupilKey::KeyOfFields(pupil->surname, pupil->firstName, pupil->group));
+        const QString group = Text(pupil->group);
         groupsOfName[PupilKey::KeyOfFields(pupil->surname, pupil->firstName, {})]
-            << Text(pupil->group);
+            << (group.trimmed().isEmpty() ? QStringLiteral("\u2014") : group);
     }
     ClassListMatch match;
     for (const ClassList::Entry& entry : classList) {
