@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/SettingsFile.h"
 
+#include "records/NativeFile.h"
 #include "records/SharedFolderFile.h"
 
 #include <QFile>
@@ -8,8 +9,8 @@
 
 SettingsFile::SettingsFile(const QString& path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (NativeFile::openInto({ {}, {}, path }, file).ok())
         parse(file.readAll());
 }
 

@@ -13,7 +13,8 @@
 // [General]; blank lines and lines starting with ";" or "#" are skipped.
 class SettingsFile {
 public:
-    // A missing or unreadable file reads as empty.
+    // A missing or unreadable file reads as empty, as does anything but a
+    // regular file: a pipe put at its place cannot hold the program up.
     explicit SettingsFile(const QString& path);
     // A teacher's file in the shared results folder, which pupil accounts
     // can write beside: read only when it is the file itself (no link), a
