@@ -29,6 +29,13 @@ QString NativeFile::realPath(const QString& path)
     return real.isEmpty() ? path : real;
 }
 
+Result NativeFile::openInto(const FilePlace& place, QFile& file)
+{
+    NativeFile native;
+    const Result opened = native.openToRead(place);
+    return opened.ok() ? native.handTo(file) : opened;
+}
+
 Result NativeFile::refused(Refusal why, const FilePlace& place)
 {
     const QString shown = QDir::toNativeSeparators(place.subfolder.isEmpty() ? place.name

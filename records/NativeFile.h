@@ -89,7 +89,8 @@ public:
     // Makes the name of a file made at place just now survive a power cut.
     static Result syncName(const FilePlace& place);
     // Opens the lock file at path, made when missing, and holds it so that no
-    // other copy can: HeldElsewhere while another copy holds it.
+    // other copy can: HeldElsewhere while another copy holds it. Only a
+    // regular file is taken, as by the other openings.
     Result openAsLock(const QString& path);
 
     Result size(qint64& size) const;
@@ -111,6 +112,10 @@ public:
 
     // Hands the open file over to file, to be read with Qt.
     Result handTo(QFile& file);
+    // Opens the file at place to read, as openToRead does, into file: what
+    // the programs read for themselves with Qt (a settings file, the cache)
+    // is opened so, since a pipe at its place would hold QFile::open up.
+    static Result openInto(const FilePlace& place, QFile& file);
 
     // The file path names, links followed; path itself where it names no
     // file (yet).

@@ -289,10 +289,13 @@ Result NativeFile::openAsLock(const QString& path)
     (void)close();
     // A file of the account's own. flock, since the system lets the lock go
     // with the file's last descriptor, even when the program is killed.
-    const int fd
-        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(QFile::encodeName(path).constData(), ReadFlags | O_CREAT, 0600);
     if (fd < 0)
         return failed(errno);
+    if (Result looked = LookAt(fd, {}, false); !looked.ok()) {
+        ::close(fd);
+        return looked;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);

@@ -200,7 +200,10 @@ Result NativeFile::openAsLock(const QString& path)
         return ::GetLastError() == ERROR_SHARING_VIOLATION ? refused(HeldElsewhere, {})
                                                            : failed(LastError());
     handle_ = file;
-    return {};
+    const Result looked = RefusalOfType(file, {});
+    if (!looked.ok())
+        (void)close();
+    return looked;
 }
 
 Result NativeFile::size(qint64& size) const

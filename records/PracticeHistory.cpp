@@ -3,16 +3,20 @@
 
 #include "records/FactRecord.h"
 #include "records/FactsFiles.h"
+#include "records/NativeFile.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <initializer_list>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -66,8 +70,8 @@ bool WriteCacheFile(const QString& path, quint16 kind, const QByteArray& body)
 // it is damaged or foreign.
 std::optional<QByteArray> ReadCacheFile(const QString& path, quint16 kind)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > LargestCacheFile)
+    QFile file;
+    if (!NativeFile::openInto({ {}, {}, path }, file).ok() || file.size() > LargestCacheFile)
         return std::nullopt;
     QDataStream in(&file);
     in.setVersion(StreamVersion);
@@ -551,21 +555,39 @@ PracticeHistory::Outcome PracticeHistory::Store::refresh()
     return outcome;
 }
 
+struct PracticeHistory::Shared {
+    Shared(QString homeFolder, QString sharedFolder, QString cacheFolder)
+        : store(std::move(homeFolder), std::move(sharedFolder), std::move(cacheFolder), stop)
+    {
+    }
+
+    std::atomic<bool> stop = false;
+    Store store; // one refresh at a time
+    // Whom the worker hands a refresh's outcome to; null once gone.
+    std::mutex mutex;
+    PracticeHistory* owner = nullptr;
+};
+
 // ---- The owner's side ----
 
 PracticeHistory::PracticeHistory(
     QString homeFolder, QString sharedFolder, QString cacheFolder, QObject* parent)
     : QObject(parent)
-    , store_(std::make_unique<Store>(
-          std::move(homeFolder), std::move(sharedFolder), std::move(cacheFolder), stop_))
+    , shared_(std::make_shared<Shared>(
+          std::move(homeFolder), std::move(sharedFolder), std::move(cacheFolder)))
 {
-    pool_.setMaxThreadCount(1);
+    shared_->owner = this;
 }
 
 PracticeHistory::~PracticeHistory()
 {
-    stop_ = true;
-    pool_.waitForDone();
+    {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->owner = nullptr;
+    }
+    shared_->stop = true;
+    if (worker_ && !worker_->wait(QDeadlineTimer(EndWaitMilliseconds)))
+        (void)worker_.release(); // keeps what it shares until the process ends
 }
 
 void PracticeHistory::refresh()
@@ -585,12 +607,19 @@ void PracticeHistory::start()
     // finds them.
     addedBefore_.merge(added_);
     added_ = FactBook();
-    pool_.start([this] {
-        const Outcome outcome = store_->refresh();
-        if (!outcome.stopped)
+    // The last worker has handed its outcome over: only its end is left.
+    if (worker_)
+        worker_->wait();
+    worker_.reset(QThread::create([shared = shared_] {
+        const Outcome outcome = shared->store.refresh();
+        // Under the lock, so that the owner cannot go meanwhile; an outcome
+        // posted to it before it went goes with it.
+        const std::lock_guard lock(shared->mutex);
+        if (PracticeHistory* owner = shared->owner; owner && !outcome.stopped)
             QMetaObject::invokeMethod(
-                this, [this, outcome] { finish(outcome); }, Qt::QueuedConnection);
-    });
+                owner, [owner, outcome] { owner->finish(outcome); }, Qt::QueuedConnection);
+    }));
+    worker_->start();
 }
 
 void PracticeHistory::finish(const Outcome& outcome)

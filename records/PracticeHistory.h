@@ -25,9 +25,8 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
+#include <QThread>
 
-#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -40,8 +39,12 @@ public:
     // of what was read is kept (the user's cache folder).
     PracticeHistory(
         QString homeFolder, QString sharedFolder, QString cacheFolder, QObject* parent = nullptr);
-    // Stops a read under way at its next chunk, and waits for that.
+    // Stops a read under way at its next chunk, and waits for that, but no
+    // longer than EndWaitMilliseconds: a reader held up by a folder that no
+    // longer answers (a network share gone) is left to end with the process,
+    // so that quitting never hangs on it.
     ~PracticeHistory() override;
+    static constexpr int EndWaitMilliseconds = 2000;
 
     // Reads what changed since the last refresh, off this thread; refreshed()
     // follows. Cheap when nothing changed. Asked for while one runs, it runs
@@ -65,15 +68,17 @@ signals:
     void refreshed();
 
 private:
-    // What was read, kept by the worker; what one refresh hands back.
+    // What was read, kept by the worker; what one refresh hands back; what
+    // the worker shares with this object, which it keeps alive should this
+    // one go first.
     class Store;
     struct Outcome;
+    struct Shared;
 
     void start();
     void finish(const Outcome& outcome);
 
-    std::unique_ptr<Store> store_; // the worker's, one refresh at a time
-    std::atomic<bool> stop_ = false;
+    std::shared_ptr<Shared> shared_;
     // What the last refresh read, shared with the worker, which never
     // changes a book once handed over.
     std::shared_ptr<const FactBook> total_;
@@ -84,5 +89,5 @@ private:
     bool again_ = false;
     bool ready_ = false;
     qint64 lastBytesRead_ = 0;
-    QThreadPool pool_; // last: destroyed first, waiting for the worker
+    std::unique_ptr<QThread> worker_; // of the last refresh
 };

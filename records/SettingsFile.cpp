@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/SettingsFile.h"
 
+#include "records/NativeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -9,11 +11,11 @@
 
 SettingsFile::SettingsFile(const QString& path)
 {
-    // No name is no file: QFile would warn of opening one.
+    // No name is no file.
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (NativeFile::openInto({ {}, {}, path }, file).ok())
         parse(TeacherFiles::Decode(file.readAll()));
 }
 

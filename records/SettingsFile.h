@@ -17,8 +17,9 @@ class SettingsFile {
 public:
     // No file: every value is empty.
     SettingsFile() = default;
-    // A missing or unreadable file reads as empty. The file is read as
-    // TeacherFiles::Decode reads text, as UTF-16 too.
+    // A missing or unreadable file reads as empty, as does anything but a
+    // regular file: a pipe put at its place cannot hold the program up. The
+    // file is read as TeacherFiles::Decode reads text, as UTF-16 too.
     explicit SettingsFile(const QString& path);
     // A teacher's file in the teacher's folder of the shared folder
     // (TeacherFiles.h): read only where no pupil account can have written

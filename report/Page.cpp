@@ -366,19 +366,36 @@ ol.next { margin: 0.1em 0 0.4em; columns: 2; }
         Put(out, html);
     }
 
+    // A field a spreadsheet could run as a formula: one that starts, after
+    // any blanks (spaces, no-break spaces and the like), with =, +, -, @, a
+    // tab or a carriage return. One that starts with ' is marked too, so
+    // that a ' at the start of a field is always the mark.
+    bool StartsLikeAFormula(const QString& text)
+    {
+        if (text.startsWith(QLatin1Char('\'')))
+            return true;
+        for (const QChar c : text) {
+            if (c == QLatin1Char('\t') || c == QLatin1Char('\r'))
+                return true;
+            if (!c.isSpace())
+                return QStringLiteral("=+-@").contains(c);
+        }
+        return false;
+    }
+
 } // namespace
 
 // RFC 4180: a field with a comma, a quote or a line break goes in quotes.
 QString CsvField(const QString& text)
 {
     // A name is typed by a pupil: one that starts like a formula would be
-    // run by the teacher's spreadsheet, so it is marked as plain text.
-    if (!text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front()))
-        return CsvField(QLatin1Char('\'') + text);
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
+    // run by the teacher's spreadsheet, so it is marked as plain text with a
+    // ' before it, and quoted, which some spreadsheets take as text too.
+    const bool marked = StartsLikeAFormula(text);
+    if (!marked && !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
         && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
         return text;
-    QString quoted = text;
+    QString quoted = marked ? QLatin1Char('\'') + text : text;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') % quoted % QLatin1Char('"');
 }

@@ -75,7 +75,9 @@ void WriteSheets(QIODevice& out, const Progress& progress, const std::vector<con
 // "check the clock of the computer that wrote FILE: ...", for standard error.
 QString ClockText(const DatedAhead& clock, QDate today);
 
-// A field of a CSV row, quoted as RFC 4180 says where it needs quotes.
+// A field of a CSV row that holds what was typed (a name, a group): quoted
+// as RFC 4180 says where it needs quotes, and marked with a ' before it,
+// and quoted, where a spreadsheet could take it for a formula.
 QString CsvField(const QString& text);
 
 // One row per batch, UTF-8 with a byte order mark so that spreadsheets take

@@ -10,6 +10,7 @@
 #include "report/FactRows.h"
 #include "report/LogFiles.h"
 #include "report/LogReader.h"
+#include "report/OutputLink.h"
 #include "report/Page.h"
 
 #include <QCommandLineParser>
@@ -502,10 +503,13 @@ int main(int argc, char* argv[])
     }
 
     // Written whole or not at all: a half-written report would look complete.
-    QSaveFile file(parser.value(output));
+    // A link at its place is replaced in the same way, never written through.
+    const bool toSavedFile = parser.isSet(output) && !intoDevice;
+    const bool ontoLink = toSavedFile && QFileInfo(parser.value(output)).isSymbolicLink()
+        && !QFileInfo(parser.value(output)).isDir();
+    QSaveFile file(ontoLink ? Report::FreshNameBeside(parser.value(output)) : parser.value(output));
     QFile standardOutput;
     QIODevice* out = &file;
-    const bool toSavedFile = parser.isSet(output) && !intoDevice;
     if (toSavedFile) {
         if (!file.open(QIODevice::WriteOnly))
             return Fail(CannotWriteText(target, file.errorString()), 1);
@@ -565,6 +569,13 @@ int main(int argc, char* argv[])
         const QString why = file.errorString();
         file.cancelWriting();
         return Fail(CannotWriteText(target, why), 1);
+    }
+    if (ontoLink) {
+        if (const Result replaced = Report::RenameOverLink(file.fileName(), parser.value(output));
+            !replaced.ok()) {
+            QFile::remove(file.fileName());
+            return Fail(CannotWriteText(target, replaced.error()), 1);
+        }
     }
     if (!toSavedFile
         && (!FlushWhole(standardOutput) || standardOutput.error() != QFileDevice::NoError))

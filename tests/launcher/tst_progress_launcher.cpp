@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -56,6 +57,8 @@ private slots:
     void inTheTeachersLanguage();
     void slowReportShowsItselfAndCancels();
     void builtReport();
+    void pageTakesALinksPlace_data();
+    void pageTakesALinksPlace();
 
 private:
     // A report program that writes its arguments, one a line, to
@@ -325,6 +328,53 @@ void ProgressLauncherTest::builtReport()
     QVERIFY2(outcome.box.startsWith("The progress report of " + missing + " could not be made:\n\n")
             && outcome.box.count(missing) >= 2,
         qPrintable(outcome.box));
+}
+
+void ProgressLauncherTest::pageTakesALinksPlace_data()
+{
+    QTest::addColumn<bool>("linkedFileExists");
+    QTest::newRow("a link to another file") << true;
+    QTest::newRow("a link to a file not made yet") << false;
+}
+
+// A link where the page goes is replaced by the page; the file it names is
+// neither written nor made.
+void ProgressLauncherTest::pageTakesALinksPlace()
+{
+    QFETCH(bool, linkedFileExists);
+    QVERIFY(QDir(shared).mkpath("room4-pc1"));
+    QVERIFY(Write(
+        QDir(shared).filePath("room4-pc1/KXB36Data.txt"), "38055^437^Smith^Alex^9^3^6^M^47\r\n"));
+    setSharedFolder(shared);
+    const QString other = dir->filePath("home/notes.html");
+    if (linkedFileExists)
+        QVERIFY(Write(other, "<p>the teacher's notes</p>"));
+    const QString page = dir->filePath("documents/KXB36 progress report.html");
+    QVERIFY(QFile::link(other, page));
+    places.reportProgram = QStringLiteral(KXB36_REPORT_PROGRAM_FILE);
+
+    Outcome outcome;
+    run(outcome);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(outcome.box, QString());
+    QCOMPARE(outcome.pagesOpened, QList<QUrl> { QUrl::fromLocalFile(page) });
+    QFile linked(other);
+    QCOMPARE(linked.exists(), linkedFileExists);
+    if (linkedFileExists) {
+        QVERIFY(linked.open(QIODevice::ReadOnly));
+        QCOMPARE(linked.readAll(), QByteArray("<p>the teacher's notes</p>"));
+    }
+    const QFileInfo written(page);
+    QVERIFY(!written.isSymbolicLink());
+    QVERIFY(written.isFile());
+    QFile made(page);
+    QVERIFY(made.open(QIODevice::ReadOnly));
+    QVERIFY(made.readAll().contains("Smith"));
+    // Nothing was left beside it.
+    QCOMPARE(QDir(dir->filePath("documents"))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList { "KXB36 progress report.html" });
 }
 
 QTEST_MAIN(ProgressLauncherTest)

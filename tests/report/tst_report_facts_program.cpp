@@ -435,9 +435,10 @@ void ReportFactsProgramTest::csvHasOneRowPerAnsweredProblem()
             "9,right\r\n"
             "2026-10-05,00:02,Brown,\"Al, Jr\",5,addition,3,3,3,800,0,right answer,3 + 3,right\r\n"
             "2026-10-05,00:02,Brown,\"Al, Jr\",5,addition,3,3,3,800,0,right answer,3 + 3,right\r\n"
-            "2026-10-06,10:30,'=Smith,Zo\xC3\xAB,6,multiplication,1,6,9,2450,2,right answer,6 x "
+            "2026-10-06,10:30,\"'=Smith\",Zo\xC3\xAB,6,multiplication,1,6,9,2450,2,right answer,6 "
+            "x "
             "9,corrected\r\n"
-            "2026-10-06,10:30,'=Smith,Zo\xC3\xAB,6,multiplication,2,7,8,15000,0,passed "
+            "2026-10-06,10:30,\"'=Smith\",Zo\xC3\xAB,6,multiplication,2,7,8,15000,0,passed "
             "over,7 x 8,passed\r\n"));
 }
 

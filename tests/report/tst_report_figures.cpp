@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The figures a teacher reads: logs from several computers merged, a line
 // found twice counted once, quit records counted nowhere, and the best,
-// median and latest times.
+// median and latest times; and the CSV's cells of what pupils typed.
 #include "report/Chart.h"
 #include "report/LogReader.h"
+#include "report/Page.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -49,6 +50,8 @@ private slots:
     void pupilsInTheOrderATeacherLooks();
     void chartDates_data();
     void chartDates();
+    void csvCellsASpreadsheetCouldRun_data();
+    void csvCellsASpreadsheetCouldRun();
 };
 
 void ReportFiguresTest::twoLogsWithAnOverlap()
@@ -259,6 +262,63 @@ void ReportFiguresTest::chartDates()
     for (auto match = date.globalMatch(svg); match.hasNext();)
         shown << match.next().captured(1);
     QCOMPARE(shown, dates);
+}
+
+void ReportFiguresTest::csvCellsASpreadsheetCouldRun_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+
+    QTest::newRow("a name") << "Smith"
+                            << "Smith";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("blanks alone") << "  "
+                                  << "  ";
+    QTest::newRow("blanks before a letter") << "  Smith"
+                                            << "  Smith";
+    QTest::newRow("a formula further on") << "Smith=1+1"
+                                          << "Smith=1+1";
+    QTest::newRow("a quote further on") << "O'Neill"
+                                        << "O'Neill";
+    QTest::newRow("a comma") << "Brown, Jr"
+                             << "\"Brown, Jr\"";
+    QTest::newRow("=") << "=1+1"
+                       << "\"'=1+1\"";
+    QTest::newRow("+") << "+1"
+                       << "\"'+1\"";
+    QTest::newRow("-") << "-1"
+                       << "\"'-1\"";
+    QTest::newRow("@") << "@SUM(A1)"
+                       << "\"'@SUM(A1)\"";
+    QTest::newRow("a tab") << "\t1"
+                           << "\"'\t1\"";
+    QTest::newRow("a carriage return") << "\r1"
+                                       << "\"'\r1\"";
+    QTest::newRow("a space before =") << " =1+1"
+                                      << "\"' =1+1\"";
+    QTest::newRow("a no-break space before =") << "\u00A0=1+1"
+                                               << "\"'\u00A0=1+1\"";
+    QTest::newRow("an ideographic space before +") << "\u3000+1"
+                                                   << "\"'\u3000+1\"";
+    QTest::newRow("a tab after blanks") << "  \tSmith"
+                                        << "\"'  \tSmith\"";
+    QTest::newRow("a line feed before @") << "\n@x"
+                                          << "\"'\n@x\"";
+    QTest::newRow("quotes in a formula") << "=HYPERLINK(\"x\")"
+                                         << "\"'=HYPERLINK(\"\"x\"\")\"";
+    // A leading ' is always the mark: one that was typed gets a second one.
+    QTest::newRow("a quote first") << "'Neill"
+                                   << "\"''Neill\"";
+    QTest::newRow("a quote before =") << "'=1"
+                                      << "\"''=1\"";
+}
+
+void ReportFiguresTest::csvCellsASpreadsheetCouldRun()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+    QCOMPARE(CsvField(text), cell);
 }
 
 QTEST_GUILESS_MAIN(ReportFiguresTest)

@@ -145,7 +145,8 @@ void ReportProgramTest::csvDecodesEachBatch()
         "36526^437^Green^Zo\xeb^9^3^6^A^50\r\n"
         "38055^999^O'Neill, Jr^\"Al\"^10^99^6B^M^41\r\n"
         "38055^500^Green^Zo\xeb^9^3^6^M^999\r\n"
-        "38056^0^=HYPERLINK(\"x\",\"y\")^@SUM(A1)^8^0^+1^A^60\r\n");
+        "38056^0^=HYPERLINK(\"x\",\"y\")^@SUM(A1)^8^0^+1^A^60\r\n"
+        "38056^1^ =1+1^'Neill^-1^0^\xA0@4B^A^61\r\n");
     const QString csv = dir.filePath("out.csv");
     const Run run = Report({ log, "--csv", "-o", csv });
     QCOMPARE(run.exitCode, 0);
@@ -155,8 +156,9 @@ void ReportProgramTest::csvDecodesEachBatch()
             "\xEF\xBB\xBF"
             "date,time,surname,first name,age,months since birthday,group,operation,seconds\r\n"
             // Names that would run as formulas in a spreadsheet are kept as text.
-            "2004-03-10,00:00,\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\",'@SUM(A1),8,0,'+1,addition,"
-            "60\r\n"
+            "2004-03-10,00:02,\"' =1+1\",\"''Neill\",\"'-1\",0,\"'\xC2\xA0@4B\",addition,61\r\n"
+            "2004-03-10,00:00,\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\",\"'@SUM(A1)\",8,0,\"'+1\","
+            "addition,60\r\n"
             "2000-01-01,10:30,Green,Zo\xC3\xAB,9,3,6,addition,50\r\n"
             "2000-01-01,00:00,Green,Zo\xC3\xAB,9,3,6,multiplication,75\r\n"
             "2004-03-09,23:59,\"O'Neill, Jr\",\"\"\"Al\"\"\",10,99,6B,multiplication,41\r\n"));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SessionEnd.h"
+#include "records/ResultsLog.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
@@ -10,7 +11,67 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
+
+// A named pipe put in place of a file the program keeps for itself. Should
+// the program wait in its opening all the same, a writer opens it from the
+// hang bound on, which lets the program go on: the test then fails instead
+// of hanging.
+class PlantedPipe {
+public:
+    explicit PlantedPipe(const QString& path)
+        : path_(QFile::encodeName(path))
+        , made_(::mkfifo(path_.constData(), 0600) == 0)
+        , watch_([this] { watch(); })
+    {
+    }
+    ~PlantedPipe()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        changed_.notify_all();
+        watch_.join();
+    }
+
+    bool made() const { return made_; }
+    // Whether the program was found waiting in the pipe's opening.
+    bool letGo() const { return letGo_; }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(mutex_);
+        auto done = [this] { return done_; };
+        if (changed_.wait_for(lock, std::chrono::milliseconds(HangBound), done))
+            return;
+        do {
+            // Opened only while a reader waits in its opening.
+            if (const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK); fd >= 0) {
+                ::close(fd);
+                letGo_ = true;
+            }
+        } while (!changed_.wait_for(lock, std::chrono::milliseconds(10), done));
+    }
+
+    const QByteArray path_;
+    const bool made_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool done_ = false;
+    std::atomic<bool> letGo_ = false;
+    std::thread watch_;
+};
 
 enum class Trigger { QuitButton, CloseRequest };
 enum class Answer { Yes, No, Escape, CloseBox };
@@ -51,6 +112,8 @@ private slots:
     void onlyYesEndsTheProgram();
     void closeAtTheSessionsEndAsksNothing();
     void windowsSessionEndInTheTimeMessage();
+    void aPipeInPlaceOfAFileOfItsOwn_data();
+    void aPipeInPlaceOfAFileOfItsOwn();
 };
 
 void QuittingTest::onlyYesEndsTheProgram_data()
@@ -166,6 +229,53 @@ void QuittingTest::windowsSessionEndInTheTimeMessage()
     QFile log(QDir(seams.logFolder.path()).filePath(QStringLiteral("KXB36Data.txt")));
     QVERIFY(log.open(QIODevice::ReadOnly));
     QCOMPARE(log.readAll(), QByteArray("38055^437^Testing^jyw^8^2^TST^M^0\r\n"));
+}
+
+void QuittingTest::aPipeInPlaceOfAFileOfItsOwn_data()
+{
+    QTest::addColumn<QString>("file");
+    // Read by focused practice's reader while the pupil works, and waited
+    // for at the end.
+    QTest::newRow("the cache of the facts read") << "cache";
+    QTest::newRow("the account's lock") << "lock";
+    QTest::newRow("the computer's settings file") << "settings";
+}
+
+// The program neither waits on the pipe at its start nor at its end, and
+// its quit record is written.
+void QuittingTest::aPipeInPlaceOfAFileOfItsOwn()
+{
+    QFETCH(QString, file);
+    TestSeams seams;
+    ModalDriver modals;
+    seams.practiceMode = PracticeSettings::Mode::Focused;
+    const Seams places = seams.seams();
+    const QString path = file == QLatin1String("cache")
+        ? QDir(places.cacheFolder).filePath(QStringLiteral("practice-history.cache"))
+        : file == QLatin1String("lock")
+        ? QDir(places.lockFolder).filePath(QLatin1String(AccountLock::FileName))
+        : places.settingsFile;
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    PlantedPipe pipe(path);
+    QVERIFY(pipe.made());
+
+    auto program = startProgram(seams, modals);
+    MainWindow* window = program->mainWindow.get();
+    QTRY_VERIFY_WITH_TIMEOUT(window->practiceHistory(), HangBound);
+    modals.once(messageStartingWith(QStringLiteral("Do not close")),
+        [](QWidget* box) { press(box, QMessageBox::Yes); });
+    QTimer::singleShot(0, window,
+        [window] { QTest::mouseClick(control<QPushButton>(window, "buQuit"), Qt::LeftButton); });
+    QTimer::singleShot(HangBound, window, [] { QCoreApplication::exit(Hung); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    // The windows go as at the end of main().
+    program.reset();
+
+    QVERIFY(!pipe.letGo());
+    QVERIFY(modals.unexpected().isEmpty());
+    QFile log(QDir(seams.logFolder.path()).filePath(QStringLiteral("KXB36Data.txt")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), QByteArray("38055^437^Testing^jyw^8^2^TST^M^999\r\n"));
 }
 
 QTEST_MAIN(QuittingTest)

@@ -311,6 +311,11 @@ void PracticeHistoryTest::lostCacheReadAfresh_data()
     QTest::newRow("merged facts cut short") << "index cut short" << false;
     QTest::newRow("merged facts a foreign file") << "index foreign" << false;
     QTest::newRow("every file's facts damaged too") << "all damaged" << true;
+#ifndef Q_OS_WIN
+    // Which no reading may wait on.
+    QTest::newRow("merged facts a named pipe") << "index pipe" << false;
+    QTest::newRow("every file's facts named pipes too") << "all pipes" << true;
+#endif
 }
 
 void PracticeHistoryTest::lostCacheReadAfresh()
@@ -330,8 +335,15 @@ void PracticeHistoryTest::lostCacheReadAfresh()
     for (const QString& name : files) {
         const QString path = cache.filePath(name);
         const bool index = name == "practice-history.cache";
-        if (!index && loss != "all damaged")
+        if (!index && loss != "all damaged" && loss != "all pipes")
             continue;
+#ifndef Q_OS_WIN
+        if (loss.contains("pipe")) {
+            QVERIFY(QFile::remove(path));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            continue;
+        }
+#endif
         QByteArray bytes = Contents(path);
         if (loss == "deleted" || loss == "index deleted")
             QVERIFY(QFile::remove(path));
