@@ -387,10 +387,9 @@ void ReportProgramTest::pageShowsNamesAsTyped()
                 "46302^510^Bo &#38;#38; Co^Sam^9^3^4A^M^56\r\n")
                 .size()
         > 0);
-    QVERIFY(WriteLog(dir, "shared/kxb36-class-list.txt",
-                "Tr\xe1\xba\xa7n, H\xe1\xba\xb1ng, 4A\nKhan, Aisha, 4A\n")
-                .size()
-        > 0);
+    QVERIFY(!WriteTeachersFile(dir.filePath("shared"), "kxb36-class-list.txt",
+        "Tr\xe1\xba\xa7n, H\xe1\xba\xb1ng, 4A\nKhan, Aisha, 4A\n")
+                 .isEmpty());
     const Run run = Report({ dir.filePath("shared") });
     QCOMPARE(run.exitCode, 0);
     const QString page = QString::fromUtf8(run.out);
