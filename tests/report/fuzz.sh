@@ -25,7 +25,7 @@ sources="$here/fuzz_report.cpp $root/records/LogRecord.cpp $root/records/FactRec
          $root/report/FactSections.cpp $root/report/HeatMap.cpp $root/report/Overview.cpp
          $root/records/FactHistory.cpp $root/records/PupilKey.cpp $root/records/CheckBatch.cpp
          $root/records/NativeFile.cpp $root/records/NativeFilePosix.cpp $root/records/ResultsLog.cpp
-         $root/records/ClassList.cpp $root/records/SharedFolderFile.cpp"
+         $root/records/ClassList.cpp $root/records/TeacherFiles.cpp $root/records/NativeFileTrustPosix.cpp"
 qt_flags=$(pkg-config --cflags Qt6Core)
 : > "$work/build.log"
 built=yes
