@@ -11,32 +11,6 @@ toolchain=$(cd "$(dirname "$0")" && pwd)/mingw-w64.cmake
 [ -f "$prefix/licences/qt-source-and-configure-line.txt" ] && exit 0
 
 work=$cache/qt6-work
-rm -rf "$work" "$prefix"
-mkdir -p "$work/apt/lists/partial" "$work/apt/sources.list.d" "$work/source" "$work/build"
-
-# Source lines of the machine's own Debian mirrors, in a list of this build's
-# own: the system's apt configuration and package lists stay as they were.
-: > "$work/apt/sources.list"
-if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^deb \(.*\)$/deb-src \1/p' /etc/apt/sources.list > "$work/apt/sources.list"
-fi
-for list in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$list" ] || continue
-    sed 's/^Types:.*$/Types: deb-src/' "$list" > "$work/apt/sources.list.d/$(basename "$list")"
-done
-apt_own="-o Dir::Etc::SourceList=$work/apt/sources.list
-         -o Dir::Etc::SourceParts=$work/apt/sources.list.d
-         -o Dir::State::Lists=$work/apt/lists
-         -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=
-         -o APT::Sandbox::User=root"
-# shellcheck disable=SC2086
-apt-get $apt_own update
-# Unpacking applies Debian's patches, its security fixes among them.
-# shellcheck disable=SC2086
-(cd "$work/source" && apt-get $apt_own source qt6-base)
-source=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-version=$(cd "$source" && dpkg-parsechangelog -S Version)
-
 # Core, Gui, Widgets and Test with the Windows platform plugin, and the image,
 # font and text libraries bundled. Debian's repacked source lacks the tablet
 # header, so tablet events are left out.
@@ -46,9 +20,40 @@ options="-prefix $prefix -release -shared -xplatform win32-g++ -qt-host-path /us
  -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz"
 cmake_options="-G Ninja -DCMAKE_TOOLCHAIN_FILE=$toolchain
  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
-# shellcheck disable=SC2086
-(cd "$work/build" && "$source/configure" $options -- $cmake_options)
-cmake --build "$work/build" --parallel
+# A build cut off part-way (the machine stopped while it ran) goes on where it
+# stopped; one that cannot is made afresh.
+if [ -f "$work/build/build.ninja" ] && cmake --build "$work/build" --parallel; then
+    source=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+else
+    rm -rf "$work" "$prefix"
+    mkdir -p "$work/apt/lists/partial" "$work/apt/sources.list.d" "$work/source" "$work/build"
+
+    # Source lines of the machine's own Debian mirrors, in a list of this build's
+    # own: the system's apt configuration and package lists stay as they were.
+    : > "$work/apt/sources.list"
+    if [ -f /etc/apt/sources.list ]; then
+        sed -n 's/^deb \(.*\)$/deb-src \1/p' /etc/apt/sources.list > "$work/apt/sources.list"
+    fi
+    for list in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$list" ] || continue
+        sed 's/^Types:.*$/Types: deb-src/' "$list" > "$work/apt/sources.list.d/$(basename "$list")"
+    done
+    apt_own="-o Dir::Etc::SourceList=$work/apt/sources.list
+             -o Dir::Etc::SourceParts=$work/apt/sources.list.d
+             -o Dir::State::Lists=$work/apt/lists
+             -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=
+             -o APT::Sandbox::User=root"
+    # shellcheck disable=SC2086
+    apt-get $apt_own update
+    # Unpacking applies Debian's patches, its security fixes among them.
+    # shellcheck disable=SC2086
+    (cd "$work/source" && apt-get $apt_own source qt6-base)
+    source=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+    # shellcheck disable=SC2086
+    (cd "$work/build" && "$source/configure" $options -- $cmake_options)
+    cmake --build "$work/build" --parallel
+fi
+version=$(cd "$source" && dpkg-parsechangelog -S Version)
 cmake --install "$work/build"
 
 # What the Windows packages' licence notices name: Qt's licences, Debian's
