@@ -42,4 +42,14 @@ wine "$report" "$typed/school" -o "$typed/missing/report.html" 2>"$work/write.er
 check "a report that cannot be written" "$work/write.err" \
     "cannot write $windows\\missing\\report.html:"
 
+# The teacher's files: read from the teacher's folder, and one in the folder
+# itself, where every pupil account may write, named with its owner.
+mkdir "$work/school/kxb36-teacher"
+printf 'Threshold=2\r\n' >"$work/school/kxb36-teacher/kxb36-practice.ini"
+printf 'Threshold=15\r\n' >"$work/school/kxb36-practice.ini"
+wine "$report" "$typed/school" -o "$typed/teacher.html" 2>"$work/teacher.err"
+check "the teacher's threshold, from the teacher's folder" "$work/teacher.html" "within 2 s,"
+check "a teacher's file outside the teacher's folder" "$work/teacher.err" \
+    "cannot read $windows\\school\\kxb36-practice.ini: owned by "
+
 exit $failed
