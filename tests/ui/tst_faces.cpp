@@ -59,11 +59,11 @@ void FacesTest::firstFaceThatDraws()
     QCOMPARE(font ? font->family() : QString(), chosen);
 }
 
-// The bitmap "MS Sans Serif" of Wine's fonts, which Qt cannot draw every
-// letter of, as the face a Windows computer's name stands for.
+// Wine's "MS Sans Serif", a TrueType file of bitmaps alone, drawn at their
+// sizes only: what the name stands for in a Wine set up as Windows is.
 void FacesTest::bitmapFaceIsPassedOver()
 {
-    const QString bitmapFace = QStringLiteral("/usr/share/wine/fonts/sserife.fon");
+    const QString bitmapFace = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
     if (!QFile::exists(bitmapFace))
         QSKIP("Wine's fonts (fonts-wine) are not installed");
     QVERIFY(QFontDatabase::addApplicationFont(bitmapFace) >= 0);

@@ -45,7 +45,7 @@ program_pid=$!
 begin "clock warning"
 wait_window '^KXB36$'
 focus_window "$window"
-check_first_letters clock-warning --message-box
+check_first_letters clock-warning
 press Return
 wait_gone "$window"
 
@@ -63,7 +63,7 @@ focus_window "$window"
 press alt+q
 wait_window '^Information$'
 focus_window "$window"
-check_first_letters quit-question --message-box
+check_first_letters quit-question
 press Return
 until=$((SECONDS + 30))
 while kill -0 "$program_pid" 2>/dev/null && [ "$SECONDS" -lt "$until" ]; do sleep 0.1; done
