@@ -75,7 +75,7 @@ QFont DialogFont()
     static const QFont font
         = FontThatDraws({ QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
                             QStringLiteral("Liberation Sans"), QStringLiteral("Arial") },
-            QFont(QString(), 8));
+            QFont(QString(), 8), TextCharacters());
     return font;
 }
 
@@ -84,10 +84,13 @@ QFont ProblemFont()
     static const QFont font = [] {
         QFont size;
         size.setPixelSize(24);
-        return FontThatDraws({ QStringLiteral("Arial"), QStringLiteral("Liberation Sans") }, size);
+        return FontThatDraws({ QStringLiteral("Arial"), QStringLiteral("Liberation Sans") }, size,
+            ProblemCharacters());
     }();
     return font;
 }
+
+QString ProblemCharacters() { return QStringLiteral("0123456789 +=x\u00B7\u00D7"); }
 
 QString TextCharacters()
 {
@@ -149,7 +152,7 @@ std::optional<QFont> FirstThatDraws(const QList<QFont>& fonts, const QString& ch
     return std::nullopt;
 }
 
-QFont FontThatDraws(const QStringList& designedFaces, const QFont& size)
+QFont FontThatDraws(const QStringList& designedFaces, const QFont& size, const QString& characters)
 {
     QList<QFont> fonts;
     for (const QString& face : designedFaces) {
@@ -158,10 +161,9 @@ QFont FontThatDraws(const QStringList& designedFaces, const QFont& size)
         fonts.append(font);
     }
     const QFont designed = fonts.first();
-    if (const auto font = FirstThatDraws(fonts, TextCharacters()))
+    if (const auto font = FirstThatDraws(fonts, characters))
         return *font;
-    if (const auto font
-        = FirstThatDraws(OtherFacesByWidth(designed, designedFaces), TextCharacters()))
+    if (const auto font = FirstThatDraws(OtherFacesByWidth(designed, designedFaces), characters))
         return *font;
     // Nothing on this computer draws every letter: the designed face, as
     // asked for, draws what it can.

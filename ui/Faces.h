@@ -20,8 +20,12 @@
 QFont DialogFont();
 
 // The problems' face, Arial's widths (Liberation Sans is of the same), at
-// 24 pixels.
+// 24 pixels, checked for the problems' characters alone.
 QFont ProblemFont();
+
+// What a problem row holds: digits, the signs, and the multiplication sign as
+// each language writes it ("x", "·", "×").
+QString ProblemCharacters();
 
 // Every character a window's text can hold: the printable ones of
 // Windows-1252, the results log's code page, in which the translations and
@@ -39,7 +43,7 @@ bool DrawsEvery(const QFont& font, const QString& characters);
 std::optional<QFont> FirstThatDraws(const QList<QFont>& fonts, const QString& characters);
 
 // The first of the designed faces, at the size given, that FirstThatDraws
-// finds; else, of every other face this computer can scale and that is not
+// finds for the characters; else, of every other face this computer can scale and that is not
 // of fixed pitch, the first that draws, those of the widths nearest to the
 // layout's first; else the first designed face as it is.
-QFont FontThatDraws(const QStringList& designedFaces, const QFont& size);
+QFont FontThatDraws(const QStringList& designedFaces, const QFont& size, const QString& characters);

@@ -78,14 +78,16 @@ void FacesTest::bitmapFaceIsPassedOver()
 
 void FacesTest::aFaceIsFoundWhereNoDesignedFaceIs()
 {
-    const QFont font = FontThatDraws({ QStringLiteral("No Such Face") }, QFont(QString(), 8));
+    const QFont font
+        = FontThatDraws({ QStringLiteral("No Such Face") }, QFont(QString(), 8), TextCharacters());
     QVERIFY(QFontDatabase::families().contains(font.family()));
     QVERIFY2(DrawsEvery(font, TextCharacters()), qPrintable(font.family()));
     QCOMPARE(font.pointSize(), 8);
 }
 
 // Every text of the windows, in every language, is made of the characters
-// the faces are checked for. The teacher's page is drawn by a web browser.
+// the faces are checked for, and each language's multiplication sign is
+// among the problems'. The teacher's page is drawn by a web browser.
 void FacesTest::everyWindowTextIsMadeOfTheCheckedCharacters()
 {
     const QString checked = TextCharacters() + QLatin1Char('\n');
@@ -97,6 +99,7 @@ void FacesTest::everyWindowTextIsMadeOfTheCheckedCharacters()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&file);
         QString context;
+        QString source;
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
@@ -105,12 +108,16 @@ void FacesTest::everyWindowTextIsMadeOfTheCheckedCharacters()
             } else if (context != QLatin1String("Report")
                 && (xml.name() == QLatin1String("source")
                     || xml.name() == QLatin1String("translation"))) {
+                const bool isSource = xml.name() == QLatin1String("source");
                 // A plural's forms are elements of their own.
                 const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                const bool isSign = context == QLatin1String("MainWindow") && source == "x";
                 for (const QChar c : text)
-                    QVERIFY2(checked.contains(c),
+                    QVERIFY2((isSign && !isSource ? ProblemCharacters() : checked).contains(c),
                         qPrintable(QStringLiteral("%1, %2: \"%3\" in \"%4\"")
                                        .arg(name, context, QString(c), text)));
+                if (isSource)
+                    source = text;
             }
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
