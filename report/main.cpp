@@ -4,15 +4,19 @@
 #include "common/Language.h"
 #include "common/Version.h"
 #include "records/ClassList.h"
+#include "records/NativeFile.h"
 #include "records/PracticeSettings.h"
 #include "records/SettingsFile.h"
 #include "records/TeacherFiles.h"
+#include "report/Csv.h"
 #include "report/FactRows.h"
 #include "report/Help.h"
 #include "report/LogFiles.h"
 #include "report/LogReader.h"
 #include "report/OutputLink.h"
 #include "report/Page.h"
+#include "report/PageFigures.h"
+#include "report/Sheet.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -29,9 +33,6 @@
 #ifdef Q_OS_WIN
 #include <fcntl.h>
 #include <io.h>
-#else
-#include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -182,16 +183,34 @@ int Fail(const QString& message, int status)
     return status;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// A wrong use, told with where to look.
+int WrongUse(const QString& message)
 {
-#ifdef SIGXFSZ
-    // A page larger than the file-size limit (ulimit -f) is a write that
-    // fails, told as for a full disk, not a signal that ends the program.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
-    QCoreApplication app(argc, argv);
+    return Fail(
+        message + QLatin1Char(' ') + QCoreApplication::translate("Report", "Try --help."), 2);
+}
+
+// What the teacher asked for.
+struct Options {
+    QStringList named; // the logs, facts files and folders
+    QString output; // -o as given; empty for standard output
+    bool csv = false;
+    bool facts = false;
+    bool grids = false;
+    bool focused = false;
+    bool sheets = false; // the sheets of the pupil named, not the page
+    QString pupil;
+    QDate notPractisedSince;
+    QString classList;
+
+    bool toPage() const { return !csv; }
+    bool toSheets() const { return sheets; }
+};
+
+// Reads the options, in the language asked for. The exit status where the
+// program ends here: after --help or --version, or for a wrong use.
+std::optional<int> ParseOptions(Options& options)
+{
     QCommandLineParser parser;
     const QCommandLineOption output(QStringList { QStringLiteral("o"), QStringLiteral("output") },
         QStringLiteral("the report's file"), QStringLiteral("FILE"));
@@ -217,12 +236,11 @@ int main(int argc, char* argv[])
     // a language the report does not speak is said in the computer's.
     const QString asked = parser.value(language);
     Language::Install(Language::Match(asked));
-    const QString tryHelp = QCoreApplication::translate("Report", "Try --help.");
     // Read again, so that Qt words its fault in that language too.
     if (!parsed && !parser.parse(QCoreApplication::arguments()))
-        return Fail(parser.errorText() + QLatin1Char(' ') + tryHelp, 2);
+        return WrongUse(parser.errorText());
     if (parser.isSet(language) && Language::Match(asked).isEmpty())
-        return Fail(Language::UnknownText(asked) + QLatin1Char(' ') + tryHelp, 2);
+        return WrongUse(Language::UnknownText(asked));
     if (parser.isSet(help)) {
         std::fputs(qUtf8Printable(HelpText()), stdout);
         return 0;
@@ -231,108 +249,131 @@ int main(int argc, char* argv[])
         std::fputs(qUtf8Printable(VersionText("kxb36-report")), stdout);
         return 0;
     }
-    const QStringList named = parser.positionalArguments();
-    if (named.isEmpty())
-        return Fail(
-            QCoreApplication::translate("Report", "no log given.") + QLatin1Char(' ') + tryHelp, 2);
+    options.named = parser.positionalArguments();
+    options.output = parser.value(output);
+    options.csv = parser.isSet(csv);
+    options.facts = parser.isSet(facts);
+    options.grids = parser.isSet(grids);
+    options.focused = parser.isSet(focused);
+    options.sheets = parser.isSet(pupil);
+    options.pupil = parser.value(pupil);
+    options.notPractisedSince = QDate::fromString(parser.value(notPractisedSince), Qt::ISODate);
+    options.classList = parser.value(classList);
+    if (options.named.isEmpty())
+        return WrongUse(QCoreApplication::translate("Report", "no log given."));
     if (parser.values(output).size() > 1)
-        return Fail(QCoreApplication::translate("Report", "more than one output file given.")
-                + QLatin1Char(' ') + tryHelp,
-            2);
-    if (parser.isSet(facts) && !parser.isSet(csv))
-        return Fail(QCoreApplication::translate("Report", "--facts goes with --csv.")
-                + QLatin1Char(' ') + tryHelp,
-            2);
-    if (parser.isSet(grids) && (!parser.isSet(csv) || parser.isSet(facts)))
-        return Fail(
-            QCoreApplication::translate("Report", "--grids goes with --csv, without --facts.")
-                + QLatin1Char(' ') + tryHelp,
-            2);
-    if (parser.isSet(pupil) && parser.isSet(csv))
-        return Fail(QCoreApplication::translate("Report", "--pupil and --csv do not go together.")
-                + QLatin1Char(' ') + tryHelp,
-            2);
-    const QDate since = QDate::fromString(parser.value(notPractisedSince), Qt::ISODate);
-    if (parser.isSet(notPractisedSince) && !since.isValid())
-        return Fail(QCoreApplication::translate("Report",
-                        "--not-practised-since needs a date such as 2026-12-14, not \"%1\".")
-                        .arg(parser.value(notPractisedSince))
-                + QLatin1Char(' ') + tryHelp,
-            2);
+        return WrongUse(QCoreApplication::translate("Report", "more than one output file given."));
+    if (options.facts && !options.csv)
+        return WrongUse(QCoreApplication::translate("Report", "--facts goes with --csv."));
+    if (options.grids && (!options.csv || options.facts))
+        return WrongUse(
+            QCoreApplication::translate("Report", "--grids goes with --csv, without --facts."));
+    if (options.sheets && options.csv)
+        return WrongUse(
+            QCoreApplication::translate("Report", "--pupil and --csv do not go together."));
+    if (parser.isSet(notPractisedSince) && !options.notPractisedSince.isValid())
+        return WrongUse(QCoreApplication::translate(
+            "Report", "--not-practised-since needs a date such as 2026-12-14, not \"%1\".")
+                            .arg(parser.value(notPractisedSince)));
+    return {};
+}
 
-    // A file or folder that cannot be read is named, and the rest reported,
-    // whether it was named or found in a folder: a teacher's account may not
-    // read every pupil's home folder.
+// What the report reads: the logs and facts files, the teacher's files where
+// the report takes them, and what could not be read, and why.
+struct Input {
     QStringList logs;
     std::vector<Report::Unread> unread;
-    if (const Result found = Report::FindLogs(NativePaths(named), logs, unread); !found.ok())
-        return Fail(found.error(), 1);
-    logs = NativePaths(logs);
-
-    // The teacher's files, where the report takes them: the practice
-    // settings for the page, the sheets and the grids, the class list for the
-    // page. One that is not read is named with the files not read.
-    const QStringList folders = FoldersOf(named);
-    const bool toPage = !parser.isSet(csv);
     PracticeSettings practice;
-    QList<ClassList::Entry> classListEntries;
-    if (toPage || parser.isSet(grids)) {
-        PassOverFilesOutside(folders, unread);
-        practice = PracticeOf(folders, unread);
-    }
-    if (toPage && !parser.isSet(pupil))
-        classListEntries = ClassListOf(folders, parser.value(classList), unread);
+    QList<ClassList::Entry> classList;
+};
 
-    // The report never takes the place of a log it reads (-o naming the log,
-    // a link to it or another name of it), nor goes onto its end.
-    const QString target = parser.isSet(output)
-        ? QDir::toNativeSeparators(parser.value(output))
-        : QCoreApplication::translate("Report", "standard output");
-    QString targetLog;
+// A file or folder that cannot be read is named, and the rest reported,
+// whether it was named or found in a folder: a teacher's account may not
+// read every pupil's home folder. The teacher's files are read where the
+// report takes them: the practice settings for the page, the sheets and the
+// grids, the class list for the page; one that is not read is named with
+// the files not read.
+Result FindInput(const Options& options, Input& input)
+{
+    if (const Result found = Report::FindLogs(NativePaths(options.named), input.logs, input.unread);
+        !found.ok())
+        return found;
+    input.logs = NativePaths(input.logs);
+    const QStringList folders = FoldersOf(options.named);
+    if (options.toPage() || options.grids) {
+        PassOverFilesOutside(folders, input.unread);
+        input.practice = PracticeOf(folders, input.unread);
+    }
+    if (options.toPage() && !options.toSheets())
+        input.classList = ClassListOf(folders, options.classList, input.unread);
+    return {};
+}
+
+// Where the report goes.
+struct Output {
+    QString path; // as given with -o; empty for standard output
+    QString name; // as the report's messages call it
     // A device or a named pipe (-o /dev/null, or a pipe another program
     // reads) is written into as it is: a new file put in its place would
     // take the place of the system's /dev/null.
     bool intoDevice = false;
-#ifdef Q_OS_WIN
-    // Windows gives no inode numbers; the file's one real path tells.
-    const QString written
-        = parser.isSet(output) ? QFileInfo(target).canonicalFilePath() : QString();
-    for (const QString& log : written.isEmpty() ? QStringList() : logs) {
-        if (targetLog.isEmpty()
-            && QFileInfo(log).canonicalFilePath().compare(written, Qt::CaseInsensitive) == 0)
-            targetLog = log;
-    }
-#else
-    struct stat written { };
-    const bool existing = parser.isSet(output)
-        ? ::stat(QFile::encodeName(target).constData(), &written) == 0
-        : ::fstat(STDOUT_FILENO, &written) == 0 && S_ISREG(written.st_mode);
-    for (const QString& log : existing ? logs : QStringList()) {
-        struct stat in { };
-        if (targetLog.isEmpty() && ::stat(QFile::encodeName(log).constData(), &in) == 0
-            && in.st_dev == written.st_dev && in.st_ino == written.st_ino)
-            targetLog = log;
-    }
-    intoDevice = parser.isSet(output) && existing && !S_ISREG(written.st_mode)
-        && !S_ISDIR(written.st_mode);
-#endif
-    if (!targetLog.isEmpty())
-        return Fail(QCoreApplication::translate("Report", "cannot write %1: it is the log %2")
-                        .arg(target, targetLog),
-            1);
 
-    // Fact lines go where the report needs them: into the figures for the
-    // page, into rows for --csv --facts, and nowhere for --csv alone.
+    bool toSavedFile() const { return !path.isEmpty() && !intoDevice; }
+};
+
+Output OutputOf(const Options& options)
+{
+    Output output;
+    output.path = options.output;
+    output.name = output.path.isEmpty() ? QCoreApplication::translate("Report", "standard output")
+                                        : QDir::toNativeSeparators(output.path);
+    const QFileInfo target(output.path);
+    output.intoDevice
+        = !output.path.isEmpty() && target.exists() && !target.isFile() && !target.isDir();
+    return output;
+}
+
+// The log read that the output would take the place of or go onto the end
+// of (-o naming the log, a link to it or another name of it, or standard
+// output added to it): empty when it is none of them.
+QString LogAt(const Output& output, const QStringList& logs)
+{
+    // Where the system names standard output; Windows has no such name.
+    const FilePlace place { {}, {},
+        output.path.isEmpty() ? QStringLiteral("/dev/stdout") : output.name };
+    for (const QString& log : logs) {
+        NativeFile file;
+        NativeFile::AtPlace at = NativeFile::AtPlace::Other;
+        if (file.openToRead({ {}, {}, log }).ok() && file.comparedWith(place, at).ok()
+            && at == NativeFile::AtPlace::Same)
+            return log;
+    }
+    return QString();
+}
+
+// The files as read.
+struct Reading {
+    QDate today = Today();
     Report::Progress progress;
-    Report::FactFigures figures;
-    Report::FactRows rows;
-    Report::FactSink* sink = !parser.isSet(csv) || parser.isSet(grids) ? &figures
-        : parser.isSet(facts) ? static_cast<Report::FactSink*>(&rows)
-                              : nullptr;
-    const QDate today = Today();
-    Report::LogReader reader(progress, sink, today);
-    // The logs first: a facts file is checked against them.
-    QStringList inOrder = logs;
+    Report::FactFigures figures; // for the page, the sheets and the grids
+    Report::FactRows rows; // for --csv --facts
+    std::vector<Report::PassedOver> passedOver;
+    QStringList factsFiles;
+    std::vector<Report::DatedAhead> datedAhead;
+    qint64 lastDayOfPractice = -1;
+};
+
+// Reads the logs, then the facts files, which are checked against them.
+// Fact lines go where the report needs them: into the figures for the page,
+// into rows for --csv --facts, and nowhere for --csv alone. Says on standard
+// error what could not be read; how many files were read.
+qsizetype ReadInput(const Options& options, Input& input, Reading& reading)
+{
+    Report::FactSink* sink = options.toPage() || options.grids ? &reading.figures
+        : options.facts ? static_cast<Report::FactSink*>(&reading.rows)
+                        : nullptr;
+    Report::LogReader reader(reading.progress, sink, reading.today);
+    QStringList inOrder = input.logs;
     std::stable_partition(inOrder.begin(), inOrder.end(),
         [](const QString& file) { return Report::KindOfFile(file) == Report::FileKind::Log; });
     qsizetype read = 0;
@@ -340,110 +381,206 @@ int main(int argc, char* argv[])
         if (const Result logRead = reader.read(log); logRead.ok())
             ++read;
         else
-            unread.push_back(Report::Unread { log, logRead.error() });
+            input.unread.push_back(Report::Unread { log, logRead.error() });
     }
-    progress.finish();
-    std::sort(unread.begin(), unread.end(),
+    reading.progress.finish();
+    if (options.facts)
+        reading.rows.finish();
+    reading.passedOver = reader.passedOver();
+    reading.factsFiles = reader.factsFiles();
+    reading.datedAhead = reader.datedAhead();
+    reading.lastDayOfPractice = reader.lastDayOfPractice();
+    std::sort(input.unread.begin(), input.unread.end(),
         [](const Report::Unread& a, const Report::Unread& b) { return a.path < b.path; });
-    for (const Report::Unread& entry : unread)
+    for (const Report::Unread& entry : input.unread)
         std::fprintf(
             stderr, "kxb36-report: %s\n", qUtf8Printable(CannotReadText(entry.path, entry.why)));
-    // With nothing read there is no report to give.
-    if (read == 0)
-        return 1;
+    return read;
+}
 
-    // A sheet for a pupil no log names would be empty: nothing is written.
-    std::vector<const Report::Pupil*> sheets;
-    if (parser.isSet(pupil)) {
-        sheets = Report::PupilsNamed(progress, parser.value(pupil));
-        if (sheets.empty())
-            return Fail(QCoreApplication::translate("Report", "no pupil named \"%1\" in the logs.")
-                            .arg(parser.value(pupil)),
-                1);
-    }
+// The figures of the page, the sheets or the grids, whichever is asked for;
+// the other CSV rows are the lines as read.
+struct ReportFigures {
+    std::optional<Report::PageFigures> page;
+    std::optional<Report::SheetsFigures> sheets;
+    std::vector<Report::PupilFigures> grids;
+};
 
-    // Written whole or not at all: a half-written report would look complete.
-    // A link at its place is replaced in the same way, never written through.
-    const bool toSavedFile = parser.isSet(output) && !intoDevice;
-    const bool ontoLink = toSavedFile && QFileInfo(parser.value(output)).isSymbolicLink()
-        && !QFileInfo(parser.value(output)).isDir();
-    QSaveFile file(ontoLink ? Report::FreshNameBeside(parser.value(output)) : parser.value(output));
-    QFile standardOutput;
-    QIODevice* out = &file;
-    if (toSavedFile) {
-        if (!file.open(QIODevice::WriteOnly))
-            return Fail(CannotWriteText(target, file.errorString()), 1);
-    } else if (intoDevice) {
-        standardOutput.setFileName(target);
-        if (!standardOutput.open(QIODevice::WriteOnly))
-            return Fail(CannotWriteText(target, standardOutput.errorString()), 1);
-        out = &standardOutput;
-    } else {
-#ifdef Q_OS_WIN
-        // The page's and the rows' bytes go out as they are, each LF not made
-        // CR LF.
-        _setmode(_fileno(stdout), _O_BINARY);
-#endif
-        standardOutput.open(stdout, QIODevice::WriteOnly);
-        out = &standardOutput;
-    }
-    WholeWrites wholeWrites(*out);
-    out = &wholeWrites;
-    if (parser.isSet(csv)) {
-        if (parser.isSet(facts)) {
-            rows.finish();
-            rows.writeCsv(*out, progress);
-        } else if (parser.isSet(grids)) {
-            Report::WriteGridsCsv(*out, progress, figures, practice.thresholdMilliseconds);
-        } else {
-            Report::WriteCsv(*out, progress);
-        }
-        for (const Report::DatedAhead& clock : reader.datedAhead())
-            std::fprintf(
-                stderr, "kxb36-report: %s\n", qUtf8Printable(Report::ClockText(clock, today)));
-        for (const Report::PassedOver& entry : reader.passedOver())
-            std::fprintf(stderr, "kxb36-report: %s\n",
-                qUtf8Printable(QCoreApplication::translate("Report", "passed over %1")
-                                   .arg(Report::PassedOverText(entry))));
-    } else {
-        QStringList batchLogs = logs;
-        for (const QString& file : reader.factsFiles())
+ReportFigures WorkOutFigures(const Options& options, const Input& input, const Reading& reading,
+    const std::vector<const Report::Pupil*>& sheets)
+{
+    Report::FactsInput facts { reading.factsFiles.isEmpty() ? nullptr : &reading.figures,
+        reading.factsFiles, options.notPractisedSince, reading.lastDayOfPractice };
+    facts.thresholdMilliseconds = input.practice.thresholdMilliseconds;
+    facts.focused = options.focused || input.practice.mode == PracticeSettings::Mode::Focused;
+    ReportFigures figures;
+    if (options.grids) {
+        facts.figures = &reading.figures;
+        figures.grids = Report::GridsFiguresOf(reading.progress, facts);
+    } else if (options.toSheets()) {
+        figures.sheets = Report::SheetsFiguresOf(reading.progress, sheets, facts);
+    } else if (options.toPage()) {
+        // The page names the logs of batches, not the facts files or the
+        // files not read.
+        QStringList batchLogs = input.logs;
+        for (const QString& file : reading.factsFiles)
             batchLogs.removeOne(file);
-        for (const Report::Unread& entry : unread)
+        for (const Report::Unread& entry : input.unread)
             batchLogs.removeOne(entry.path);
-        Report::FactsInput factsInput { reader.factsFiles().isEmpty() ? nullptr : &figures,
-            reader.factsFiles(), since, reader.lastDayOfPractice() };
-        factsInput.thresholdMilliseconds = practice.thresholdMilliseconds;
-        factsInput.focused
-            = parser.isSet(focused) || practice.mode == PracticeSettings::Mode::Focused;
-        if (parser.isSet(pupil))
-            Report::WriteSheets(*out, progress, sheets, factsInput);
-        else
-            Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput,
-                Report::ToCheck { today, reader.datedAhead(), unread,
-                    Report::MatchClassList(progress, classListEntries) });
+        figures.page = Report::PageFiguresOf(reading.progress, batchLogs, reading.passedOver, facts,
+            Report::ToCheck { reading.today, reading.datedAhead, input.unread,
+                Report::MatchClassList(reading.progress, input.classList) });
     }
-    // The last of the page leaves Qt's buffer before the file takes the
-    // report's name; refused, the page is not committed.
-    if (toSavedFile && (!FlushWhole(file) || !file.commit())) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return Fail(CannotWriteText(target, why), 1);
+    return figures;
+}
+
+void Write(
+    const Options& options, const ReportFigures& figures, const Reading& reading, QIODevice& out)
+{
+    if (figures.page) {
+        Report::WritePage(out, *figures.page);
+        return;
     }
-    if (ontoLink) {
-        if (const Result replaced = Report::RenameOverLink(file.fileName(), parser.value(output));
-            !replaced.ok()) {
-            QFile::remove(file.fileName());
-            return Fail(CannotWriteText(target, replaced.error()), 1);
+    if (figures.sheets) {
+        Report::WriteSheets(out, *figures.sheets);
+        return;
+    }
+    if (options.facts)
+        reading.rows.writeCsv(out, reading.progress);
+    else if (options.grids)
+        Report::WriteGridsCsv(out, figures.grids);
+    else
+        Report::WriteCsv(out, reading.progress);
+    // Without a page to list them on, on standard error.
+    for (const Report::DatedAhead& clock : reading.datedAhead)
+        std::fprintf(
+            stderr, "kxb36-report: %s\n", qUtf8Printable(Report::ClockText(clock, reading.today)));
+    for (const Report::PassedOver& entry : reading.passedOver)
+        std::fprintf(stderr, "kxb36-report: %s\n",
+            qUtf8Printable(QCoreApplication::translate("Report", "passed over %1")
+                               .arg(Report::PassedOverText(entry))));
+}
+
+// Where the report is written: whole or not at all, since a half-written
+// report would look complete. A link at its place is replaced in the same
+// way, never written through.
+class Destination {
+public:
+    explicit Destination(const Output& output)
+        : output_(output)
+        , ontoLink_(output.toSavedFile() && QFileInfo(output.path).isSymbolicLink()
+              && !QFileInfo(output.path).isDir())
+        , file_(ontoLink_ ? Report::FreshNameBeside(output.path) : output.path)
+    {
+    }
+
+    Result open()
+    {
+        if (output_.toSavedFile()) {
+            if (!file_.open(QIODevice::WriteOnly))
+                return Result::failure(CannotWriteText(output_.name, file_.errorString()));
+        } else if (output_.intoDevice) {
+            standardOutput_.setFileName(output_.name);
+            if (!standardOutput_.open(QIODevice::WriteOnly))
+                return Result::failure(
+                    CannotWriteText(output_.name, standardOutput_.errorString()));
+        } else {
+#ifdef Q_OS_WIN
+            // The page's and the rows' bytes go out as they are, each LF not
+            // made CR LF.
+            _setmode(_fileno(stdout), _O_BINARY);
+#endif
+            standardOutput_.open(stdout, QIODevice::WriteOnly);
         }
+        return {};
     }
-    if (!toSavedFile
-        && (!FlushWhole(standardOutput) || standardOutput.error() != QFileDevice::NoError))
-        return Fail(intoDevice
-                ? CannotWriteText(target, standardOutput.errorString())
-                : QCoreApplication::translate("Report", "cannot write the report: %1")
-                      .arg(standardOutput.errorString()),
+
+    QIODevice& device() { return wholeWrites_; }
+
+    // The last of the report leaves Qt's buffer before the file takes the
+    // report's name; refused, the report is not committed.
+    Result commit()
+    {
+        if (output_.toSavedFile() && (!FlushWhole(file_) || !file_.commit())) {
+            const QString why = file_.errorString();
+            file_.cancelWriting();
+            return Result::failure(CannotWriteText(output_.name, why));
+        }
+        if (ontoLink_) {
+            if (const Result replaced = Report::RenameOverLink(file_.fileName(), output_.path);
+                !replaced.ok()) {
+                QFile::remove(file_.fileName());
+                return Result::failure(CannotWriteText(output_.name, replaced.error()));
+            }
+        }
+        if (!output_.toSavedFile()
+            && (!FlushWhole(standardOutput_) || standardOutput_.error() != QFileDevice::NoError))
+            return Result::failure(output_.intoDevice
+                    ? CannotWriteText(output_.name, standardOutput_.errorString())
+                    : QCoreApplication::translate("Report", "cannot write the report: %1")
+                          .arg(standardOutput_.errorString()));
+        return {};
+    }
+
+private:
+    QIODevice& target()
+    {
+        return output_.toSavedFile() ? static_cast<QIODevice&>(file_) : standardOutput_;
+    }
+
+    const Output output_;
+    const bool ontoLink_;
+    QSaveFile file_;
+    QFile standardOutput_;
+    WholeWrites wholeWrites_ { target() };
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+#ifdef SIGXFSZ
+    // A page larger than the file-size limit (ulimit -f) is a write that
+    // fails, told as for a full disk, not a signal that ends the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    QCoreApplication app(argc, argv);
+    Options options;
+    if (const std::optional<int> status = ParseOptions(options))
+        return *status;
+
+    Input input;
+    if (const Result found = FindInput(options, input); !found.ok())
+        return Fail(found.error(), 1);
+
+    // The report never takes the place of a log it reads, nor goes onto its end.
+    const Output output = OutputOf(options);
+    if (const QString log = LogAt(output, input.logs); !log.isEmpty())
+        return Fail(QCoreApplication::translate("Report", "cannot write %1: it is the log %2")
+                        .arg(output.name, log),
             1);
+
+    Reading reading;
+    // With nothing read there is no report to give.
+    if (ReadInput(options, input, reading) == 0)
+        return 1;
+    // A sheet for a pupil no log names would be empty: nothing is written.
+    const std::vector<const Report::Pupil*> sheets = options.toSheets()
+        ? Report::PupilsNamed(reading.progress, options.pupil)
+        : std::vector<const Report::Pupil*>();
+    if (options.toSheets() && sheets.empty())
+        return Fail(QCoreApplication::translate("Report", "no pupil named \"%1\" in the logs.")
+                        .arg(options.pupil),
+            1);
+
+    const ReportFigures figures = WorkOutFigures(options, input, reading, sheets);
+
+    Destination destination(output);
+    if (const Result opened = destination.open(); !opened.ok())
+        return Fail(opened.error(), 1);
+    Write(options, figures, reading, destination.device());
+    if (const Result committed = destination.commit(); !committed.ok())
+        return Fail(committed.error(), 1);
     // Written, but without what the files and folders not read hold.
-    return unread.empty() ? 0 : 3;
+    return input.unread.empty() ? 0 : 3;
 }

@@ -23,6 +23,9 @@ sources="$here/fuzz_report.cpp $root/records/LogRecord.cpp $root/records/FactRec
          $root/report/LogReader.cpp $root/report/Progress.cpp $root/report/Page.cpp
          $root/report/Chart.cpp $root/report/FactFigures.cpp $root/report/FactRows.cpp
          $root/report/FactSections.cpp $root/report/HeatMap.cpp $root/report/Overview.cpp
+         $root/report/Csv.cpp $root/report/FactGrid.cpp $root/report/GroupFigures.cpp
+         $root/report/Markup.cpp $root/report/PageFigures.cpp $root/report/PupilFigures.cpp
+         $root/report/Trend.cpp $root/report/TrendSection.cpp
          $root/records/FactHistory.cpp $root/records/PupilKey.cpp $root/records/CheckBatch.cpp
          $root/records/NativeFile.cpp $root/records/NativeFilePosix.cpp $root/records/ResultsLog.cpp
          $root/records/ClassList.cpp $root/records/TeacherFiles.cpp $root/records/NativeFileTrustPosix.cpp"
