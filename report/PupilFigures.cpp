@@ -76,6 +76,25 @@ namespace {
         return figures;
     }
 
+    // The one rule of who needs attention, and why.
+    Needs NeedsOf(const PupilFigures& figures, const QuietRule& quiet)
+    {
+        Needs needs;
+        for (int operation = 0; operation < OperationCount; ++operation) {
+            needs.slowBatches[operation] = SlowBatches(figures.pupil->batches[operation]);
+            const GridFigures* facts = figures.operations[operation].facts.get();
+            for (int fact : facts ? SlowestFacts(facts->grid, FactCount) : std::vector<int>()) {
+                if (facts->grid[fact].over(SlowMilliseconds))
+                    needs.slowFacts[operation].push_back(fact);
+            }
+        }
+        needs.quiet = figures.lastDay >= 0 && figures.lastDay < quiet.from;
+        const qint64 upTo
+            = quiet.given ? std::max<qint64>(quiet.lastDay, quiet.from) : quiet.lastDay;
+        needs.quietDays = upTo - figures.lastDay;
+        return needs;
+    }
+
 } // namespace
 
 PupilFigures PupilFiguresOf(const Pupil& pupil, const PupilInput& input)
@@ -92,22 +111,14 @@ PupilFigures PupilFiguresOf(const Pupil& pupil, const PupilInput& input)
         of.weeklySeconds = WeeklyMedianSeconds({ &batches }, facts.focused);
         if (!batches.empty())
             figures.lastDay = std::max<qint64>(figures.lastDay, batches.back().day);
-        figures.needs.slowBatches[operation] = SlowBatches(batches);
         const FactAnswers* answers
             = facts.figures ? facts.figures->of(figures.number, kind) : nullptr;
         if (!answers)
             continue;
         of.facts = GridFiguresOf(*answers, facts.figures->fluency(figures.number, kind), input);
         figures.lastDay = std::max<qint64>(figures.lastDay, answers->lastDay());
-        for (int fact : SlowestFacts(of.facts->grid, FactCount)) {
-            if (of.facts->grid[fact].over(SlowMilliseconds))
-                figures.needs.slowFacts[operation].push_back(fact);
-        }
     }
-    const QuietRule& quiet = input.quiet;
-    figures.needs.quiet = figures.lastDay >= 0 && figures.lastDay < quiet.from;
-    const qint64 upTo = quiet.given ? std::max<qint64>(quiet.lastDay, quiet.from) : quiet.lastDay;
-    figures.needs.quietDays = upTo - figures.lastDay;
+    figures.needs = NeedsOf(figures, input.quiet);
     return figures;
 }
 
