@@ -78,22 +78,23 @@ namespace {
                 "Report", "%n facts over %1 s", nullptr, slowFacts)
                            .arg(SlowMilliseconds / 1000);
         for (int operation = 0; operation < OperationCount; ++operation) {
-            if (!needs.slowBatches[operation].empty())
-                reasons << QCoreApplication::translate("Report", "%1: latest %n batches over %2 s",
-                    nullptr, int(needs.slowBatches[operation].size()))
-                               .arg(OperationWord(static_cast<Operation>(operation)),
-                                   QString::number(GuideSeconds));
+            const int slow = int(needs.slowBatches[operation].size());
+            const QString name = OperationWord(static_cast<Operation>(operation));
+            if (slow > 0)
+                reasons << QCoreApplication::translate(
+                    "Report", "%1: latest %n batches over %2 s", nullptr, slow)
+                               .arg(name, QString::number(GuideSeconds));
         }
         if (needs.quiet)
             reasons << QCoreApplication::translate(
                 "Report", "not practised for %n days", nullptr, Plural(needs.quietDays));
         for (int operation = 0; operation < OperationCount; ++operation) {
+            const auto kind = static_cast<Operation>(operation);
             if (ranked.farBehind[operation])
                 reasons << QCoreApplication::translate(
                     "Report", "%1: %2 facts fluent, the group's median %3")
-                               .arg(OperationWord(static_cast<Operation>(operation)),
-                                   QString::number(
-                                       ranked.pupil->fluent(static_cast<Operation>(operation))),
+                               .arg(OperationWord(kind),
+                                   QString::number(ranked.pupil->fluent(kind)),
                                    Number(group.fluent[operation]->median));
         }
         return reasons;
