@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdio>
+
 #ifdef Q_OS_WIN
 #include <fcntl.h>
 #include <io.h>
