@@ -67,6 +67,12 @@ struct Options {
 
     bool toPage() const { return !csv; }
     bool toSheets() const { return sheets; }
+    // The practice settings for the page, the sheets and the grids; the class
+    // list for the page.
+    Report::InputWanted inputWanted() const
+    {
+        return { toPage() || grids, toPage() && !toSheets(), classList };
+    }
 };
 
 // Reads the options, in the language asked for. The exit status where the
@@ -265,10 +271,7 @@ int main(int argc, char* argv[])
         return *status;
 
     Report::Input input;
-    if (const Result found = Report::FindInput(options.named,
-            { options.toPage() || options.grids, options.toPage() && !options.toSheets(),
-                options.classList },
-            input);
+    if (const Result found = Report::FindInput(options.named, options.inputWanted(), input);
         !found.ok())
         return Fail(found.error(), 1);
 
