@@ -11,29 +11,30 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 
-void InstallFontSubstitutes()
+void UseDesktopFaceThatDraws()
 {
-    // The windows are laid out for these faces' widths; Liberation Sans keeps
-    // their metrics, where the default fallback is wider and would clip texts.
-    // Windows has both faces of its own.
-#ifndef Q_OS_WIN
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-#else
-    // The message boxes take the system's message font, which can be the
-    // bitmap MS Sans Serif too (as under Wine).
-    QFont messages = QApplication::font();
-    if (messages.family() == QLatin1String("MS Sans Serif")) {
-        messages.setFamily(DialogFace());
-        QApplication::setFont(messages);
-    }
-#endif
+    // Once: the faces of a computer do not change while the program runs.
+    static const bool checked = [] {
+        const QFont desktop = QApplication::font("QMessageBoxLabel");
+        QFont asDrawn(desktop);
+        asDrawn.setFamily(QFontInfo(desktop).family());
+        QFont dialog(desktop);
+        dialog.setFamily(DialogFont().family());
+        const auto chosen = FirstThatDraws({ asDrawn, dialog }, TextCharacters());
+        if (chosen
+            && (chosen->family() != asDrawn.family()
+                || chosen->styleStrategy() != desktop.styleStrategy()))
+            QApplication::setFont(*chosen);
+        return true;
+    }();
+    Q_UNUSED(checked);
 }
 
 Program::Program(const Seams& seams)
 {
-    InstallFontSubstitutes();
+    UseDesktopFaceThatDraws();
     Messages::UsePlainButtons();
     mainWindow = std::make_unique<MainWindow>(seams);
     pupilDialog = std::make_unique<PupilDialog>([clock = seams.now] { return clock().date(); },
