@@ -5,11 +5,9 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
-#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -37,10 +35,12 @@ bool HasInk(const QImage& image, const QRect& cell)
     return false;
 }
 
+// Smoothed as the system's own smoothing would draw it. On Windows that asks
+// for ClearType's quality: Wine, without font smoothing, draws the hinted
+// "I" and "!" for it, but not for the plain smoothed quality.
 QFont Smoothed(QFont font)
 {
-    font.setStyleStrategy(
-        QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 
@@ -110,25 +110,23 @@ bool DrawsEvery(const QFont& font, const QString& characters)
             return false;
     }
     // Each character in a cell of its own, wide and high enough for any
-    // bearing, drawn in one run, as the windows draw their texts.
-    const int cell = 2 * qCeil(face.ascent() + face.descent());
+    // bearing, drawn as the windows draw their texts: a run of glyphs drawn
+    // through the raw face can have ink where the text has none.
+    const QFontMetrics metrics(font);
+    const int cell = 2 * metrics.height();
     constexpr int Columns = 16;
     const auto cellOf = [cell](qsizetype i) {
         return QRect(int(i % Columns) * cell, int(i / Columns) * cell, cell, cell);
     };
-    QList<QPointF> positions;
-    for (qsizetype i = 0; i < characters.size(); ++i)
-        positions.append(cellOf(i).topLeft() + QPointF(cell / 4, cell / 4 + face.ascent()));
-    QGlyphRun run;
-    run.setRawFont(face);
-    run.setGlyphIndexes(face.glyphIndexesForString(characters));
-    run.setPositions(positions);
     QImage image(Columns * cell, int(characters.size() + Columns - 1) / Columns * cell,
         QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
+    painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawGlyphRun(QPointF(), run);
+    for (qsizetype i = 0; i < characters.size(); ++i)
+        painter.drawText(cellOf(i).topLeft() + QPoint(cell / 4, cell / 4 + metrics.ascent()),
+            QString(characters[i]));
     painter.end();
     for (qsizetype i = 0; i < characters.size(); ++i) {
         if (!IsBlank(characters[i]) && !HasInk(image, cellOf(i)))
