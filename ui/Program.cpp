@@ -11,20 +11,18 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontInfo>
 
 void UseDesktopFaceThatDraws()
 {
     // Once: the faces of a computer do not change while the program runs.
     static const bool checked = [] {
+        // The face asked for, not the stand-in Qt takes where it is missing.
         const QFont desktop = QApplication::font("QMessageBoxLabel");
-        QFont asDrawn(desktop);
-        asDrawn.setFamily(QFontInfo(desktop).family());
         QFont dialog(desktop);
         dialog.setFamily(DialogFont().family());
-        const auto chosen = FirstThatDraws({ asDrawn, dialog }, TextCharacters());
+        const auto chosen = FirstThatDraws({ desktop, dialog }, TextCharacters());
         if (chosen
-            && (chosen->family() != asDrawn.family()
+            && (chosen->family() != desktop.family()
                 || chosen->styleStrategy() != desktop.styleStrategy()))
             QApplication::setFont(*chosen);
         return true;

@@ -53,7 +53,8 @@ begin "pupil dialog"
 wait_window '^KXB36f2$'
 focus_window "$window"
 type_text jyw
-check_first_letters pupil-dialog --pupil-dialog
+# The months' column and the ages', right of their radio buttons' circles.
+check_first_letters pupil-dialog 406 38 470 265 516 30 567 200
 press Return
 wait_gone "$window"
 
