@@ -28,6 +28,7 @@ namespace {
 constexpr int Tolerance = 2;
 constexpr int ButtonEdge = 20;
 constexpr int IconGap = 8;
+constexpr int MinimumLineHeight = 4;
 
 struct Band {
     int top;
@@ -54,14 +55,15 @@ bool ColumnHasInk(const QImage& image, int x, int top, int bottom)
     return false;
 }
 
-// Rows of ink next to each other, within the area's columns.
+// Rows of ink within the area's columns, as lines: a blank row alone, as
+// between a letter and its descender or the dot of a "?", does not end one.
 std::vector<Band> Bands(const QImage& image, const QRect& area)
 {
     std::vector<Band> bands;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         if (!RowHasInk(image, y, area.left(), area.right()))
             continue;
-        if (!bands.empty() && bands.back().bottom == y - 1)
+        if (!bands.empty() && bands.back().bottom >= y - 2)
             bands.back().bottom = y;
         else
             bands.push_back({ y, y });
@@ -117,7 +119,12 @@ bool CheckText(const QImage& image, QRect area)
         }
     }
     const QRect text = TextColumns(image, area);
-    const std::vector<Band> lines = Bands(image, text);
+    // A line of text is some rows high; a lone dot or a stroke is not one.
+    std::vector<Band> lines;
+    for (const Band& band : Bands(image, text)) {
+        if (band.bottom - band.top + 1 >= MinimumLineHeight)
+            lines.push_back(band);
+    }
     if (lines.empty()) {
         std::printf(
             "no text in %d,%d to %d,%d\n", area.left(), area.top(), area.right(), area.bottom());
