@@ -23,8 +23,11 @@ void UseDesktopFaceThatDraws()
         const auto chosen = FirstThatDraws({ desktop, dialog }, TextCharacters());
         if (chosen
             && (chosen->family() != desktop.family()
-                || chosen->styleStrategy() != desktop.styleStrategy()))
+                || chosen->styleStrategy() != desktop.styleStrategy())) {
             QApplication::setFont(*chosen);
+            // The message boxes' texts ask for theirs by this name.
+            QApplication::setFont(*chosen, "QMessageBoxLabel");
+        }
         return true;
     }();
     Q_UNUSED(checked);
