@@ -2,7 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The first boxes a pupil sees, installed as a school installs the program:
 # the installer run silently into a fresh Wine with nothing set up, whose
-# fonts are what Debian's Wine packages find by themselves. The clock
+# fonts are only those Debian's Wine packages install and Wine finds by
+# itself: fonts-liberation's (Wine's own, in fonts-wine, lie beside the
+# folder Debian's Wine looks in). Whatever else this computer has is hidden,
+# as it is on a school's computer that has nothing but Wine. The clock
 # warning, the pupil dialog and the quit question must each draw every
 # text's first letter: in a column of left-aligned lines, no line's ink may
 # start further right than the others' (a lost "I" moves its line's ink 3
@@ -21,6 +24,13 @@ out=$(realpath "$out")
 work=$(mktemp -d)
 trap cleanup EXIT
 started=$(date +%s)
+
+fonts=/usr/share/fonts/truetype/liberation
+[ -d "$fonts" ] || fail "no $fonts: fonts-liberation is not installed"
+printf '%s\n' '<?xml version="1.0"?>' '<!DOCTYPE fontconfig SYSTEM "fonts.dtd">' \
+    "<fontconfig><dir>$fonts</dir><cachedir>$work/fonts-cache</cachedir></fontconfig>" \
+    >"$work/fonts.conf"
+export FONTCONFIG_FILE="$work/fonts.conf"
 
 make_windows plain
 install_silently "$setup"
