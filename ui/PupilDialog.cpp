@@ -53,7 +53,7 @@ PupilDialog::PupilDialog(std::function<QDate()> today, QWidget* mainWindow,
 {
     setObjectName(QStringLiteral("KXB36f2"));
     setWindowTitle(QStringLiteral("KXB36f2"));
-    setFont(QFont(DialogFace(), 8));
+    setFont(DialogFont());
     setFixedSize(603, 359);
     buildControls();
 }
