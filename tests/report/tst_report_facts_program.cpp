@@ -524,9 +524,9 @@ void ReportFactsProgramTest::helpExplainsTheFactsOptions()
 {
     const Run run = Report({ "--help" });
     QCOMPARE(run.exitCode, 0);
-    for (const char* words : { "KXB36Facts.txt", "--facts", "--not-practised-since DATE",
-             "twelve fields", "10 x 10 grid", "last five answers", "need attention",
-             "'\"García, Jr\", Lucía'", "\"García, Jr; Lucía\"" })
+    // The grids and how --pupil reads a name are the manual page's to explain.
+    for (const char* words : { "KXB36Facts.txt", "--facts", "--grids", "--not-practised-since DATE",
+             "need attention", "--pupil \"SURNAME, FIRST NAME\"", "--focused" })
         QVERIFY2(run.out.contains(words), words);
 }
 

@@ -132,8 +132,9 @@ void ReportProgramTest::helpExplainsTheOptions()
     const Run run = Report({ "--help" });
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty());
+    // How lines count, and why one is passed over, is the manual page's to say.
     for (const char* word : { "Usage: kxb36-report LOG|FOLDER...", "--output FILE", "--version",
-             "--csv", "999", "counts once", "passed over", "60 seconds", "Exit status" })
+             "--csv", "Exit status", "Examples:", "man kxb36-report" })
         QVERIFY2(run.out.contains(word), word);
 }
 
