@@ -136,6 +136,15 @@ void ReportProgramTest::helpExplainsTheOptions()
     for (const char* word : { "Usage: kxb36-report LOG|FOLDER...", "--output FILE", "--version",
              "--csv", "Exit status", "Examples:", "man kxb36-report" })
         QVERIFY2(run.out.contains(word), word);
+
+    // What --help leaves to the manual page is there.
+    QFile manual(QStringLiteral(KXB36_REPORT_FIXTURES "/../../man/kxb36-report.1"));
+    QVERIFY(manual.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(manual.readAll());
+    for (const char* words :
+        { "999", "counts once", "passed over", "60 seconds", "twelve fields", "last five answers",
+            "Garc\\['i]a, Jr; Luc\\['i]a", "\\(dqGarc\\['i]a, Jr\\(dq, Luc\\['i]a" })
+        QVERIFY2(page.contains(QLatin1String(words)), words);
 }
 
 void ReportProgramTest::csvDecodesEachBatch()
