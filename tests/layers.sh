@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The layers of the code, checked on every include:
 #   app -> ui -> records -> drill, report -> records -> drill,
-#   launcher -> records -> drill, and ui, report and launcher -> common;
-# an include that runs against an arrow, or between folders that do not
-# depend on each other, fails. drill/, common/, records/ and report/ are built
+#   launcher -> records -> drill, and ui, report and launcher -> common,
+# where records stands for lines/, files/, pupils/, log/ and practice/; an
+# include that runs against an arrow, or between folders that do not depend
+# on each other, fails. drill/, common/, records/ and report/ are built
 # without Qt Widgets and Qt Gui: none of their files may include a header of
 # either.
 #
@@ -17,11 +18,11 @@ may_include() {
     case $1 in
     drill) echo "drill" ;;
     common) echo "common" ;;
-    records) echo "records drill" ;;
-    report) echo "report records drill common" ;;
-    launcher) echo "launcher records drill common" ;;
-    ui) echo "ui records drill common" ;;
-    app) echo "app ui records drill common" ;;
+    lines | files | pupils | log | practice) echo "lines files pupils log practice drill" ;;
+    report) echo "report lines files pupils log practice drill common" ;;
+    launcher) echo "launcher lines files pupils log practice drill common" ;;
+    ui) echo "ui lines files pupils log practice drill common" ;;
+    app) echo "app ui lines files pupils log practice drill common" ;;
     esac
 }
 
@@ -41,7 +42,7 @@ fault() {
     faults=$((faults + 1))
 }
 
-for folder in drill common records report launcher ui app; do
+for folder in drill common lines files pupils log practice report launcher ui app; do
     allowed=$(may_include $folder)
     for file in "$root/$folder"/*.h "$root/$folder"/*.cpp; do
         [ -e "$file" ] || continue
@@ -52,7 +53,7 @@ for folder in drill common records report launcher ui app; do
             *) fault "$name includes from $used/, which $folder/ may not use" ;;
             esac
         done
-        case $folder in drill | common | records | report) ;; *) continue ;; esac
+        case $folder in drill | common | lines | files | pupils | log | practice | report) ;; *) continue ;; esac
         for header in $(sed -n 's|^[[:space:]]*#[[:space:]]*include[[:space:]]*<\([^>]*\)>.*|\1|p' "$file"); do
             case $header in
             QtWidgets/* | QtGui/*)

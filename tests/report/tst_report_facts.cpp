@@ -2,7 +2,7 @@
 // Facts files for the progress report: a fact line's fields and faults, how
 // a file is told to be a facts file, a fact's recent time from its latest
 // answers, lines found more than once, and the grid's scale.
-#include "records/FactRecord.h"
+#include "lines/FactRecord.h"
 #include "report/HeatMap.h"
 #include "report/LogReader.h"
 

@@ -2,7 +2,7 @@
 // The pupil dialog with a class list in the teacher's folder: the names
 // offered as a pupil types, a choice filling the other boxes, and the
 // dialog's look and rules as they were.
-#include "records/ClassList.h"
+#include "pupils/ClassList.h"
 #include "support/TeacherFolder.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"

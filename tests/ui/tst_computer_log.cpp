@@ -2,8 +2,8 @@
 // Where a computer's records go: the shared results folder named in the
 // system-wide settings, this computer's subfolder in it, and the home
 // folder's log whenever the shared folder cannot take a record.
-#include "records/ComputerLog.h"
-#include "records/LogLocation.h"
+#include "log/ComputerLog.h"
+#include "log/LogLocation.h"
 #include "support/FileRights.h"
 
 #include <QDir>

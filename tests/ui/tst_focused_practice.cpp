@@ -3,7 +3,7 @@
 // random, the next one the pupil's own, with their slow facts; a row passed
 // over shows its answer; the time message counts the facts known; and facts
 // that cannot be read leave the random batches, without a word.
-#include "records/PracticeHistory.h"
+#include "practice/PracticeHistory.h"
 #include "support/TeacherFolder.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"

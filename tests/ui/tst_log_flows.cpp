@@ -3,7 +3,7 @@
 // line for every finished batch, the quit record, a log that fails, and the
 // end of the session.
 #include "app/SessionEnd.h"
-#include "records/ResultsLog.h"
+#include "log/ResultsLog.h"
 #include "support/FileRights.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"

@@ -2,7 +2,7 @@
 // The results log as the whole program writes it: a batch's line that is on
 // the disk when the write returns, though the program is killed the moment
 // after. The log file's own rules are tested in tests/unit/tst_log_file.
-#include "records/ResultsLog.h"
+#include "log/ResultsLog.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"

@@ -5,7 +5,7 @@
 // taken and falls back to that account's home folder: every batch a copy said was written is in
 // exactly one log, every line but a last one is whole, and the teacher's report of the folder and
 // the home logs counts each batch once.
-#include "records/LogRecord.h"
+#include "lines/LogRecord.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class list as teachers type it or save it from a spreadsheet, and as
 // it is found in the teacher's folder of the shared results folder.
-#include "records/ClassList.h"
+#include "pupils/ClassList.h"
 #include "support/TeacherFolder.h"
 
 #include <QDir>

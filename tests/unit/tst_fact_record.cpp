@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The facts file's line, byte for byte: a block as a finished batch writes it,
 // each line read back as written, and the faults of a line edited by hand.
-#include "records/FactRecord.h"
-#include "records/LogRecord.h"
+#include "lines/FactRecord.h"
+#include "lines/LogRecord.h"
 
 #include <QTest>
 

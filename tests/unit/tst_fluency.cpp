@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fluency rule, the need, the pupil's fact state read in any order and
 // merged, the pupil key and the check-batch rule.
-#include "records/CheckBatch.h"
-#include "records/FactBook.h"
-#include "records/FactHistory.h"
-#include "records/PupilKey.h"
+#include "practice/CheckBatch.h"
+#include "practice/FactBook.h"
+#include "practice/FactHistory.h"
+#include "pupils/PupilKey.h"
 
 #include <QBuffer>
 #include <QTest>

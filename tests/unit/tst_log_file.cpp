@@ -5,9 +5,9 @@
 // the log that keeps it, a line written in part taken back, a log replaced
 // while open, each failure's text, and where a Windows computer keeps its
 // log. What needs the whole program's window is in tests/ui/tst_results_log.
-#include "records/LogLocation.h"
-#include "records/LogRecord.h"
-#include "records/ResultsLog.h"
+#include "lines/LogRecord.h"
+#include "log/LogLocation.h"
+#include "log/ResultsLog.h"
 
 #include <QDir>
 #include <QFile>

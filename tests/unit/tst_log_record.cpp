@@ -2,7 +2,7 @@
 // The results log's line, byte for byte: fields, day and time, the code page,
 // and the clock warning's text.
 #include "common/ClockWarning.h"
-#include "records/LogRecord.h"
+#include "lines/LogRecord.h"
 
 #include <QStringDecoder>
 #include <QTest>

@@ -4,10 +4,10 @@
 // replaced, cut short or gone no longer counts; the cache lets a new start
 // read only what is new, and losing or damaging it loses nothing; nothing
 // below the shared folder is followed; a batch just written counts at once.
-#include "records/FactBook.h"
-#include "records/FactRecord.h"
-#include "records/PracticeHistory.h"
-#include "records/PupilKey.h"
+#include "lines/FactRecord.h"
+#include "practice/FactBook.h"
+#include "practice/PracticeHistory.h"
+#include "pupils/PupilKey.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings files administrators and teachers write by hand: each value
 // as typed, Windows paths with their backslashes included.
-#include "records/LogLocation.h"
-#include "records/PracticeSettings.h"
-#include "records/SettingsFile.h"
+#include "files/SettingsFile.h"
+#include "log/LogLocation.h"
+#include "practice/PracticeSettings.h"
 #include "support/TeacherFolder.h"
 
 #include <QDir>

@@ -2,10 +2,10 @@
 // The teacher's files in the teacher's folder: read only where no pupil
 // account can have written them, and otherwise passed over with the reason a
 // teacher is told.
-#include "records/ClassList.h"
-#include "records/PracticeSettings.h"
-#include "records/SettingsFile.h"
-#include "records/TeacherFiles.h"
+#include "files/SettingsFile.h"
+#include "files/TeacherFiles.h"
+#include "practice/PracticeSettings.h"
+#include "pupils/ClassList.h"
 #include "support/TeacherFolder.h"
 
 #include <QDir>
