@@ -3,7 +3,7 @@
 // words of a refusal.
 #include "files/NativeFile.h"
 
-#include "log/ResultsLog.h"
+#include "files/FileErrors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,12 +43,12 @@ Result NativeFile::refused(Refusal why, const FilePlace& place)
                                    : place.subfolder + QLatin1Char('/') + place.name);
     switch (why) {
     case LinkFound:
-        return Result::failure(ResultsLog::linkText(shown), why);
+        return Result::failure(FileErrors::LinkText(shown), why);
     case OtherNameFound:
-        return Result::failure(ResultsLog::hardLinkText(shown), why);
+        return Result::failure(FileErrors::HardLinkText(shown), why);
     case HeldElsewhere:
-        return Result::failure(ResultsLog::accessDeniedText(), why);
+        return Result::failure(FileErrors::AccessDeniedText(), why);
     default:
-        return Result::failure(ResultsLog::notRegularText(), why);
+        return Result::failure(FileErrors::NotRegularText(), why);
     }
 }

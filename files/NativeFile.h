@@ -69,7 +69,7 @@ public:
     Result openToRead(const FilePlace& place);
     // Opens a teacher's file to read: place.subfolder is the teacher's
     // folder, and the file is taken only where no pupil account can have
-    // written it or the folder (TeacherFiles.h says when).
+    // written it or the folder (TeacherFolderRules.h says when).
     // NativeFileTrustPosix.cpp and NativeFileTrustWindows.cpp say how. faulty
     // is the path of what is refused, the folder or the file.
     Result openTrusted(const FilePlace& place, QString& faulty);

@@ -4,7 +4,7 @@
 // lock (flock) and fsync.
 #include "files/NativeFile.h"
 
-#include "log/ResultsLog.h"
+#include "files/FileErrors.h"
 
 #include <QFileInfo>
 
@@ -430,20 +430,20 @@ QString NativeFile::errorText(int error)
 {
     switch (error) {
     case ENOENT:
-        return ResultsLog::fileNotFoundText();
+        return FileErrors::FileNotFoundText();
     case ENAMETOOLONG:
     case EISDIR:
-        return ResultsLog::invalidFilenameText();
+        return FileErrors::InvalidFilenameText();
     case EMFILE:
     case ENFILE:
-        return ResultsLog::tooManyOpenFilesText();
+        return FileErrors::TooManyOpenFilesText();
     case EACCES:
     case EPERM:
     case EROFS:
     case EWOULDBLOCK: // the lock is held by another copy of the program
-        return ResultsLog::accessDeniedText();
+        return FileErrors::AccessDeniedText();
     default:
-        return ResultsLog::ioErrorText(error);
+        return FileErrors::IoErrorText(error);
     }
 }
 

@@ -5,7 +5,7 @@
 // between the check and the reading. TeacherFiles.h says what is taken.
 #include "files/NativeFile.h"
 
-#include "files/TeacherFiles.h"
+#include "files/TeacherFolderRules.h"
 
 #include <QDir>
 #include <QList>

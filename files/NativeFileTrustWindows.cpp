@@ -6,7 +6,7 @@
 // reading. TeacherFiles.h says what is taken.
 #include "files/NativeFile.h"
 
-#include "files/TeacherFiles.h"
+#include "files/TeacherFolderRules.h"
 
 #include <QDir>
 #include <QList>

@@ -6,7 +6,7 @@
 // checked WriteFile and FlushFileBuffers for fsync.
 #include "files/NativeFile.h"
 
-#include "log/ResultsLog.h"
+#include "files/FileErrors.h"
 
 #include <QDir>
 
@@ -342,21 +342,21 @@ QString NativeFile::errorText(int error)
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-        return ResultsLog::fileNotFoundText();
+        return FileErrors::FileNotFoundText();
     case ERROR_INVALID_NAME:
     case ERROR_FILENAME_EXCED_RANGE:
     case ERROR_DIRECTORY:
     case ERROR_BAD_PATHNAME:
-        return ResultsLog::invalidFilenameText();
+        return FileErrors::InvalidFilenameText();
     case ERROR_TOO_MANY_OPEN_FILES:
-        return ResultsLog::tooManyOpenFilesText();
+        return FileErrors::TooManyOpenFilesText();
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION: // another copy of the program has the file open
     case ERROR_LOCK_VIOLATION:
     case ERROR_WRITE_PROTECT:
-        return ResultsLog::accessDeniedText();
+        return FileErrors::AccessDeniedText();
     default:
-        return ResultsLog::ioErrorText(error);
+        return FileErrors::IoErrorText(error);
     }
 }
 

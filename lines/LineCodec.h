@@ -3,17 +3,22 @@
 
 // What the results log's line and the facts file's line have in common: "^"
 // between the fields, the day and the thousandths of the day first, then
-// texts of the pupil's details; each line read back split in one pass, its
-// numbers read as the program writes them, and the faults every line can have
-// in words for a teacher. Plain code without widgets, shared by both records.
+// texts of the pupil's details, all in the Windows-1252 code page; each line
+// read back split in one pass, its numbers read as the program writes them,
+// and the faults every line can have in words for a teacher. Plain code
+// without widgets, shared by both records.
 
 #include "drill/Operation.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
+#include <array>
 #include <initializer_list>
 #include <span>
 
@@ -21,6 +26,49 @@ namespace LineCodec {
 
 inline constexpr char FieldSeparator = '^';
 inline constexpr char LineEnd[] = "\r\n";
+
+// ---- Day arithmetic ----
+
+// The day the count starts from: day 0.
+QDate DayZero();
+// Whole days from DayZero to date; 1 January 2000 is 36526.
+qint64 DayCount(QDate date);
+QDate DateOfDayCount(qint64 days);
+// Thousandths of the day that time falls in: one unit is 86.4 seconds, so
+// 10:30 gives 437, 12:00 gives 500 and the last 86.4 seconds give 999.
+int ThousandthsOfDay(QTime time);
+// The start of a thousandth of the day, to the millisecond.
+QTime StartOfThousandth(int thousandths);
+// The first whole minute inside a thousandth of the day: 437 gives 10:30 and
+// 500 gives 12:00. Every thousandth, being longer than a minute, holds one,
+// and the minute read back as a time of day gives the same thousandth.
+QTime FirstMinuteOfThousandth(int thousandths);
+// The largest day count read back: 31 December 9999.
+inline constexpr qint64 LastDay = 2958465;
+
+// ---- Windows-1252 ----
+
+// The characters of bytes 0x80 to 0x9F. Every other byte stands for the
+// character of the same number. The five bytes the code page leaves unused
+// hold the control character of their number, as Windows reads them.
+extern const std::array<char16_t, 32> Windows1252High;
+
+// Text as the bytes of a line. Characters are composed first (Unicode NFC).
+// A character the code page cannot hold is written as a numeric character
+// reference, its code point in decimal ("&#7847;" for "ầ", "&#128512;" for
+// an emoji), which is plain ASCII, so that no two names become one line; a
+// "&" that would read as the start of one ("&#12;" typed) is written "&#38;".
+// Any other text is the code page's bytes alone, as the log always held it.
+QByteArray ToWindows1252(const QString& text);
+// The code page's character of each byte, a reference left as it stands: the
+// text of a file the program did not write (a class list).
+QString FromWindows1252(QByteArrayView bytes);
+// A text field of a line as it was typed: FromWindows1252, and each reference
+// read back. A reference to a control character, to half of a surrogate pair
+// or beyond U+10FFFF, which the program never writes, stays as it stands.
+QString TextOfField(QByteArrayView field);
+// A byte that stands for a printable character, not a control one.
+bool IsTextByte(unsigned char byte);
 
 // ---- Writing ----
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The results log's line: its layout, the day and time arithmetic, and the
-// Windows-1252 code page the file is written in. Plain code without widgets,
-// so that a program that reads the log back can use the same definitions.
+// The results log's line: its layout, its record written and read back. The
+// day and time arithmetic and the Windows-1252 code page are the codec's
+// (LineCodec.h), which both lines share; they are named here too, as part of
+// what the log's line is. Plain code without widgets, so that a program that
+// reads the log back can use the same definitions.
 
 #include "drill/Operation.h"
 #include "lines/LineCodec.h"
@@ -36,6 +38,7 @@ enum Field {
 // The log's name in its folder.
 inline constexpr char FileName[] = "KXB36Data.txt";
 using LineCodec::FieldSeparator;
+using LineCodec::LastDay;
 using LineCodec::LineEnd;
 // Field 9 of the record written when a pupil confirms quitting.
 inline constexpr int QuitSeconds = 999;
@@ -58,20 +61,12 @@ inline constexpr qsizetype LongestLine = 4 * LongestText + 2 + 20 + 3 + 1 + 11 +
 
 // ---- Day arithmetic ----
 
-// The day the count starts from: day 0.
-QDate DayZero();
-// Whole days from DayZero to date; 1 January 2000 is 36526.
-qint64 DayCount(QDate date);
-QDate DateOfDayCount(qint64 days);
-// Thousandths of the day that time falls in: one unit is 86.4 seconds, so
-// 10:30 gives 437, 12:00 gives 500 and the last 86.4 seconds give 999.
-int ThousandthsOfDay(QTime time);
-// The start of a thousandth of the day, to the millisecond.
-QTime StartOfThousandth(int thousandths);
-// The first whole minute inside a thousandth of the day: 437 gives 10:30 and
-// 500 gives 12:00. Every thousandth, being longer than a minute, holds one,
-// and the minute read back as a time of day gives the same thousandth.
-QTime FirstMinuteOfThousandth(int thousandths);
+using LineCodec::DateOfDayCount;
+using LineCodec::DayCount;
+using LineCodec::DayZero;
+using LineCodec::FirstMinuteOfThousandth;
+using LineCodec::StartOfThousandth;
+using LineCodec::ThousandthsOfDay;
 
 // ---- The record ----
 
@@ -114,8 +109,6 @@ enum class LineFault {
 };
 static_assert(LineCodec::StartsWithTheCommonFaults<LineFault>());
 
-// The largest day count read back: 31 December 9999.
-inline constexpr qint64 LastDay = 2958465;
 // The longest time a batch is taken to have; larger is not a time the program
 // wrote, and a reader keeps times in 16 bits.
 inline constexpr int MaxSeconds = 65535;
@@ -142,26 +135,10 @@ QString FaultText(const ReadLine& read);
 
 // ---- Windows-1252 ----
 
-// The characters of bytes 0x80 to 0x9F. Every other byte stands for the
-// character of the same number. The five bytes the code page leaves unused
-// hold the control character of their number, as Windows reads them.
-extern const std::array<char16_t, 32> Windows1252High;
-
-// Text as the bytes of a line. Characters are composed first (Unicode NFC).
-// A character the code page cannot hold is written as a numeric character
-// reference, its code point in decimal ("&#7847;" for "ầ", "&#128512;" for
-// an emoji), which is plain ASCII, so that no two names become one line; a
-// "&" that would read as the start of one ("&#12;" typed) is written "&#38;".
-// Any other text is the code page's bytes alone, as the log always held it.
-QByteArray ToWindows1252(const QString& text);
-// The code page's character of each byte, a reference left as it stands: the
-// text of a file the program did not write (a class list).
-QString FromWindows1252(QByteArrayView bytes);
-// A text field of a line as it was typed: FromWindows1252, and each reference
-// read back. A reference to a control character, to half of a surrogate pair
-// or beyond U+10FFFF, which the program never writes, stays as it stands.
-QString TextOfField(QByteArrayView field);
-// A byte that stands for a printable character, not a control one.
-bool IsTextByte(unsigned char byte);
+using LineCodec::FromWindows1252;
+using LineCodec::IsTextByte;
+using LineCodec::TextOfField;
+using LineCodec::ToWindows1252;
+using LineCodec::Windows1252High;
 
 } // namespace LogRecord

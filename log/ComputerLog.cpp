@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "log/ComputerLog.h"
 
+#include "files/FileErrors.h"
 #include "lines/FactRecord.h"
 #include "lines/LogRecord.h"
 #include "log/LogLocation.h"
@@ -31,12 +32,12 @@ std::unique_ptr<ResultsLog> ComputerLog::sharedFile(const QString& name) const
 Result ComputerLog::openShared()
 {
     if (!QDir::isAbsolutePath(sharedFolder_))
-        return Result::failure(ResultsLog::invalidFilenameText());
+        return Result::failure(FileErrors::InvalidFilenameText());
     // The shared folder itself is never made here: missing, it is most
     // likely a network folder that is not mounted, and a folder made in its
     // place would hide the records from the teacher.
     if (!QFileInfo(sharedFolder_).isDir())
-        return Result::failure(ResultsLog::fileNotFoundText());
+        return Result::failure(FileErrors::FileNotFoundText());
     // The computer's folder is made by the log when it is missing.
     return resultsLog_->open();
 }
@@ -55,7 +56,7 @@ ComputerLog::Outcome ComputerLog::open()
     Outcome outcome;
     // A second copy in this account runs without a log, and makes none.
     if (!lock_.take()) {
-        outcome.result = Result::failure(ResultsLog::accessDeniedText());
+        outcome.result = Result::failure(FileErrors::AccessDeniedText());
         return outcome;
     }
     if (!usesShared_) {
@@ -71,7 +72,7 @@ ComputerLog::Outcome ComputerLog::append(const QByteArray& line)
 {
     Outcome outcome;
     if (!resultsLog_->isOpen() && !lock_.take()) {
-        outcome.result = Result::failure(ResultsLog::notOpenText());
+        outcome.result = Result::failure(FileErrors::NotOpenText());
         return outcome;
     }
     if (usesShared_) {
@@ -84,7 +85,7 @@ ComputerLog::Outcome ComputerLog::append(const QByteArray& line)
         if (!outcome.result.ok())
             return outcome;
     } else if (!resultsLog_->isOpen() && !resultsLog_->open().ok()) {
-        outcome.result = Result::failure(ResultsLog::notOpenText());
+        outcome.result = Result::failure(FileErrors::NotOpenText());
         return outcome;
     }
     outcome.result = resultsLog_->append(line);

@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results log's rules: a line cut short set aside, a line written in part
-// taken back, a log replaced while open followed, and the texts of its
-// failures. NativeFile does what differs between systems.
+// taken back, a log replaced while open followed. NativeFile does what differs
+// between systems, and FileErrors words the failures.
 #include "log/ResultsLog.h"
 
+#include "files/FileErrors.h"
 #include "lines/LogRecord.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 
 namespace {
-
-// The number a write to a log that is not open has always reported.
-constexpr int NotOpenError = 103;
 
 // A last line without its line end that is longer than this is no line the
 // program wrote: it is marked where it is rather than copied aside.
@@ -54,7 +51,7 @@ Result ResultsLog::openPlace()
     Result opened = file_.openToAppend(place_, false, made);
     // A folder where the log belongs is a wrong name for the log.
     if (opened.code() == NativeFile::FolderFound)
-        return Result::failure(invalidFilenameText(), opened.code());
+        return Result::failure(FileErrors::InvalidFilenameText(), opened.code());
     if (!opened.ok())
         return opened;
     opened = file_.lock();
@@ -144,7 +141,7 @@ bool ResultsLog::keepAside(const QByteArray& torn) const
 Result ResultsLog::append(const QByteArray& line)
 {
     if (!file_.isOpen())
-        return Result::failure(notOpenText(), NotOpenError);
+        return Result::failure(FileErrors::NotOpenText(), FileErrors::NotOpenError);
     if (Result followed = followPlace(); !followed.ok())
         return followed;
     qint64 size = 0;
@@ -175,52 +172,9 @@ QByteArray ResultsLog::lineStartAfter(const QByteArray& tail)
     return CutShortMark + LineEnd;
 }
 
-QString ResultsLog::fileNotFoundText()
-{
-    return QCoreApplication::translate("ResultsLog", "File not found");
-}
-
-QString ResultsLog::invalidFilenameText()
-{
-    return QCoreApplication::translate("ResultsLog", "Invalid filename");
-}
-
-QString ResultsLog::tooManyOpenFilesText()
-{
-    return QCoreApplication::translate("ResultsLog", "Too many open files");
-}
-
-QString ResultsLog::accessDeniedText()
-{
-    return QCoreApplication::translate("ResultsLog", "File access denied");
-}
-
-QString ResultsLog::ioErrorText(int number)
-{
-    return QCoreApplication::translate("ResultsLog", "I/O error %1").arg(number);
-}
-
-QString ResultsLog::notOpenText() { return ioErrorText(NotOpenError); }
-
-QString ResultsLog::notRegularText()
-{
-    return QCoreApplication::translate("ResultsLog", "Not a regular file");
-}
-
 QString ResultsLog::pathBeside(const QString& fileName) const
 {
     return place_.beside(fileName).path();
-}
-
-QString ResultsLog::linkText(const QString& name)
-{
-    return QCoreApplication::translate("ResultsLog", "%1 is a link").arg(name);
-}
-
-QString ResultsLog::hardLinkText(const QString& name)
-{
-    return QCoreApplication::translate("ResultsLog", "%1 has another name too (a hard link)")
-        .arg(name);
 }
 
 QString ResultsLog::cutShortPath(const QString& logPath)

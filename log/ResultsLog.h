@@ -28,7 +28,7 @@
 //
 // A failure's text is one of "File not found", "Invalid filename", "Too many
 // open files", "File access denied", "Not a regular file" or "I/O error N", N
-// being the system's own number of the error.
+// being the system's own number of the error (FileErrors.h).
 class ResultsLog {
 public:
     // The log at path, links followed: the home folder's log, which a
@@ -55,20 +55,6 @@ public:
     Result append(const QByteArray& line);
     Result close();
 
-    static QString fileNotFoundText();
-    static QString invalidFilenameText();
-    static QString tooManyOpenFilesText();
-    static QString accessDeniedText();
-    static QString ioErrorText(int number);
-    // The failure of a write to a log that is not open.
-    static QString notOpenText();
-    // The failure of opening a log that is a pipe, a device or anything else
-    // that is not a regular file.
-    static QString notRegularText();
-    // The failures of a log in a shared folder where a link, or a file that
-    // has another name too, is found; name is its path in the shared folder.
-    static QString linkText(const QString& name);
-    static QString hardLinkText(const QString& name);
     // The file named fileName beside the log: in the folder of the file that
     // its path names, links followed, where its cut-short file goes too.
     QString pathBeside(const QString& fileName) const;

@@ -3,6 +3,7 @@
 
 #include "drill/Operation.h"
 #include "files/SettingsFile.h"
+#include "files/TeacherFiles.h"
 #include "practice/FactHistory.h"
 
 #include <QString>
@@ -40,7 +41,7 @@ struct PracticeSettings {
     std::uint16_t focusOf(Operation operation) const { return focus[static_cast<int>(operation)]; }
 
     // The teacher's file, named in the teacher's folder.
-    static constexpr char FolderFileName[] = "kxb36-practice.ini";
+    static constexpr auto& FolderFileName = TeacherFiles::PracticeSettingsName;
 
     // The settings for a pupil of group. systemFile may be missing, and
     // sharedFolder empty (no shared folder) or without the teacher's file;

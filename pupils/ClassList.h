@@ -25,6 +25,7 @@
 // that is not valid UTF-8 is read as Windows-1252, as the results log is.
 
 #include "files/Result.h"
+#include "files/TeacherFiles.h"
 
 #include <QByteArrayView>
 #include <QFile>
@@ -38,8 +39,8 @@ namespace ClassList {
 // Its names in the teacher's folder of the shared results folder
 // (TeacherFiles.h): the first, or where there is none the second, which is
 // what a spreadsheet saves as "CSV".
-inline constexpr char FileName[] = "kxb36-class-list.txt";
-inline constexpr char SpreadsheetFileName[] = "kxb36-class-list.csv";
+inline constexpr auto& FileName = TeacherFiles::ClassListName;
+inline constexpr auto& SpreadsheetFileName = TeacherFiles::ClassSpreadsheetName;
 // A larger file is refused unread: a class list of a thousand pupils takes
 // some 30 kB.
 inline constexpr qint64 MaxFileSize = 1024 * 1024;

@@ -24,7 +24,7 @@ sources="$here/fuzz_report.cpp $root/lines/LogRecord.cpp $root/lines/FactRecord.
          $root/report/Chart.cpp $root/report/FactFigures.cpp $root/report/FactRows.cpp
          $root/report/FactSections.cpp $root/report/HeatMap.cpp $root/report/Overview.cpp
          $root/practice/FactHistory.cpp $root/pupils/PupilKey.cpp $root/practice/CheckBatch.cpp
-         $root/files/NativeFile.cpp $root/files/NativeFilePosix.cpp $root/log/ResultsLog.cpp
+         $root/files/NativeFile.cpp $root/files/NativeFilePosix.cpp $root/files/FileErrors.cpp
          $root/pupils/ClassList.cpp $root/files/TeacherFiles.cpp $root/files/NativeFileTrustPosix.cpp"
 qt_flags=$(pkg-config --cflags Qt6Core)
 : > "$work/build.log"
