@@ -2,6 +2,7 @@
 // The built kxb36-report as a teacher runs it: options and their errors, the
 // CSV's columns, and the page a browser shows.
 #include "RunReport.h"
+#include "support/Files.h"
 #include "support/TeacherFolder.h"
 
 #include <QDir>
@@ -27,27 +28,6 @@ namespace {
 QString Fixture(const char* name)
 {
     return QStringLiteral(KXB36_REPORT_FIXTURES "/") + QLatin1String(name);
-}
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteLog(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QString WriteLog(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(QLatin1String(name));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
 }
 
 } // namespace
@@ -140,7 +120,7 @@ void ReportProgramTest::helpExplainsTheOptions()
 void ReportProgramTest::csvDecodesEachBatch()
 {
     QTemporaryDir dir;
-    const QString log = WriteLog(dir, "KXB36Data.txt",
+    const QString log = WriteFileIn(dir, "KXB36Data.txt",
         "36526^0^Green^Zo\xeb^9^3^6^M^75\r\n"
         "36526^437^Green^Zo\xeb^9^3^6^A^50\r\n"
         "38055^999^O'Neill, Jr^\"Al\"^10^99^6B^M^41\r\n"
@@ -183,9 +163,11 @@ void ReportProgramTest::folderStandsForEveryLogUnderIt()
     QVERIFY(QDir(dir.path()).mkpath("shared/room4-pc1") && QDir(dir.path()).mkpath("shared/lib"));
     const QByteArray alex = "38055^437^Smith^Alex^9^3^6^M^47\r\n";
     const QByteArray sam = "38055^440^Jones^Sam^10^99^6^A^52\r\n";
-    QVERIFY(!WriteLog(dir, "shared/room4-pc1/KXB36Data.txt", alex + "not a record\r\n").isEmpty());
-    QVERIFY(!WriteLog(dir, "shared/lib/KXB36Data.txt", sam + alex).isEmpty());
-    QVERIFY(!WriteLog(dir, "shared/lib/notes.txt", "38055^441^Not^Read^9^3^6^M^30\r\n").isEmpty());
+    QVERIFY(
+        !WriteFileIn(dir, "shared/room4-pc1/KXB36Data.txt", alex + "not a record\r\n").isEmpty());
+    QVERIFY(!WriteFileIn(dir, "shared/lib/KXB36Data.txt", sam + alex).isEmpty());
+    QVERIFY(
+        !WriteFileIn(dir, "shared/lib/notes.txt", "38055^441^Not^Read^9^3^6^M^30\r\n").isEmpty());
     const QString shared = dir.filePath("shared");
 
     const Run run = Report({ shared, "--csv" });
@@ -200,7 +182,7 @@ void ReportProgramTest::folderStandsForEveryLogUnderIt()
 
     // The facts file beside a computer's log is found as well.
     QVERIFY(
-        !WriteLog(dir, "shared/lib/KXB36Facts.txt", "38055^440^Jones^Sam^6^A^1^3^4^2100^1^R\r\n")
+        !WriteFileIn(dir, "shared/lib/KXB36Facts.txt", "38055^440^Jones^Sam^6^A^1^3^4^2100^1^R\r\n")
              .isEmpty());
     const Run facts = Report({ shared, "--csv", "--facts" });
     QCOMPARE(facts.exitCode, 0);
@@ -217,15 +199,15 @@ void ReportProgramTest::filesAndFoldersThatCannotBeReadAreNamed()
     const QString shared = dir.filePath("shared");
     for (const char* folder : { "room4", "lib", "pc2", "pc3", "pc4" })
         QVERIFY(QDir(shared).mkpath(QLatin1String(folder)));
-    QVERIFY(!WriteLog(dir, "shared/room4/KXB36Data.txt", "38055^437^Smith^Alex^9^3^6^M^47\r\n")
+    QVERIFY(!WriteFileIn(dir, "shared/room4/KXB36Data.txt", "38055^437^Smith^Alex^9^3^6^M^47\r\n")
                  .isEmpty());
     const QByteArray sam = "38055^440^Jones^Sam^10^99^6^A^52\r\n";
-    QVERIFY(!WriteLog(dir, "shared/lib/KXB36Data.txt", sam).isEmpty());
-    QVERIFY(!WriteLog(dir, "shared/pc2/KXB36Data.txt", sam).isEmpty());
+    QVERIFY(!WriteFileIn(dir, "shared/lib/KXB36Data.txt", sam).isEmpty());
+    QVERIFY(!WriteFileIn(dir, "shared/pc2/KXB36Data.txt", sam).isEmpty());
     QVERIFY(QFile::setPermissions(shared + "/lib/KXB36Data.txt", {}));
     QVERIFY(QFile::setPermissions(shared + "/pc2", {}));
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), shared + "/pc3/KXB36Data.txt"));
-    QVERIFY(::mkfifo(QFile::encodeName(shared + "/pc4/KXB36Facts.txt").constData(), 0600) == 0);
+    QVERIFY(MakePipe(shared + "/pc4/KXB36Facts.txt"));
     // Named on the command line, a file that is not there is named the same way.
     const QString missing = dir.filePath("home/KXB36Data.txt");
     const QByteArray err = "kxb36-report: cannot read " + QFile::encodeName(missing)
@@ -280,7 +262,7 @@ void ReportProgramTest::trendIsOnePointAWeek()
     // of the day, as when focused practice is on): 80 then 70.
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath("shared/pc1"));
-    const QString log = WriteLog(dir, "shared/pc1/KXB36Data.txt",
+    const QString log = WriteFileIn(dir, "shared/pc1/KXB36Data.txt",
         "46300^500^Khan^Mia^9^3^4A^M^80\r\n46300^600^Khan^Mia^9^3^4A^M^40\r\n"
         "46307^500^Khan^Mia^9^3^4A^M^70\r\n46307^600^Khan^Mia^9^3^4A^M^30\r\n");
     const auto words = [](const Run& run) {
@@ -352,7 +334,7 @@ void ReportProgramTest::pageIsSelfContainedAndShowsTheFigures()
 void ReportProgramTest::pageShowsNamesAsText()
 {
     QTemporaryDir dir;
-    const QString log = WriteLog(
+    const QString log = WriteFileIn(
         dir, "a<b>.txt", "38055^437^<script>alert(1)</script>^Bo & \"Co\"^9^3^<i>6^M^47\r\n");
     const QString html = dir.filePath("report.html");
     const Run run = Report({ log, "-o", html });
@@ -375,7 +357,7 @@ void ReportProgramTest::pageShowsNamesAsTyped()
 {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath("shared/pc1"));
-    QVERIFY(WriteLog(dir, "shared/pc1/KXB36Data.txt",
+    QVERIFY(WriteFileIn(dir, "shared/pc1/KXB36Data.txt",
                 "46300^500^Tr&#7847;n^H&#7857;ng^9^3^4A^M^40\r\n"
                 "46300^510^Tr&#7847;n^H&#7913;ng^9^3^4A^M^45\r\n"
                 "46301^500^Kh\xad"
@@ -452,8 +434,9 @@ void ReportProgramTest::classListNamesWhoNeverPractised()
     QVERIFY(QFile::copy(Fixture("room4.log"), dir.filePath("shared/room4-pc1/KXB36Data.txt")));
     // Ravi Patel of 5 and another of 6.
     QVERIFY(QDir(dir.path()).mkpath("shared/room4-pc2"));
-    QVERIFY(WriteLog(dir, "shared/room4-pc2/KXB36Data.txt", "38060^500^Patel^Ravi^9^3^6^M^50\r\n")
-                .size()
+    QVERIFY(
+        WriteFileIn(dir, "shared/room4-pc2/KXB36Data.txt", "38060^500^Patel^Ravi^9^3^6^M^50\r\n")
+            .size()
         > 0);
     // Without a group, a name matches in any group.
     const QByteArray classList = "# Surname, First name, Group\n"
@@ -466,7 +449,7 @@ void ReportProgramTest::classListNamesWhoNeverPractised()
     const QString list = named
         ? dir.filePath("list.txt")
         : WriteTeachersFile(dir.filePath("shared"), "kxb36-class-list.txt", classList);
-    QVERIFY(WriteLog(list, classList));
+    QVERIFY(WriteFile(list, classList));
     const QString html = dir.filePath("report.html");
     QStringList arguments { dir.filePath("shared"), "-o", html };
     if (named)
@@ -524,7 +507,7 @@ void ReportProgramTest::teachersFilesNotReadAreNamed_data()
     QTest::newRow("in the shared folder itself") << Change([self](const QString& shared) {
         const QString planted = QDir(shared).filePath("kxb36-practice.ini");
         return !WriteTeachersFile(shared, "kxb36-practice.ini", QByteArray()).isEmpty()
-            && WriteLog(planted, "Threshold=15\n")
+            && WriteFile(planted, "Threshold=15\n")
             && ::lchown(QFile::encodeName(planted), self == 0 ? 54242 : self, -1) == 0;
     }) << false << "kxb36-practice.ini"
                                                  << "owned by " + owner
@@ -657,8 +640,8 @@ void ReportProgramTest::countsReadRightInEveryLanguage()
     QTemporaryDir dir;
     const QByteArray alex = "38055^437^Smith^Alex^9^3^6^M^47\r\n";
     const QByteArray sam = "38055^440^Jones^Sam^10^99^6^A^52\r\n";
-    const QString oneLog = WriteLog(dir, "one.txt", alex + "not a record\r\n");
-    const QString twoLogs = WriteLog(dir, "two.txt", alex + sam + "not\r\nrecords\r\n");
+    const QString oneLog = WriteFileIn(dir, "one.txt", alex + "not a record\r\n");
+    const QString twoLogs = WriteFileIn(dir, "two.txt", alex + sam + "not\r\nrecords\r\n");
     for (const auto& [log, counts] : { std::pair { oneLog, one }, std::pair { twoLogs, two } }) {
         const Run run = Report({ log, "--lang", language });
         QCOMPARE(run.exitCode, 0);
@@ -689,8 +672,9 @@ void ReportProgramTest::refusesToWriteOverALog()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("logs")));
     const QByteArray bytes = "38055^437^Smith^Alex^9^3^6^M^47\r\n";
-    const QString log = WriteLog(dir, "logs/KXB36Data.txt", bytes);
-    const QString other = WriteLog(dir, "logs/other.txt", "38055^440^Jones^Sam^10^99^6^A^52\r\n");
+    const QString log = WriteFileIn(dir, "logs/KXB36Data.txt", bytes);
+    const QString other
+        = WriteFileIn(dir, "logs/other.txt", "38055^440^Jones^Sam^10^99^6^A^52\r\n");
     QVERIFY(QFile::link(log, dir.filePath(QStringLiteral("logs/link.html"))));
     QVERIFY(::link(QFile::encodeName(log).constData(),
                 QFile::encodeName(dir.filePath(QStringLiteral("logs/hard.html"))).constData())
@@ -737,7 +721,7 @@ void ReportProgramTest::writesIntoADeviceOrPipeAsItIs()
     const QByteArray name = QFile::encodeName(target);
     int reader = -1;
     if (kind == QLatin1String("pipe")) {
-        QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+        QVERIFY(MakePipe(target));
         // Opened first, so that the report's opening it to write does not wait.
         reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
         QVERIFY(reader >= 0);
@@ -795,7 +779,7 @@ void ReportProgramTest::readsOnlyRegularFiles()
     QTemporaryDir dir;
     if (log.isEmpty()) {
         log = dir.filePath(QStringLiteral("KXB36Data.txt"));
-        QVERIFY(::mkfifo(QFile::encodeName(log).constData(), 0600) == 0);
+        QVERIFY(MakePipe(log));
     }
     const QString html = dir.filePath(QStringLiteral("report.html"));
     QProcess process;

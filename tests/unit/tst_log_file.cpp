@@ -8,6 +8,7 @@
 #include "lines/LogRecord.h"
 #include "log/LogLocation.h"
 #include "log/ResultsLog.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@
 #include <optional>
 
 #ifndef Q_OS_WIN
-#include "../support/FileRights.h"
+#include "support/FileRights.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -32,41 +33,6 @@ namespace {
 const QByteArray Line1 = QByteArrayLiteral("38055^437^Smith^Alex^9^3^6^M^47\r\n");
 const QByteArray Line2 = QByteArrayLiteral("38055^440^Jones^Sam^10^99^6^A^52\r\n");
 const QByteArray Earlier = QByteArrayLiteral("38000^1^Old^Line^8^1^5^A^60\r\n");
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-#ifndef Q_OS_WIN
-// Lowers a process limit for as long as it lives.
-class Limit {
-public:
-    Limit(int resource, rlim_t soft)
-        : resource_(resource)
-    {
-        ::getrlimit(resource_, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = soft;
-        ::setrlimit(resource_, &lowered);
-    }
-    ~Limit() { ::setrlimit(resource_, &saved_); }
-    Limit(const Limit&) = delete;
-    Limit& operator=(const Limit&) = delete;
-
-private:
-    int resource_;
-    rlimit saved_ {};
-};
-#endif
 
 enum class Situation {
     NeverOpened,
@@ -130,7 +96,7 @@ void LogFileTest::linesFollowWhatWasThere()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("KXB36Data.txt"));
     if (existing)
-        Write(path, before);
+        QVERIFY(WriteFile(path, before));
     ResultsLog made(path);
     QCOMPARE(made.open().error(), QString());
     QVERIFY(QFile::exists(path));
@@ -209,7 +175,7 @@ void LogFileTest::tornLastLine()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("KXB36Data.txt"));
     const QString asidePath = folder.filePath(QStringLiteral("KXB36Data-cut-short.txt"));
-    Write(path, before);
+    QVERIFY(WriteFile(path, before));
     ResultsLog log(path);
     QCOMPARE(log.open().error(), QString());
     QCOMPARE(log.append(Line1).error(), QString());
@@ -234,12 +200,12 @@ void LogFileTest::cutLinesGatherBesideTheLog()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("KXB36Data.txt"));
     const QString asidePath = folder.filePath(QStringLiteral("KXB36Data-cut-short.txt"));
-    Write(path, Line1 + "38055^437^Smith^Alex^9^3^6^M^4");
+    QVERIFY(WriteFile(path, Line1 + "38055^437^Smith^Alex^9^3^6^M^4"));
     {
         ResultsLog log(path);
         QCOMPARE(log.open().error(), QString());
     }
-    Write(path, Line1 + Line2 + "38056^1^Jones^Sam^1");
+    QVERIFY(WriteFile(path, Line1 + Line2 + "38056^1^Jones^Sam^1"));
     ResultsLog log(path);
     QCOMPARE(log.open().error(), QString());
     QCOMPARE(Contents(path), Line1 + Line2);
@@ -307,20 +273,20 @@ void LogFileTest::failures()
         break;
 #ifndef Q_OS_WIN
     case Situation::ReadOnlyFile:
-        Write(path, Earlier);
-        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+        QVERIFY(WriteFile(path, Earlier));
+        QVERIFY(SetRights(path, 0444));
         break;
     case Situation::ReadOnlyFolder:
-        QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0555) == 0);
+        QVERIFY(SetRights(folder.path(), 0555));
         break;
     case Situation::DeviceAtPath:
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
         break;
     case Situation::PipeAtPath:
-        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        QVERIFY(MakePipe(path));
         break;
     case Situation::WritableUnreadableFolder:
-        QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0300) == 0);
+        QVERIFY(SetRights(folder.path(), 0300));
         break;
 #else
     default:
@@ -332,7 +298,7 @@ void LogFileTest::failures()
     {
 #ifndef Q_OS_WIN
         WithoutFileOverride likeATeacher;
-        std::optional<Limit> noMoreFiles;
+        std::optional<ProcessLimit> noMoreFiles;
         if (situation == Situation::TooManyOpenFiles) {
             // Every descriptor from the lowest free one on is out of reach.
             const int lowestFree = ::open("/dev/null", O_RDONLY);
@@ -348,7 +314,7 @@ void LogFileTest::failures()
     if (situation == Situation::FileSizeLimit) {
         const auto previous = std::signal(SIGXFSZ, SIG_IGN);
         {
-            Limit fileSize(RLIMIT_FSIZE, 0);
+            ProcessLimit fileSize(RLIMIT_FSIZE, 0);
             QCOMPARE(log.append(Line1).error(), appendFailure);
         }
         std::signal(SIGXFSZ, previous);
@@ -364,12 +330,12 @@ void LogFileTest::failures()
         QCOMPARE(Contents(path), Earlier);
     if (situation == Situation::ReadOnlyFolder) {
         QVERIFY(!QFile::exists(path));
-        ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+        SetRights(folder.path(), 0755);
     }
     if (situation == Situation::WritableUnreadableFolder) {
         QCOMPARE(log.close().error(), QString());
         QCOMPARE(Contents(path), Line1);
-        ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+        SetRights(folder.path(), 0755);
     }
 #endif
 }
@@ -382,7 +348,7 @@ void LogFileTest::windowsLogFolder()
     QCOMPARE(LogLocation::WindowsLogFolder(legacy.path(), profile.path()), profile.path());
 
     const QString oldLog = QDir(legacy.path()).filePath(QStringLiteral("KXB36Data.txt"));
-    Write(oldLog, Line1);
+    QVERIFY(WriteFile(oldLog, Line1));
     QCOMPARE(LogLocation::WindowsLogFolder(legacy.path(), profile.path()), legacy.path());
     // Held by another copy of the program, it is still this computer's log.
     ResultsLog held(oldLog);
@@ -400,15 +366,15 @@ void LogFileTest::cutLineMarkedWhereNothingCanBeMadeBeside()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("KXB36Data.txt"));
     const QByteArray cut = QByteArrayLiteral("38055^437^Smith^Alex^9^3^6^M^99");
-    Write(path, Line2 + cut);
-    QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0555) == 0);
+    QVERIFY(WriteFile(path, Line2 + cut));
+    QVERIFY(SetRights(folder.path(), 0555));
     {
         WithoutFileOverride likeATeacher;
         ResultsLog log(path);
         QCOMPARE(log.open().error(), QString());
         QCOMPARE(log.append(Line1).error(), QString());
     }
-    ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+    SetRights(folder.path(), 0755);
     QCOMPARE(Contents(path), Line2 + cut + " (cut short)\r\n" + Line1);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
 #endif
@@ -440,7 +406,7 @@ void LogFileTest::partlyWrittenLineIsTakenBack()
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("KXB36Data.txt"));
-    Write(path, before);
+    QVERIFY(WriteFile(path, before));
     // As the program starts: the system's signal for a write past the limit
     // ends it unless the log sees to it.
     std::signal(SIGXFSZ, SIG_DFL);
@@ -448,7 +414,8 @@ void LogFileTest::partlyWrittenLineIsTakenBack()
     QCOMPARE(log.open().error(), QString());
     QString failure;
     {
-        Limit fileSize(RLIMIT_FSIZE, static_cast<rlim_t>(before.size() + refused.size() - 3));
+        ProcessLimit fileSize(
+            RLIMIT_FSIZE, static_cast<rlim_t>(before.size() + refused.size() - 3));
         failure = log.append(refused).error();
     }
 
@@ -493,7 +460,7 @@ void LogFileTest::replacedOrDeletedLogIsFollowed()
     switch (change) {
     case Change::SavedAnew: {
         const QString saved = folder.filePath(QStringLiteral("sedXYZ"));
-        Write(saved, edited);
+        QVERIFY(WriteFile(saved, edited));
         QVERIFY(::rename(QFile::encodeName(saved).constData(), QFile::encodeName(path).constData())
             == 0);
         break;
@@ -505,7 +472,7 @@ void LogFileTest::replacedOrDeletedLogIsFollowed()
         QVERIFY(QFile::rename(path, moved));
         break;
     case Change::EditedInPlace:
-        Write(path, edited);
+        QVERIFY(WriteFile(path, edited));
         break;
     }
 
@@ -533,7 +500,7 @@ void LogFileTest::danglingLinkMakesItsTarget()
     QVERIFY(dir.mkdir(QStringLiteral("shared")));
     const QString path = dir.filePath(QStringLiteral("KXB36Data.txt"));
     const QString target = dir.filePath(QStringLiteral("shared/pupil1.txt"));
-    QVERIFY(::symlink("shared/pupil1.txt", QFile::encodeName(path).constData()) == 0);
+    QVERIFY(MakeLink("shared/pupil1.txt", path));
 
     ResultsLog log(path);
     QCOMPARE(log.open().error(), QString());
