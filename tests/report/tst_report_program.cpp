@@ -64,6 +64,7 @@ private slots:
     void fileSizeLimit();
 };
 
+// clang-format off
 void ReportProgramTest::wrongUse_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -71,27 +72,50 @@ void ReportProgramTest::wrongUse_data()
     QTest::addColumn<QString>("error"); // a pattern for the one line on standard error
 
     const QString room4 = Fixture("room4.log");
+    const auto text = [](const char* words) { return QRegularExpression::escape(words); };
     QTest::newRow("unknown option")
-        << QStringList { room4, "--pdf" } << 2 << "Unknown option 'pdf'";
-    QTest::newRow("no log") << QStringList { "-o", "x.html" } << 2 << "no log given";
+        << QStringList { room4, "--pdf" }
+        << 2 << "Unknown option 'pdf'";
+    QTest::newRow("no log")
+        << QStringList { "-o", "x.html" }
+        << 2 << "no log given";
     QTest::newRow("-o without a file")
-        << QStringList { room4, "-o" } << 2 << "Missing value after '-o'";
-    QTest::newRow("two outputs") << QStringList { room4, "-o", "a", "-o", "b" } << 2
-                                 << "more than one output";
-    QTest::newRow("nothing that can be read")
-        << QStringList { "/nonexistent/KXB36Data.txt" } << 1
-        << "cannot read /nonexistent/KXB36Data.txt: No such file";
-    QTest::newRow("a folder without a log")
-        << QStringList { QStringLiteral(KXB36_REPORT_FIXTURES) } << 1
-        << "no results log \\(KXB36Data.txt\\) or facts file \\(KXB36Facts.txt\\) found in "
-           ".*report$";
-    QTest::newRow("output folder missing") << QStringList { room4, "-o",
-        "/nonexistent/report.html" } << 1 << "cannot write /nonexistent/report.html";
+        << QStringList { room4, "-o" }
+        << 2 << "Missing value after '-o'";
+    QTest::newRow("two outputs")
+        << QStringList { room4, "-o", "a", "-o", "b" }
+        << 2 << "more than one output";
+    QTest::newRow("--facts without --csv")
+        << QStringList { room4, "--facts" }
+        << 2 << text("--facts goes with --csv");
+    QTest::newRow("--grids with --facts")
+        << QStringList { Fixture("room4.facts"), "--csv", "--facts", "--grids" }
+        << 2 << text("--grids goes with --csv, without --facts.");
+    QTest::newRow("a sheet is no CSV")
+        << QStringList { room4, "--csv", "--pupil", "Smith, Alex" }
+        << 2 << text("--pupil and --csv do not go together");
+    QTest::newRow("not a date")
+        << QStringList { room4, "--not-practised-since", "14.12.2026" }
+        << 2 << text("--not-practised-since needs a date such as 2026-12-14, not \"14.12.2026\"");
+    QTest::newRow("no such day")
+        << QStringList { room4, "--not-practised-since", "2026-02-30" }
+        << 2 << text("needs a date");
     QTest::newRow("a language it does not speak")
-        << QStringList { room4, "--lang", "xx" } << 2
-        << "^kxb36-report: unknown language \"xx\"; the languages are de, en, es, fr, nl\\. "
-           "Try --help\\.\n$";
+        << QStringList { room4, "--lang", "xx" }
+        << 2 << "^kxb36-report: unknown language \"xx\"; the languages are de, en, es, fr, nl\\. "
+                "Try --help\\.\n$";
+    QTest::newRow("nothing that can be read")
+        << QStringList { "/nonexistent/KXB36Data.txt" }
+        << 1 << "cannot read /nonexistent/KXB36Data.txt: No such file";
+    QTest::newRow("a folder without a log")
+        << QStringList { QStringLiteral(KXB36_REPORT_FIXTURES) }
+        << 1 << "no results log \\(KXB36Data.txt\\) or facts file \\(KXB36Facts.txt\\) found in "
+                ".*report$";
+    QTest::newRow("output folder missing")
+        << QStringList { room4, "-o", "/nonexistent/report.html" }
+        << 1 << "cannot write /nonexistent/report.html";
 }
+// clang-format on
 
 void ReportProgramTest::wrongUse()
 {
