@@ -196,6 +196,7 @@ void ProgressLauncherTest::pageMadeAndOpened()
     QVERIFY(!QFile::exists(dir->filePath("pwned")));
 }
 
+// clang-format off
 void ProgressLauncherTest::failureShownWithItsReason_data()
 {
     QTest::addColumn<QByteArray>("report"); // the fake report's body; empty: no such program
@@ -207,31 +208,29 @@ void ProgressLauncherTest::failureShownWithItsReason_data()
     QTest::newRow("the report's reason")
         << QByteArray("echo 'kxb36-report: cannot read /mnt/kxb36: File not found' >&2; exit 1")
         << true << true
-        << "The progress report of SHARED could not be made:\n\n"
-           "cannot read /mnt/kxb36: File not found"
+        << "The progress report of SHARED could not be made:\n\ncannot read /mnt/kxb36: File not found"
         << false;
     QTest::newRow("a status without words")
         << QByteArray("exit 2") << true << true
         << "The progress report of SHARED could not be made:\n\nkxb36-report ended with status 2."
         << false;
-    QTest::newRow("stopped on the way") << QByteArray("kill -KILL $$") << true << true
-                                        << "The progress report of SHARED could not be made:\n\n"
-                                           "kxb36-report stopped before the page was written."
-                                        << false;
+    QTest::newRow("stopped on the way")
+        << QByteArray("kill -KILL $$") << true << true
+        << "The progress report of SHARED could not be made:\n\nkxb36-report stopped before the page was written."
+        << false;
     QTest::newRow("no browser")
         << QByteArray("printf page > \"$page\"") << true << false
-        << "The progress report was written to PAGE, but no web browser could be started to show "
-           "it."
+        << "The progress report was written to PAGE, but no web browser could be started to show it."
         << true;
     QTest::newRow("no results log")
         << QByteArray("exit 0") << false << true
-        << "No results log was found.\n\nThis computer names no shared results folder (in "
-           "SETTINGS), and HOME/KXB36Data.txt does not exist yet"
+        << "No results log was found.\n\nThis computer names no shared results folder (in SETTINGS), and HOME/KXB36Data.txt does not exist yet"
         << false;
     QTest::newRow("no report program")
         << QByteArray() << true << true
         << "The report program HOME/kxb36-report could not be started: " << false;
 }
+// clang-format on
 
 void ProgressLauncherTest::failureShownWithItsReason()
 {

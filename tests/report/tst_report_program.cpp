@@ -608,6 +608,7 @@ void ReportProgramTest::teachersFilesNotReadAreNamed()
         qPrintable(page.mid(list, 1000)));
 }
 
+// clang-format off
 void ReportProgramTest::countsReadRightInEveryLanguage_data()
 {
     QTest::addColumn<QString>("language"); // as given to --lang
@@ -615,45 +616,42 @@ void ReportProgramTest::countsReadRightInEveryLanguage_data()
     QTest::addColumn<QStringList>("one"); // the summary's counts, and the lines passed over
     QTest::addColumn<QStringList>("two");
 
-    QTest::newRow("English") << "en"
-                             << "en"
-                             << QStringList { "1 finished batch by 1 pupil",
-                                    "1 line could not be read as a result and counts nowhere." }
-                             << QStringList { "2 finished batches by 2 pupils",
-                                    "2 lines could not be read as results and count nowhere." };
+    QTest::newRow("English")
+        << "en" << "en"
+        << QStringList { "1 finished batch by 1 pupil",
+                         "1 line could not be read as a result and counts nowhere." }
+        << QStringList { "2 finished batches by 2 pupils",
+                         "2 lines could not be read as results and count nowhere." };
     const QStringList germanOne { "1 fertige Runde von 1 Kind",
         "1 Zeile konnte nicht als Ergebnis gelesen werden und zählt nirgends." };
     const QStringList germanTwo { "2 fertige Runden von 2 Kindern",
         "2 Zeilen konnten nicht als Ergebnisse gelesen werden und zählen nirgends." };
-    QTest::newRow("German") << "de"
-                            << "de" << germanOne << germanTwo;
-    QTest::newRow("German, in capitals") << "DE"
-                                         << "de" << germanOne << germanTwo;
-    QTest::newRow("German of Austria") << "de_AT"
-                                       << "de" << germanOne << germanTwo;
+    QTest::newRow("German")
+        << "de" << "de" << germanOne << germanTwo;
+    QTest::newRow("German, in capitals")
+        << "DE" << "de" << germanOne << germanTwo;
+    QTest::newRow("German of Austria")
+        << "de_AT" << "de" << germanOne << germanTwo;
     QTest::newRow("French")
-        << "fr"
-        << "fr"
+        << "fr" << "fr"
         << QStringList { "1 série terminée par 1 élève",
-               "1 ligne n'a pas pu être lue comme un résultat et ne compte nulle part." }
+                         "1 ligne n'a pas pu être lue comme un résultat et ne compte nulle part." }
         << QStringList { "2 séries terminées par 2 élèves",
-               "2 lignes n'ont pas pu être lues comme des résultats et ne comptent nulle part." };
+                         "2 lignes n'ont pas pu être lues comme des résultats et ne comptent nulle part." };
     QTest::newRow("Spanish")
-        << "es"
-        << "es"
+        << "es" << "es"
         << QStringList { "1 serie terminada de 1 alumno",
-               "1 línea no se pudo leer como resultado y no cuenta en ningún sitio." }
+                         "1 línea no se pudo leer como resultado y no cuenta en ningún sitio." }
         << QStringList { "2 series terminadas de 2 alumnos",
-               "2 líneas no se pudieron leer como resultados y no cuentan en ningún sitio." };
-    QTest::newRow("Dutch") << "nl"
-                           << "nl"
-                           << QStringList { "1 afgemaakte reeks van 1 kind",
-                                  "1 regel kon niet als resultaat gelezen worden en telt nergens "
-                                  "mee." }
-                           << QStringList { "2 afgemaakte reeksen van 2 kinderen",
-                                  "2 regels konden niet als resultaten gelezen worden en tellen "
-                                  "nergens mee." };
+                         "2 líneas no se pudieron leer como resultados y no cuentan en ningún sitio." };
+    QTest::newRow("Dutch")
+        << "nl" << "nl"
+        << QStringList { "1 afgemaakte reeks van 1 kind",
+                         "1 regel kon niet als resultaat gelezen worden en telt nergens mee." }
+        << QStringList { "2 afgemaakte reeksen van 2 kinderen",
+                         "2 regels konden niet als resultaten gelezen worden en tellen nergens mee." };
 }
+// clang-format on
 
 void ReportProgramTest::countsReadRightInEveryLanguage()
 {
@@ -783,18 +781,20 @@ void ReportProgramTest::writesIntoADeviceOrPipeAsItIs()
     }
 }
 
+// clang-format off
 void ReportProgramTest::readsOnlyRegularFiles_data()
 {
     QTest::addColumn<QString>("log"); // empty: a named pipe made for the test
     QTest::addColumn<QString>("why");
 
-    QTest::newRow("endless zeros") << "/dev/zero"
-                                   << "it is a device, not a file";
-    QTest::newRow("endless random bytes") << "/dev/urandom"
-                                          << "it is a device, not a file";
-    QTest::newRow("a named pipe no one writes to") << ""
-                                                   << "it is a pipe, not a file";
+    QTest::newRow("endless zeros")
+        << "/dev/zero" << "it is a device, not a file";
+    QTest::newRow("endless random bytes")
+        << "/dev/urandom" << "it is a device, not a file";
+    QTest::newRow("a named pipe no one writes to")
+        << "" << "it is a pipe, not a file";
 }
+// clang-format on
 
 void ReportProgramTest::readsOnlyRegularFiles()
 {

@@ -62,28 +62,31 @@ private:
     QTemporaryDir locks_;
 };
 
+// clang-format off
 void ComputerLogTest::hostFolderName_data()
 {
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("plain") << "room4-pc1"
-                           << "room4-pc1";
-    QTest::newRow("full name") << "pc1.school.example"
-                               << "pc1.school.example";
-    QTest::newRow("parent") << ".."
-                            << "_.";
-    QTest::newRow("this folder") << "."
-                                 << "_";
-    QTest::newRow("hidden") << ".pc"
-                            << "_pc";
-    QTest::newRow("a path") << "../../etc/x"
-                            << "_._.._etc_x";
-    QTest::newRow("blank and backslash") << "pc 1\\a"
-                                         << "pc_1_a";
-    QTest::newRow("not ASCII") << QString::fromUtf8("pc-ü") << "pc-_";
-    QTest::newRow("empty") << ""
-                           << "unnamed";
+    QTest::newRow("plain")
+        << "room4-pc1" << "room4-pc1";
+    QTest::newRow("full name")
+        << "pc1.school.example" << "pc1.school.example";
+    QTest::newRow("parent")
+        << ".." << "_.";
+    QTest::newRow("this folder")
+        << "." << "_";
+    QTest::newRow("hidden")
+        << ".pc" << "_pc";
+    QTest::newRow("a path")
+        << "../../etc/x" << "_._.._etc_x";
+    QTest::newRow("blank and backslash")
+        << "pc 1\\a" << "pc_1_a";
+    QTest::newRow("not ASCII")
+        << QString::fromUtf8("pc-ü") << "pc-_";
+    QTest::newRow("empty")
+        << "" << "unnamed";
 }
+// clang-format on
 
 void ComputerLogTest::hostFolderName()
 {
@@ -108,24 +111,26 @@ void ComputerLogTest::withoutSettingTheHomeLog()
         QStringList { "KXB36Data.txt" });
 }
 
+// clang-format off
 void ComputerLogTest::recordsReachOneLog_data()
 {
     QTest::addColumn<Trouble>("trouble");
     QTest::addColumn<QString>("missedAtOpen"); // the reason given at start
     QTest::addColumn<QString>("missedAtRecord"); // the reason given at the record
-    QTest::newRow("folder reachable") << Trouble::None << ""
-                                      << "";
-    QTest::newRow("not mounted") << Trouble::FolderMissing << "File not found"
-                                 << "";
-    QTest::newRow("not a full path") << Trouble::RelativeFolder << "Invalid filename"
-                                     << "";
-    QTest::newRow("no right to write") << Trouble::FolderReadOnly << "File access denied"
-                                       << "";
-    QTest::newRow("another copy on this computer") << Trouble::LogTaken << "File access denied"
-                                                   << "";
-    QTest::newRow("full while running") << Trouble::DiskFull << ""
-                                        << "I/O error 27";
+    QTest::newRow("folder reachable")
+        << Trouble::None << "" << "";
+    QTest::newRow("not mounted")
+        << Trouble::FolderMissing << "File not found" << "";
+    QTest::newRow("not a full path")
+        << Trouble::RelativeFolder << "Invalid filename" << "";
+    QTest::newRow("no right to write")
+        << Trouble::FolderReadOnly << "File access denied" << "";
+    QTest::newRow("another copy on this computer")
+        << Trouble::LogTaken << "File access denied" << "";
+    QTest::newRow("full while running")
+        << Trouble::DiskFull << "" << "I/O error 27";
 }
+// clang-format on
 
 void ComputerLogTest::recordsReachOneLog()
 {
@@ -247,6 +252,7 @@ void ComputerLogTest::othersAtTheComputerMayAppend()
     QCOMPARE(status.st_mode & (S_ISGID | S_ISVTX), static_cast<mode_t>(sharedMode & 07000));
 }
 
+// clang-format off
 void ComputerLogTest::noLinkFollowedInTheSharedFolder_data()
 {
     QTest::addColumn<Trap>("trap");
@@ -258,34 +264,28 @@ void ComputerLogTest::noLinkFollowedInTheSharedFolder_data()
 
     const QString logLink = QStringLiteral("room4-pc1/KXB36Data.txt is a link");
     const QByteArray link = "<not a file>";
-    QTest::newRow("the log a link to another account's file") << Trap::LogLinked << logLink << ""
-                                                              << "" << link << Alex + Sam;
+    QTest::newRow("the log a link to another account's file")
+        << Trap::LogLinked << logLink << "" << "" << link << Alex + Sam;
     QTest::newRow("the log a link to a file not made yet")
-        << Trap::LogLinkedToNoFile << logLink << ""
-        << "" << link << Alex + Sam;
+        << Trap::LogLinkedToNoFile << logLink << "" << "" << link << Alex + Sam;
     QTest::newRow("the log another name of another account's file (a hard link)")
-        << Trap::LogHardLinked << "room4-pc1/KXB36Data.txt has another name too (a hard link)"
-        << ""
+        << Trap::LogHardLinked << "room4-pc1/KXB36Data.txt has another name too (a hard link)" << ""
         << "" << QByteArray("Dear diary,\nnobody reads this") << Alex + Sam;
     QTest::newRow("the computer's folder a link to another account's folder")
-        << Trap::FolderLinked << "room4-pc1 is a link"
-        << ""
-        << "" << QByteArray("<none>") << Alex + Sam;
+        << Trap::FolderLinked << "room4-pc1 is a link" << "" << "" << QByteArray("<none>")
+        << Alex + Sam;
     QTest::newRow("the cut-short file a link")
-        << Trap::CutShortFileLinked << ""
-        << ""
-        << "" << Alex + "38055^441^Jo (cut short)\r\n" + Alex + Sam << QByteArray("<none>");
+        << Trap::CutShortFileLinked << "" << "" << ""
+        << Alex + "38055^441^Jo (cut short)\r\n" + Alex + Sam << QByteArray("<none>");
     QTest::newRow("the facts file a link")
-        << Trap::FactsFileLinked << ""
-        << ""
-        << "room4-pc1/KXB36Facts.txt is a link" << Alex + Sam << QByteArray("<none>");
+        << Trap::FactsFileLinked << "" << "" << "room4-pc1/KXB36Facts.txt is a link" << Alex + Sam
+        << QByteArray("<none>");
     QTest::newRow("the log replaced by a link while the program runs")
         << Trap::LogLinkedWhileRunning << "" << logLink << "" << link << Sam;
     QTest::newRow("the shared folder itself a link, as a mount point may be")
-        << Trap::SharedFolderALink << ""
-        << ""
-        << "" << Alex + Sam << QByteArray("<none>");
+        << Trap::SharedFolderALink << "" << "" << "" << Alex + Sam << QByteArray("<none>");
 }
+// clang-format on
 
 void ComputerLogTest::noLinkFollowedInTheSharedFolder()
 {

@@ -171,6 +171,7 @@ void LogFlowsTest::clockWarningComesFirstAndReadsTheClockOnce()
     QCOMPARE(Contents(logPath()), QByteArray());
 }
 
+// clang-format off
 void LogFlowsTest::finishedBatchIsOnDiskBeforeTheTimeMessage_data()
 {
     QTest::addColumn<bool>("addition");
@@ -188,10 +189,11 @@ void LogFlowsTest::finishedBatchIsOnDiskBeforeTheTimeMessage_data()
     QTest::newRow("999 s is logged as 1000 s")
         << false << 999500u << QTime(10, 30) << "It took 999 seconds to answer the questions."
         << QByteArray("38055^437^Smith^Alex^9^3^6^M^1000\r\n");
-    QTest::newRow("998 s stays") << false << 998999u << QTime(10, 30)
-                                 << "It took 998 seconds to answer the questions."
-                                 << QByteArray("38055^437^Smith^Alex^9^3^6^M^998\r\n");
+    QTest::newRow("998 s stays")
+        << false << 998999u << QTime(10, 30) << "It took 998 seconds to answer the questions."
+        << QByteArray("38055^437^Smith^Alex^9^3^6^M^998\r\n");
 }
+// clang-format on
 
 void LogFlowsTest::finishedBatchIsOnDiskBeforeTheTimeMessage()
 {
@@ -287,6 +289,7 @@ void LogFlowsTest::noToQuitWritesNothing()
     QCOMPARE(other.open().error(), QStringLiteral("File access denied")); // still ours
 }
 
+// clang-format off
 void LogFlowsTest::failingLogLeavesTheProgramWorking_data()
 {
     QTest::addColumn<LogTrouble>("trouble");
@@ -303,23 +306,18 @@ void LogFlowsTest::failingLogLeavesTheProgramWorking_data()
         << LogTrouble::DeviceAtPath << "Not a regular file." << notOpen << notOpen;
     QTest::newRow("a named pipe at the path")
         << LogTrouble::PipeAtPath << "Not a regular file." << notOpen << notOpen;
-    QTest::newRow("full disk") << LogTrouble::FileSizeLimit << ""
-                               << "I/O error 27."
-                               << "I/O error 27.";
+    QTest::newRow("full disk")
+        << LogTrouble::FileSizeLimit << "" << "I/O error 27." << "I/O error 27.";
     QTest::newRow("another copy keeps running")
         << LogTrouble::SecondCopy << "File access denied." << notOpen << notOpen;
     QTest::newRow("the other copy quits before the batch ends")
-        << LogTrouble::SecondCopyQuits << "File access denied."
-        << ""
-        << "";
-    QTest::newRow("a link to a log not yet made") << LogTrouble::DanglingLink << ""
-                                                  << ""
-                                                  << "";
+        << LogTrouble::SecondCopyQuits << "File access denied." << "" << "";
+    QTest::newRow("a link to a log not yet made")
+        << LogTrouble::DanglingLink << "" << "" << "";
     QTest::newRow("a home folder that can be written but not read")
-        << LogTrouble::WritableUnreadableFolder << ""
-        << ""
-        << "";
+        << LogTrouble::WritableUnreadableFolder << "" << "" << "";
 }
+// clang-format on
 
 void LogFlowsTest::failingLogLeavesTheProgramWorking()
 {

@@ -134,37 +134,42 @@ void LogFileTest::oneWriterWhileOthersRead()
     QCOMPARE(Contents(path), Line1 + Line2);
 }
 
+// clang-format off
 void LogFileTest::tornLastLine_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after"); // after Line1 and Line2 are appended
     QTest::addColumn<QByteArray>("aside"); // the file beside it that keeps a cut line
 
-    QTest::newRow("whole lines") << Earlier << Earlier + Line1 + Line2 << QByteArray();
+    QTest::newRow("whole lines")
+        << Earlier << Earlier + Line1 + Line2 << QByteArray();
     QTest::newRow("cut short: moved aside, marked")
         << Line1 + "38055^441^Jo" << Line1 + Line1 + Line2
         << QByteArray("38055^441^Jo (cut short)\r\n");
-    QTest::newRow("torn in a field") << Earlier + "38001^5^Smi" << Earlier + Line1 + Line2
-                                     << QByteArray("38001^5^Smi (cut short)\r\n");
+    QTest::newRow("torn in a field")
+        << Earlier + "38001^5^Smi" << Earlier + Line1 + Line2
+        << QByteArray("38001^5^Smi (cut short)\r\n");
     // Cut from 999 or 47 by a full disk, such a line would read as a batch.
     QTest::newRow("torn in the seconds")
         << Earlier + "38055^437^Smith^Alex^9^3^6^M^99" << Earlier + Line1 + Line2
         << QByteArray("38055^437^Smith^Alex^9^3^6^M^99 (cut short)\r\n");
-    QTest::newRow("one byte") << QByteArray("3") << Line1 + Line2
-                              << QByteArray("3 (cut short)\r\n");
+    QTest::newRow("one byte")
+        << QByteArray("3") << Line1 + Line2 << QByteArray("3 (cut short)\r\n");
     // A line that lost only its LF holds its whole record: it is ended.
     QTest::newRow("only its LF lost: ended")
         << Line1 + Line2.chopped(1) << Line1 + Line2 + Line1 + Line2 << QByteArray();
     QTest::newRow("torn before LF")
         << Earlier + "38001^5^Smith^A^9^3^6^M^47\r"
         << Earlier + "38001^5^Smith^A^9^3^6^M^47\r\n" + Line1 + Line2 << QByteArray();
-    QTest::newRow("a lone CR") << QByteArray("\r") << "\r\n" + Line1 + Line2 << QByteArray();
+    QTest::newRow("a lone CR")
+        << QByteArray("\r") << "\r\n" + Line1 + Line2 << QByteArray();
     QTest::newRow("ended by an editor with LF alone")
         << QByteArray("note\n") << "note\n" + Line1 + Line2 << QByteArray();
     QTest::newRow("a line longer than any record, torn")
         << Earlier + QByteArray(100000, 'x')
         << Earlier + QByteArray(100000, 'x') + " (cut short)\r\n" + Line1 + Line2 << QByteArray();
 }
+// clang-format on
 
 void LogFileTest::tornLastLine()
 {
@@ -214,6 +219,7 @@ void LogFileTest::cutLinesGatherBesideTheLog()
                    "38056^1^Jones^Sam^1 (cut short)\r\n"));
 }
 
+// clang-format off
 void LogFileTest::failures_data()
 {
     QTest::addColumn<Situation>("situation");
@@ -221,14 +227,17 @@ void LogFileTest::failures_data()
     QTest::addColumn<QString>("appendFailure");
 
     const QString notOpen = QStringLiteral("I/O error 103");
-    QTest::newRow("never opened") << Situation::NeverOpened << "" << notOpen;
+    QTest::newRow("never opened")
+        << Situation::NeverOpened << "" << notOpen;
     QTest::newRow("a folder that is not there")
         << Situation::MissingFolder << "File not found" << notOpen;
     QTest::newRow("a folder at the path")
         << Situation::FolderAtPath << "Invalid filename" << notOpen;
 #ifndef Q_OS_WIN
-    QTest::newRow("name too long") << Situation::NameTooLong << "Invalid filename" << notOpen;
-    QTest::newRow("read-only file") << Situation::ReadOnlyFile << "File access denied" << notOpen;
+    QTest::newRow("name too long")
+        << Situation::NameTooLong << "Invalid filename" << notOpen;
+    QTest::newRow("read-only file")
+        << Situation::ReadOnlyFile << "File access denied" << notOpen;
     QTest::newRow("read-only folder")
         << Situation::ReadOnlyFolder << "File access denied" << notOpen;
     QTest::newRow("too many open files")
@@ -239,14 +248,14 @@ void LogFileTest::failures_data()
         << Situation::DeviceAtPath << "Not a regular file" << notOpen;
     QTest::newRow("a named pipe at the path")
         << Situation::PipeAtPath << "Not a regular file" << notOpen;
-    QTest::newRow("file size limit, as a full disk") << Situation::FileSizeLimit << ""
-                                                     << "I/O error 27";
+    QTest::newRow("file size limit, as a full disk")
+        << Situation::FileSizeLimit << "" << "I/O error 27";
     // The folder cannot be listed, so it cannot be synced: no failure for that.
     QTest::newRow("a folder that can be written but not read")
-        << Situation::WritableUnreadableFolder << ""
-        << "";
+        << Situation::WritableUnreadableFolder << "" << "";
 #endif
 }
+// clang-format on
 
 void LogFileTest::failures()
 {
