@@ -547,7 +547,7 @@ void ReportProgramTest::teachersFilesNotReadAreNamed_data()
            "owner"
         << "3";
     QTest::newRow("writable by the shared folder's group") << Change([](const QString& shared) {
-        return ::chmod(QFile::encodeName(shared + "/kxb36-teacher/kxb36-practice.ini"), 0664) == 0;
+        return SetRights(shared + "/kxb36-teacher/kxb36-practice.ini", 0664);
     }) << false << "kxb36-teacher/kxb36-practice.ini"
                                                            << "kxb36-teacher/kxb36-practice.ini "
                                                               "can be written by the group "
