@@ -25,7 +25,8 @@ sources="$here/fuzz_report.cpp $root/lines/LogRecord.cpp $root/lines/FactRecord.
          $root/report/FactSections.cpp $root/report/HeatMap.cpp $root/report/Overview.cpp
          $root/practice/FactHistory.cpp $root/pupils/PupilKey.cpp $root/practice/CheckBatch.cpp
          $root/files/NativeFile.cpp $root/files/NativeFilePosix.cpp $root/files/FileErrors.cpp
-         $root/pupils/ClassList.cpp $root/files/TeacherFiles.cpp $root/files/NativeFileTrustPosix.cpp"
+         $root/pupils/ClassList.cpp $root/files/TeacherFiles.cpp $root/files/TeacherFolderRules.cpp
+         $root/files/NativeFileTrustPosix.cpp"
 qt_flags=$(pkg-config --cflags Qt6Core)
 : > "$work/build.log"
 built=yes
