@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QStringBuilder>
 
-#include "records/CheckBatch.h"
+#include "practice/CheckBatch.h"
 #include "report/FactFigures.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "report/Overview.h"
 
 #include "common/Language.h"
-#include "records/PupilKey.h"
+#include "pupils/PupilKey.h"
 
 #include <QCoreApplication>
 #include <QHash>

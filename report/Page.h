@@ -13,7 +13,7 @@
 #include <QIODevice>
 #include <QStringList>
 
-#include "records/ClassList.h"
+#include "pupils/ClassList.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Faces.h"
 
-#include "records/LogRecord.h"
+#include "lines/LogRecord.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MainWindow.h"
 
-#include "records/ComputerLog.h"
-#include "records/PracticeHistory.h"
+#include "log/ComputerLog.h"
+#include "practice/PracticeHistory.h"
 #include "ui/Controls.h"
 #include "ui/Faces.h"
 #include "ui/Messages.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Program.h"
 
-#include "records/ClassList.h"
-#include "records/LogLocation.h"
+#include "log/LogLocation.h"
+#include "pupils/ClassList.h"
 #include "ui/Faces.h"
 #include "ui/MainWindow.h"
 #include "ui/Messages.h"

@@ -3,9 +3,9 @@
 // after every change, and Done or Quit.
 #include "ui/PupilDialog.h"
 
-#include "records/LogRecord.h"
-#include "records/PupilNames.h"
-#include "records/PupilRules.h"
+#include "lines/LogRecord.h"
+#include "pupils/PupilNames.h"
+#include "pupils/PupilRules.h"
 #include "ui/Controls.h"
 #include "ui/Faces.h"
 
