@@ -36,6 +36,10 @@ Qt's own options, such as -platform offscreen or -display :1, are taken too.
 Exit status: 0 when the pupil quits, 1 when no display can be opened, 2 for
 a wrong option.
 
+Examples:
+  kxb36 --lang de             German windows on a computer set up in English
+  kxb36 --practice focused    each pupil's own slow facts, for this run
+
 The manual page, man kxb36, says more.
 )";
 

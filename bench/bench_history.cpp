@@ -20,9 +20,9 @@
 #include "Running.h"
 #include "Stats.h"
 
-#include "records/FactRecord.h"
-#include "records/PracticeHistory.h"
-#include "records/PupilKey.h"
+#include "lines/FactRecord.h"
+#include "practice/PracticeHistory.h"
+#include "pupils/PupilKey.h"
 
 #include <QCoreApplication>
 #include <QDir>

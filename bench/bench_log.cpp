@@ -11,8 +11,8 @@
 #include "Running.h"
 #include "Stats.h"
 
-#include "records/FactRecord.h"
-#include "records/ResultsLog.h"
+#include "lines/FactRecord.h"
+#include "log/ResultsLog.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"

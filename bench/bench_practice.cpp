@@ -39,9 +39,9 @@
 
 #include "drill/FocusedSelection.h"
 #include "drill/ProblemGenerator.h"
-#include "records/CheckBatch.h"
-#include "records/FactBook.h"
-#include "records/FactHistory.h"
+#include "practice/CheckBatch.h"
+#include "practice/FactBook.h"
+#include "practice/FactHistory.h"
 
 #include <QList>
 

@@ -7,7 +7,7 @@
 // 8 x 7 are one fact, shown in turn in both orders.
 //
 // The selection knows nothing of files: it is given one candidate per fact,
-// worked out from the pupil's answers (records/FactHistory.h does that), and
+// worked out from the pupil's answers (practice/FactHistory.h does that), and
 // a seeded engine, so that the same state and seed give the same batch.
 
 #include "drill/Operation.h"

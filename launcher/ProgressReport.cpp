@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "launcher/ProgressReport.h"
 
-#include "records/FactRecord.h"
-#include "records/LogLocation.h"
-#include "records/ResultsLog.h"
+#include "lines/FactRecord.h"
+#include "log/LogLocation.h"
+#include "log/ResultsLog.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

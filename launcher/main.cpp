@@ -2,6 +2,7 @@
 // kxb36-progress: the teachers' "KXB36 progress report" menu entry, which
 // makes the progress report of this computer's results and opens it.
 #include "common/Language.h"
+#include "launcher/LauncherCommandLine.h"
 #include "launcher/ProgressReport.h"
 
 #include <QApplication>
@@ -10,11 +11,15 @@
 
 int main(int argc, char* argv[])
 {
+    if (const auto status = LauncherCommandLine::AnswerBeforeDisplay(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     // Its windows come and go: the box of a failure is the last one, and
     // the status says what became of the report.
     QApplication::setQuitOnLastWindowClosed(false);
     Language::Install();
+    if (const auto status = LauncherCommandLine::RefuseUnknown(QCoreApplication::arguments()))
+        return *status;
     QGuiApplication::setDesktopFileName(QStringLiteral("kxb36-report"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/kxb36-48.png"));

@@ -2,7 +2,8 @@
 # Installing the program where a desktop finds it, and the Debian package.
 include(GNUInstallDirs)
 
-install(TARGETS kxb36 kxb36-report kxb36-progress RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(KXB36_PROGRAMS kxb36 kxb36-report kxb36-progress)
+install(TARGETS ${KXB36_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program looks for its help files in <data folder>/kxb36 of the system's
 # data folders, /usr/share and /usr/local/share among them: KXB36.hlp in
 # English and KXB36.de.hlp and the like in each translation's language.
@@ -39,6 +40,10 @@ add_custom_target(changelog ALL DEPENDS ${changelog})
 install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # What software centres show: summary, description, screenshots, licence.
 install(FILES packaging/org.kxb36.kxb36.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Everything the rules above install, and nothing else: what the package's
+# build makes (tools/dev package), without the tests.
+add_custom_target(installed)
+add_dependencies(installed ${KXB36_PROGRAMS} manpages changelog)
 
 # The installed files, checked in a staging folder: each in its place, nothing
 # else (no test programs, no libraries), and the menu entry valid.

@@ -41,6 +41,15 @@ fi
 for program in kxb36 kxb36-report kxb36-progress; do
     [ -x "$stage/usr/bin/$program" ] || { echo "FAIL: $program is not executable" >&2; exit 1; }
 done
+# The package's build (tools/dev package) makes the target "installed"
+# alone: it must make every program installed.
+if [ -f "$build/build.ninja" ]; then
+    made=$(ninja -C "$build" -t query installed | sed -n 's/^    //p')
+    for program in "$stage"/usr/bin/*; do
+        printf '%s\n' "$made" | grep -qx "$(basename "$program")" \
+            || { echo "FAIL: the target installed does not make $(basename "$program")" >&2; exit 1; }
+    done
+fi
 for help in KXB36.hlp KXB36.de.hlp KXB36.es.hlp KXB36.fr.hlp KXB36.nl.hlp; do
     cmp -s "$stage/usr/share/kxb36/$help" "$(dirname "$0")/../help/$help" \
         || { echo "FAIL: the installed $help is not the shipped one" >&2; exit 1; }

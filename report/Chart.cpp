@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-#include "records/FactHistory.h"
+#include "practice/FactHistory.h"
 
 #include <algorithm>
 #include <cmath>

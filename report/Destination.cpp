@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/Destination.h"
 
-#include "records/NativeFile.h"
+#include "files/NativeFile.h"
 #include "report/OutputLink.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // Where the report is written: a file, replaced once the report is whole,
 // a device or a named pipe written into as it is, or standard output.
 
-#include "records/Result.h"
+#include "files/Result.h"
 
 #include <QFile>
 #include <QIODevice>

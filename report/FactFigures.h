@@ -6,8 +6,8 @@
 // pupil and fact, never per line, so that a school's year of facts files
 // takes no more memory than a week's.
 
-#include "records/FactHistory.h"
-#include "records/FactRecord.h"
+#include "lines/FactRecord.h"
+#include "practice/FactHistory.h"
 #include "report/Progress.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/Input.h"
 
-#include "records/SettingsFile.h"
-#include "records/TeacherFiles.h"
+#include "files/SettingsFile.h"
+#include "files/TeacherFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

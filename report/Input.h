@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "records/ClassList.h"
-#include "records/PracticeSettings.h"
-#include "records/Result.h"
+#include "files/Result.h"
+#include "practice/PracticeSettings.h"
+#include "pupils/ClassList.h"
 #include "report/LogFiles.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/LogFiles.h"
 
-#include "records/FactRecord.h"
-#include "records/LogRecord.h"
+#include "lines/FactRecord.h"
+#include "lines/LogRecord.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "records/NativeFile.h"
+#include "files/NativeFile.h"
 
 #include <algorithm>
 #include <cstring>

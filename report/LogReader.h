@@ -5,8 +5,8 @@
 // figures, noting the lines it passes over. A file is streamed, never held
 // whole, so a large one costs no more memory than a small one.
 
-#include "records/FactRecord.h"
-#include "records/Result.h"
+#include "files/Result.h"
+#include "lines/FactRecord.h"
 #include "report/FactFigures.h"
 #include "report/Progress.h"
 

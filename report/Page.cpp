@@ -6,7 +6,7 @@
 #include "report/TrendSection.h"
 
 #include "common/Language.h"
-#include "records/PupilKey.h"
+#include "pupils/PupilKey.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/PageFigures.h"
 
-#include "records/PupilKey.h"
+#include "pupils/PupilKey.h"
 
 #include <QHash>
 #include <QSet>

@@ -11,7 +11,7 @@
 #include "report/LogReader.h"
 #include "report/PupilFigures.h"
 
-#include "records/ClassList.h"
+#include "pupils/ClassList.h"
 
 #include <QDate>
 #include <QStringList>

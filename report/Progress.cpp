@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/Progress.h"
 
-#include "records/PupilKey.h"
+#include "pupils/PupilKey.h"
 #include "report/Median.h"
 
 #include <QCollator>

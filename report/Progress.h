@@ -4,7 +4,7 @@
 // What the logs say about each pupil: the finished batches per operation,
 // kept small enough that a year of logs from a whole school fits easily.
 
-#include "records/LogRecord.h"
+#include "lines/LogRecord.h"
 
 #include <QByteArray>
 #include <QDate>

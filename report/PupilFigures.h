@@ -5,7 +5,7 @@
 // worked out from that pupil's batches and facts alone: so that pupils can
 // be worked out each on their own, in any order.
 
-#include "records/FactHistory.h"
+#include "practice/FactHistory.h"
 #include "report/FactFigures.h"
 #include "report/FactGrid.h"
 #include "report/Progress.h"

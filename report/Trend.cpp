@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/Trend.h"
 
-#include "records/CheckBatch.h"
+#include "practice/CheckBatch.h"
 #include "report/Median.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 // code as fast as it can, and says on standard output which records are
 // written, one number a line, until it is killed.
 //   kxb36_log_driver SETTINGS HOME HOST RUN
-#include "records/ComputerLog.h"
-#include "records/LogLocation.h"
-#include "records/LogRecord.h"
+#include "lines/LogRecord.h"
+#include "log/ComputerLog.h"
+#include "log/LogLocation.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -10,11 +10,12 @@ cd "$2"
 copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT
 cp translations/*.ts "$copies"
+# Every folder whose code holds texts a user reads.
+folders="ui app launcher report practice log pupils files lines common"
 # English, the language of the code's texts, holds only their plural forms.
-"$lupdate" -silent -no-obsolete -locations none -I . ui records common app report launcher \
+"$lupdate" -silent -no-obsolete -locations none -I . $folders \
     -ts $(ls "$copies"/*.ts | grep -v '_en\.ts$')
-"$lupdate" -silent -no-obsolete -locations none -pluralonly -I . ui records common app report launcher \
-    -ts "$copies"/kxb36_en.ts
+"$lupdate" -silent -no-obsolete -locations none -pluralonly -I . $folders -ts "$copies"/kxb36_en.ts
 status=0
 for ts in "$copies"/*.ts; do
     # Each message's source and its state, one line per unfinished one.

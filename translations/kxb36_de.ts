@@ -958,190 +958,6 @@ Dieser Computer nennt keinen gemeinsamen Ergebnisordner (in %1), und %2 gibt es 
         <translation>Datei oder Ordner</translation>
     </message>
     <message>
-        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
-                    [--not-practised-since DATE] [--lang LANGUAGE]
-
-Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
-computer the pupils practise on), and the facts files beside them
-(KXB36Facts.txt), and writes a progress report. A folder stands for every
-KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
-that holds one log per computer, each in a subfolder named after the
-computer.
-
-  -o, --output FILE  write the report to FILE (standard output without it)
-      --csv          write one row per batch for a spreadsheet, not a page
-      --facts        with --csv: one row per answered problem instead
-      --not-practised-since DATE
-                     list pupils with no practice on or after DATE
-                     (YYYY-MM-DD) as needing attention, rather than those
-                     with none in the last 7 days of the files
-      --lang LANGUAGE
-                     write the page and the messages in LANGUAGE (de, en,
-                     es, fr, nl) instead of the computer&apos;s language
-  -h, --help         show this text
-  -v, --version      show the version and the licence
-
-A file named KXB36Facts.txt is read as a facts file, and one named
-KXB36Data.txt as a log. A file under another name is a facts file when the
-first line near its start that can be read has the twelve fields of a fact
-line, and a log otherwise.
-
-The page (HTML, one self-contained file: it needs no network and no script,
-opens in any web browser and prints) has, for each group, a table of its
-pupils (a pupil is surname, first name and group as typed) with, for addition
-and for multiplication, the number of finished batches, the best, median and
-latest seconds, and the date of the last batch; then a chart per pupil of the
-seconds of each batch over the dates. The fluency guide, twenty problems at
-about 3 seconds each, is a batch of about 60 seconds.
-
-Each group also has a list of pupils who need attention: whose latest three
-batches of an operation all took over 60 seconds, who have facts with a
-recent time over 6 seconds, or who have not practised lately. With facts
-files, each pupil and each group has a 10 x 10 grid per operation of the
-recent time of every fact (the median of its last five answers, a fact
-passed over counting as slower than any answer), with the slowest facts
-and the facts passed over in the last two weeks beside it.
-
-A line dated after today was written by a computer whose clock was wrong: it
-counts, but &quot;lately&quot; is counted back from the last day of practice on or
-before today, and the page lists its file under &quot;Clocks to check&quot;.
-
-The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
-(HH:MM, the first whole minute of the log&apos;s thousandth of a day), surname,
-first name, age, months since birthday, group, operation (addition or
-multiplication) and seconds. With --facts its columns are date, time,
-surname, first name, group, operation, row (1 to 20), left, right,
-milliseconds, wrong tries and passed (right answer or passed over).
-The column names, the dates and the words in the operation and passed
-columns are the same in every language.
-
-Quit records (999 seconds) are not batches and count nowhere. A line counts
-as often as it occurs in the log that holds it most often: a log copied twice
-counts once, while two batches that made the same line (the same seconds
-within 86.4 seconds) count twice; fact lines count the same way, file by file.
-A line that cannot be read as a result (empty, not text, not nine fields, or
-twelve in a facts file, a field that should be a number and is not, a last
-line cut short) is passed over and listed, with its file and line number and
-why, at the end of the page, or on standard error with --csv; after the first
-20 lines of one reason in a file, the rest are counted. Where the log of a
-facts file&apos;s folder is read, the logs are read first, and a block of fact lines
-whose batch none of the logs read holds is passed over and listed the same way.
-
-Only regular files are read as logs, never a device or a pipe. A file or
-folder that cannot be read, named or found in a folder (no right to read it,
-not a regular file), is named with why at the top of the page and on standard
-error, and everything else is reported. The report is never written over one
-of the logs it reads. A file it is written to is replaced once the report is
-whole; a device or a named pipe (-o /dev/null) is written into as it is,
-never replaced.
-
-Exit status: 0 when the report is written, 3 when it is written but a file or
-folder could not be read, 1 when nothing could be read or the report cannot be
-written (or would be written over a log), 2 for a wrong option.
-
-Examples:
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-</source>
-        <translation>Aufruf: kxb36-report DATEI|ORDNER... [-o DATEI] [--csv [--facts]]
-                    [--not-practised-since DATUM] [--lang SPRACHE]
-
-Liest eine oder mehrere Ergebnisdateien von KXB36 (KXB36Data.txt, von jedem
-Computer kopiert, an dem die Kinder üben) und die Aufgabendateien daneben
-(KXB36Facts.txt) und schreibt einen Übungsbericht. Ein Ordner steht für jede
-KXB36Data.txt und KXB36Facts.txt darin, etwa der gemeinsame Ergebnisordner
-mit einer Ergebnisdatei pro Computer, jede in einem Unterordner mit dem Namen
-des Computers.
-
-  -o, --output DATEI den Bericht in DATEI schreiben (ohne: auf die
-                     Standardausgabe)
-      --csv          eine Zeile pro Runde für eine Tabellenkalkulation
-                     schreiben statt einer Seite
-      --facts        mit --csv: stattdessen eine Zeile pro beantworteter
-                     Aufgabe
-      --not-practised-since DATUM
-                     Kinder, die am DATUM (JJJJ-MM-TT) oder danach nicht
-                     geübt haben, als aufmerksamkeitsbedürftig aufführen,
-                     statt derer ohne Übung in den letzten 7 Tagen der
-                     Dateien
-      --lang SPRACHE
-                     die Seite und die Meldungen in SPRACHE (de, en, es, fr,
-                     nl) schreiben statt in der Sprache des Computers
-  -h, --help         diesen Text zeigen
-  -v, --version      die Version und die Lizenz zeigen
-
-Eine Datei namens KXB36Facts.txt wird als Aufgabendatei gelesen, eine namens
-KXB36Data.txt als Ergebnisdatei. Eine Datei mit anderem Namen ist eine
-Aufgabendatei, wenn die erste lesbare Zeile nahe ihrem Anfang die zwölf Felder
-einer Aufgabenzeile hat, sonst eine Ergebnisdatei.
-
-Die Seite (HTML, eine eigenständige Datei: Sie braucht kein Netz und kein
-Skript, öffnet sich in jedem Webbrowser und lässt sich drucken) hat für jede
-Klasse eine Tabelle ihrer Kinder (ein Kind ist Nachname, Vorname und Klasse,
-wie eingetippt) mit, für Plus und für Mal, der Zahl der fertigen Runden, der
-besten, mittleren (Median) und letzten Sekundenzahl und dem Datum der letzten
-Runde; dann pro Kind ein Diagramm der Sekunden jeder Runde über die Tage. Der
-Richtwert, zwanzig Aufgaben zu je etwa 3 Sekunden, ist eine Runde von etwa
-60 Sekunden.
-
-Jede Klasse hat außerdem eine Liste der Kinder, die Aufmerksamkeit brauchen:
-deren letzte drei Runden einer Rechenart alle über 60 Sekunden dauerten, die
-Aufgaben mit einer neueren Zeit über 6 Sekunden haben oder die in letzter
-Zeit nicht geübt haben. Mit Aufgabendateien hat jedes Kind und jede Klasse
-pro Rechenart ein Raster von 10 x 10 mit der neueren Zeit jeder Aufgabe (dem
-Median ihrer letzten fünf Antworten; eine ausgelassene Aufgabe zählt als
-langsamer als jede Antwort), daneben die langsamsten Aufgaben und die in den
-letzten zwei Wochen ausgelassenen.
-
-Eine Zeile mit einem Datum nach dem heutigen hat ein Computer geschrieben,
-dessen Uhr falsch ging: Sie zählt, aber „in letzter Zeit“ wird vom letzten
-Übungstag an oder vor dem heutigen Tag zurückgerechnet, und die Seite nennt
-ihre Datei unter „Uhren prüfen“.
-
-Die CSV-Datei (UTF-8, durch Kommas getrennt) hat die Spalten date
-(JJJJ-MM-TT), time (HH:MM, die erste volle Minute des Tausendstel-Tags der
-Ergebnisdatei), surname, first name, age, months since birthday, group,
-operation (addition oder multiplication) und seconds. Mit --facts sind ihre
-Spalten date, time, surname, first name, group, operation, row (1 bis 20),
-left, right, milliseconds, wrong tries und passed (right answer oder passed
-over). Die Spaltennamen, die Daten und die Wörter in den Spalten operation und
-passed sind in jeder Sprache gleich.
-
-Beenden-Zeilen (999 Sekunden) sind keine Runden und zählen nirgends. Eine
-Zeile zählt so oft, wie sie in der Ergebnisdatei vorkommt, die sie am
-häufigsten enthält: Eine zweimal kopierte Ergebnisdatei zählt einmal, zwei
-Runden mit derselben Zeile (dieselben Sekunden innerhalb von 86,4 Sekunden)
-zählen zweimal; Aufgabenzeilen zählen genauso, Datei für Datei. Eine Zeile,
-die sich nicht als Ergebnis lesen lässt (leer, kein Text, nicht neun Felder
-oder zwölf in einer Aufgabendatei, ein Feld, das eine Zahl sein sollte und
-keine ist, eine abgeschnittene letzte Zeile), wird übergangen und mit Datei,
-Zeilennummer und Grund am Ende der Seite aufgeführt, mit --csv auf der
-Standardfehlerausgabe; nach den ersten 20 Zeilen eines Grundes in einer Datei
-wird der Rest gezählt. Wird die Ergebnisdatei aus dem Ordner einer
-Aufgabendatei gelesen, dann werden die Ergebnisdateien zuerst gelesen, und ein
-Block von Aufgabenzeilen, dessen Runde in keiner der gelesenen Ergebnisdateien
-steht, wird ebenso übergangen und aufgeführt.
-
-Nur normale Dateien werden als Ergebnisdateien gelesen, nie ein Gerät oder
-eine Pipe. Eine Datei oder ein Ordner, die sich nicht lesen lassen, ob
-angegeben oder in einem Ordner gefunden (kein Leserecht, keine normale
-Datei), werden mit Grund oben auf der Seite und auf der Standardfehlerausgabe
-genannt, und alles andere kommt in den Bericht. Der Bericht wird nie über eine der gelesenen Ergebnisdateien
-geschrieben. Eine Datei, in die er geschrieben wird, wird ersetzt, sobald der
-Bericht vollständig ist; ein Gerät oder eine benannte Pipe (-o /dev/null)
-wird nie ersetzt, der Bericht wird hineingeschrieben.
-
-Rückgabewert: 0, wenn der Bericht geschrieben ist, 3, wenn er geschrieben ist,
-aber eine Datei oder ein Ordner nicht gelesen werden konnte, 1, wenn nichts
-gelesen oder der Bericht nicht geschrieben werden kann (oder über eine
-Ergebnisdatei geschrieben würde), 2 bei einer falschen Option.
-
-Beispiele:
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-</translation>
-    </message>
-    <message>
         <source>Fluent: %1 of 100 facts, framed with a ✓. An empty cell: not yet seen; the others are being learnt.</source>
         <translation>Sicher: %1 von 100 Aufgaben, umrahmt und mit ✓. Ein leeres Feld: noch nicht geübt; die übrigen werden gerade gelernt.</translation>
     </message>
@@ -1285,68 +1101,6 @@ Beispiele:
         <translation>kein Kind namens „%1“ in den Protokollen.</translation>
     </message>
     <message>
-        <source>The page opens on an overview of each group, one printed page each: how many
-of the 100 facts its pupils know by heart (fluent, as focused practice takes
-it: right at the first try within the threshold, and so on two of the last
-three days), how far they have come since the first week, its pupils ranked
-by need with the reason, and the five facts to teach next. The threshold is
-that of kxb36-teacher/kxb36-practice.ini in a folder named (3 s without one).
-
-      --focused      take only check batches (a pupil&apos;s first of an operation
-                     on a day) for the weekly batch times, as when focused
-                     practice is on; also when
-                     kxb36-teacher/kxb36-practice.ini says Practice=focused
-
-A pupil typed with another case, other blanks or another accent is one pupil
-(the group still tells pupils apart), shown as typed most often.
-
-      --pupil &quot;SURNAME, FIRST NAME&quot;
-                     write that pupil&apos;s sheet for their parents instead of
-                     the page, on one printed page: their trend, their grids
-                     and the facts to practise at home; one sheet for each
-                     group with a pupil of that name
-      --grids        with --csv: one row per pupil, operation and fact instead,
-                     with surname, first name, group, operation, fact, left,
-                     right, median milliseconds of the last five answers,
-                     answers (how many it is taken from) and status (fluent,
-                     learning or not seen)
-
-With --facts, two columns follow the others: fact (&quot;7 x 8&quot;) and how (right,
-corrected after wrong tries, or passed).
-</source>
-        <translation>Die Seite beginnt mit einem Überblick über jede Gruppe, je eine gedruckte Seite:
-wie viele der 100 Aufgaben ihre Kinder auswendig können (sicher, wie es das
-gezielte Üben versteht: beim ersten Versuch richtig innerhalb der Schwelle, und
-so an zwei der letzten drei Tage), wie weit sie seit der ersten Woche gekommen
-sind, ihre Kinder nach Bedarf geordnet mit dem Grund, und die fünf Aufgaben, die
-als Nächstes zu üben sind. Die Schwelle ist die aus
-kxb36-teacher/kxb36-practice.ini in einem genannten Ordner (3 s ohne sie).
-
-      --focused      für die Rundenzeiten je Woche nur Kontrollrunden nehmen (die
-                     erste Runde eines Kindes in einer Rechenart an einem Tag),
-                     wie bei gezieltem Üben; ebenso, wenn
-                     kxb36-teacher/kxb36-practice.ini Practice=focused sagt
-
-Ein Kind, dessen Name mit anderer Groß- und Kleinschreibung, anderen
-Leerzeichen oder anders getipptem Akzent eingegeben wurde, ist ein Kind (die
-Gruppe unterscheidet weiterhin), gezeigt so, wie es am häufigsten getippt wurde.
-
-      --pupil &quot;NACHNAME, VORNAME&quot;
-                     statt der Seite das Blatt dieses Kindes für die Eltern
-                     schreiben, auf einer gedruckten Seite: sein Verlauf, seine
-                     Tabellen und die Aufgaben zum Üben zu Hause; ein Blatt für
-                     jede Gruppe mit einem Kind dieses Namens
-      --grids        mit --csv: stattdessen eine Zeile je Kind, Rechenart und
-                     Aufgabe, mit surname, first name, group, operation, fact,
-                     left, right, median milliseconds der letzten fünf
-                     Antworten, answers (aus wie vielen) und status (fluent:
-                     sicher, learning: im Lernen, not seen: nicht geübt)
-
-Mit --facts folgen zwei Spalten auf die übrigen: fact („7 x 8“) und how (right:
-richtig, corrected: nach Fehlversuchen richtig, passed: ausgelassen).
-</translation>
-    </message>
-    <message>
         <source>--grids goes with --csv, without --facts.</source>
         <translation>--grids gehört zu --csv, ohne --facts.</translation>
     </message>
@@ -1370,36 +1124,6 @@ richtig, corrected: nach Fehlversuchen richtig, passed: ausgelassen).
         <translation>Klasse</translation>
     </message>
     <message>
-        <source>      --class-list FILE
-                     the class list (surname, first name, group a line),
-                     whose pupils without a batch the page names under
-                     Never practised; without it,
-                     kxb36-teacher/kxb36-class-list.txt in a folder named
-                     is used
-</source>
-        <translation>      --class-list DATEI
-                     die Klassenliste (Nachname, Vorname, Klasse je Zeile);
-                     wer darauf steht und keine Runde hat, steht auf der
-                     Seite unter „Noch nie geübt“; ohne sie gilt
-                     kxb36-teacher/kxb36-class-list.txt in einem genannten
-                     Ordner
-</translation>
-    </message>
-    <message>
-        <source>--pupil reads its name as a line of the class list: the surname, the first
-name and, for the sheet of one group only, the group, separated by commas,
-or by semicolons where a name holds a comma (--pupil &quot;García, Jr; Lucía&quot;);
-a name in double quotes may hold the separator too
-(--pupil &apos;&quot;García, Jr&quot;, Lucía&apos;).
-</source>
-        <translation>--pupil liest seinen Namen wie eine Zeile der Klassenliste: Nachname, Vorname
-und, für das Blatt nur einer Klasse, die Klasse, durch Kommas getrennt oder
-durch Semikolons, wo ein Name ein Komma enthält (--pupil &quot;García, Jr; Lucía&quot;);
-ein Name in doppelten Anführungszeichen darf das Trennzeichen auch enthalten
-(--pupil &apos;&quot;García, Jr&quot;, Lucía&apos;).
-</translation>
-    </message>
-    <message>
         <source>Class list names in several groups</source>
         <translation>Namen der Klassenliste in mehreren Klassen</translation>
     </message>
@@ -1413,6 +1137,113 @@ ein Name in doppelten Anführungszeichen darf das Trennzeichen auch enthalten
     <message>
         <source>Groups</source>
         <translation>Klassen</translation>
+    </message>
+    <message>
+        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts | --grids]]
+                    [--pupil &quot;SURNAME, FIRST NAME&quot;] [--class-list FILE]
+                    [--focused] [--not-practised-since DATE]
+                    [--lang LANGUAGE] [-h | --help] [-v | --version]
+
+Makes a progress report of pupils from KXB36 results logs (KXB36Data.txt)
+and the facts files beside them (KXB36Facts.txt): a page of every group and
+pupil, one pupil&apos;s sheet for their parents, or rows for a spreadsheet. A
+folder stands for every log and facts file under it, such as the shared
+results folder.
+
+What to write:
+  -o, --output FILE  write to FILE, replaced once the report is whole
+                     (standard output without it)
+      --csv          one row per batch for a spreadsheet, not a page
+      --facts        with --csv: one row per answered problem instead
+      --grids        with --csv: one row per pupil, operation and fact
+                     instead
+      --pupil &quot;SURNAME, FIRST NAME&quot;
+                     that pupil&apos;s sheet for their parents instead of the
+                     page (&quot;SURNAME, FIRST NAME, GROUP&quot;: that group&apos;s only)
+
+Who and what counts:
+      --class-list FILE
+                     name the pupils of this class list who never
+                     practised; without it, kxb36-teacher/kxb36-class-list.txt
+                     in a folder named
+      --focused      only check batches for the weekly batch times, as
+                     when focused practice is on
+      --not-practised-since DATE
+                     pupils with no practice on or after DATE (YYYY-MM-DD)
+                     need attention, rather than those with none in the
+                     last 7 days of the files
+
+      --lang LANGUAGE
+                     write in LANGUAGE (de, en, es, fr, nl) instead of the
+                     computer&apos;s language
+  -h, --help         show this text
+  -v, --version      show the version and the licence
+
+Exit status: 0 when the report is written, 3 when it is written but a file
+or folder could not be read, 1 when nothing could be read or the report
+cannot be written, 2 for a wrong option.
+
+Examples:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 --pupil &quot;Khan, Mia&quot; -o mia.html
+  kxb36-report /mnt/kxb36 --csv --facts -o facts.csv
+
+The manual page, man kxb36-report, says more.
+</source>
+        <translation>Aufruf: kxb36-report DATEI|ORDNER... [-o DATEI] [--csv [--facts | --grids]]
+                     [--pupil &quot;NACHNAME, VORNAME&quot;] [--class-list DATEI]
+                     [--focused] [--not-practised-since DATUM]
+                     [--lang SPRACHE] [-h | --help] [-v | --version]
+
+Macht aus Ergebnisdateien von KXB36 (KXB36Data.txt) und den Aufgabendateien
+daneben (KXB36Facts.txt) einen Übungsbericht: eine Seite über jede Klasse und
+jedes Kind, das Blatt eines Kindes für die Eltern oder Zeilen für eine
+Tabellenkalkulation. Ein Ordner steht für jede Ergebnis- und Aufgabendatei
+darin, etwa der gemeinsame Ergebnisordner.
+
+Was geschrieben wird:
+  -o, --output DATEI in DATEI schreiben, die ersetzt wird, sobald der Bericht
+                     vollständig ist (ohne: auf die Standardausgabe)
+      --csv          eine Zeile pro Runde für eine Tabellenkalkulation statt
+                     einer Seite
+      --facts        mit --csv: stattdessen eine Zeile pro beantworteter
+                     Aufgabe
+      --grids        mit --csv: stattdessen eine Zeile je Kind, Rechenart und
+                     Aufgabe
+      --pupil &quot;NACHNAME, VORNAME&quot;
+                     statt der Seite das Blatt dieses Kindes für die Eltern
+                     („NACHNAME, VORNAME, KLASSE“: nur das dieser Klasse)
+
+Wer und was zählt:
+      --class-list DATEI
+                     die Kinder dieser Klassenliste nennen, die nie geübt
+                     haben; ohne sie gilt kxb36-teacher/kxb36-class-list.txt
+                     in einem genannten Ordner
+      --focused      für die Rundenzeiten je Woche nur Kontrollrunden nehmen,
+                     wie bei gezieltem Üben
+      --not-practised-since DATUM
+                     Kinder ohne Übung am DATUM (JJJJ-MM-TT) oder danach
+                     brauchen Aufmerksamkeit, statt derer ohne Übung in den
+                     letzten 7 Tagen der Dateien
+
+      --lang SPRACHE
+                     in SPRACHE (de, en, es, fr, nl) schreiben statt in der
+                     Sprache des Computers
+  -h, --help         diesen Text zeigen
+  -v, --version      die Version und die Lizenz zeigen
+
+Rückgabewert: 0, wenn der Bericht geschrieben ist, 3, wenn er geschrieben ist,
+aber eine Datei oder ein Ordner nicht gelesen werden konnte, 1, wenn nichts
+gelesen oder der Bericht nicht geschrieben werden kann, 2 bei einer falschen
+Option.
+
+Beispiele:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 --pupil &quot;Khan, Mia&quot; -o mia.html
+  kxb36-report /mnt/kxb36 --csv --facts -o facts.csv
+
+Die Handbuchseite, man kxb36-report, sagt mehr.
+</translation>
     </message>
 </context>
 <context>

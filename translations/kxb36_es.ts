@@ -958,191 +958,6 @@ Este ordenador no indica ninguna carpeta común de resultados (en %1), y %2 aún
         <translation>Archivo o carpeta</translation>
     </message>
     <message>
-        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
-                    [--not-practised-since DATE] [--lang LANGUAGE]
-
-Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
-computer the pupils practise on), and the facts files beside them
-(KXB36Facts.txt), and writes a progress report. A folder stands for every
-KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
-that holds one log per computer, each in a subfolder named after the
-computer.
-
-  -o, --output FILE  write the report to FILE (standard output without it)
-      --csv          write one row per batch for a spreadsheet, not a page
-      --facts        with --csv: one row per answered problem instead
-      --not-practised-since DATE
-                     list pupils with no practice on or after DATE
-                     (YYYY-MM-DD) as needing attention, rather than those
-                     with none in the last 7 days of the files
-      --lang LANGUAGE
-                     write the page and the messages in LANGUAGE (de, en,
-                     es, fr, nl) instead of the computer&apos;s language
-  -h, --help         show this text
-  -v, --version      show the version and the licence
-
-A file named KXB36Facts.txt is read as a facts file, and one named
-KXB36Data.txt as a log. A file under another name is a facts file when the
-first line near its start that can be read has the twelve fields of a fact
-line, and a log otherwise.
-
-The page (HTML, one self-contained file: it needs no network and no script,
-opens in any web browser and prints) has, for each group, a table of its
-pupils (a pupil is surname, first name and group as typed) with, for addition
-and for multiplication, the number of finished batches, the best, median and
-latest seconds, and the date of the last batch; then a chart per pupil of the
-seconds of each batch over the dates. The fluency guide, twenty problems at
-about 3 seconds each, is a batch of about 60 seconds.
-
-Each group also has a list of pupils who need attention: whose latest three
-batches of an operation all took over 60 seconds, who have facts with a
-recent time over 6 seconds, or who have not practised lately. With facts
-files, each pupil and each group has a 10 x 10 grid per operation of the
-recent time of every fact (the median of its last five answers, a fact
-passed over counting as slower than any answer), with the slowest facts
-and the facts passed over in the last two weeks beside it.
-
-A line dated after today was written by a computer whose clock was wrong: it
-counts, but &quot;lately&quot; is counted back from the last day of practice on or
-before today, and the page lists its file under &quot;Clocks to check&quot;.
-
-The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
-(HH:MM, the first whole minute of the log&apos;s thousandth of a day), surname,
-first name, age, months since birthday, group, operation (addition or
-multiplication) and seconds. With --facts its columns are date, time,
-surname, first name, group, operation, row (1 to 20), left, right,
-milliseconds, wrong tries and passed (right answer or passed over).
-The column names, the dates and the words in the operation and passed
-columns are the same in every language.
-
-Quit records (999 seconds) are not batches and count nowhere. A line counts
-as often as it occurs in the log that holds it most often: a log copied twice
-counts once, while two batches that made the same line (the same seconds
-within 86.4 seconds) count twice; fact lines count the same way, file by file.
-A line that cannot be read as a result (empty, not text, not nine fields, or
-twelve in a facts file, a field that should be a number and is not, a last
-line cut short) is passed over and listed, with its file and line number and
-why, at the end of the page, or on standard error with --csv; after the first
-20 lines of one reason in a file, the rest are counted. Where the log of a
-facts file&apos;s folder is read, the logs are read first, and a block of fact lines
-whose batch none of the logs read holds is passed over and listed the same way.
-
-Only regular files are read as logs, never a device or a pipe. A file or
-folder that cannot be read, named or found in a folder (no right to read it,
-not a regular file), is named with why at the top of the page and on standard
-error, and everything else is reported. The report is never written over one
-of the logs it reads. A file it is written to is replaced once the report is
-whole; a device or a named pipe (-o /dev/null) is written into as it is,
-never replaced.
-
-Exit status: 0 when the report is written, 3 when it is written but a file or
-folder could not be read, 1 when nothing could be read or the report cannot be
-written (or would be written over a log), 2 for a wrong option.
-
-Examples:
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-</source>
-        <translation>Uso: kxb36-report ARCHIVO|CARPETA... [-o ARCHIVO] [--csv [--facts]]
-                  [--not-practised-since FECHA] [--lang IDIOMA]
-
-Lee uno o varios registros de resultados de KXB36 (KXB36Data.txt, copiados
-de cada ordenador en el que practican los alumnos) y los archivos de
-operaciones que hay junto a ellos (KXB36Facts.txt), y escribe un informe de
-práctica. Una carpeta vale por cada KXB36Data.txt y KXB36Facts.txt que
-contenga, como la carpeta común de resultados, que guarda un registro por
-ordenador, cada uno en una subcarpeta con el nombre del ordenador.
-
-  -o, --output ARCHIVO
-                     escribir el informe en ARCHIVO (sin él, en la salida
-                     estándar)
-      --csv          escribir una fila por serie para una hoja de cálculo,
-                     en lugar de una página
-      --facts        con --csv: una fila por operación respondida
-      --not-practised-since FECHA
-                     señalar a los alumnos que no han practicado el día
-                     FECHA (AAAA-MM-DD) ni después, en lugar de los que no
-                     han practicado en los últimos 7 días de los archivos
-      --lang IDIOMA
-                     escribir la página y los mensajes en IDIOMA (de, en,
-                     es, fr, nl) en lugar del idioma del ordenador
-  -h, --help         mostrar este texto
-  -v, --version      mostrar la versión y la licencia
-
-Un archivo llamado KXB36Facts.txt se lee como archivo de operaciones, y uno
-llamado KXB36Data.txt como registro. Un archivo con otro nombre es un
-archivo de operaciones cuando la primera línea legible cerca de su comienzo
-tiene los doce campos de una línea de operación, y un registro si no.
-
-La página (HTML, un solo archivo independiente: no necesita red ni scripts,
-se abre en cualquier navegador y se puede imprimir) tiene, para cada grupo,
-una tabla de sus alumnos (un alumno es apellido, nombre y grupo tal como se
-escribieron) con, para sumas y para multiplicar, el número de series
-terminadas, los segundos mejores, medianos y últimos, y la fecha de la
-última serie; después, un gráfico por alumno de los segundos de cada serie a
-lo largo de los días. La guía de soltura, veinte operaciones de unos 3
-segundos cada una, es una serie de unos 60 segundos.
-
-Cada grupo tiene también una lista de los alumnos que necesitan atención:
-aquellos cuyas últimas tres series de una operación duraron todas más de 60
-segundos, los que tienen operaciones con un tiempo reciente de más de 6
-segundos y los que no han practicado últimamente. Con archivos de
-operaciones, cada alumno y cada grupo tiene, por operación, una cuadrícula de
-10 x 10 con el tiempo reciente de cada operación (la mediana de sus últimas
-cinco respuestas; una operación saltada cuenta como más lenta que cualquier
-respuesta), y al lado las operaciones más lentas y las saltadas en las dos
-últimas semanas.
-
-Una línea con fecha posterior a hoy la escribió un ordenador con el reloj
-mal: cuenta, pero «últimamente» se cuenta hacia atrás desde el último día
-de práctica que no es posterior a hoy, y la página nombra su archivo en
-«Relojes que revisar».
-
-El archivo CSV (UTF-8, separado por comas) tiene las columnas date
-(AAAA-MM-DD), time (HH:MM, el primer minuto entero de la milésima de día del
-registro), surname, first name, age, months since birthday, group,
-operation (addition o multiplication) y seconds. Con --facts sus columnas
-son date, time, surname, first name, group, operation, row (1 a 20), left,
-right, milliseconds, wrong tries y passed (right answer o passed over). Los
-nombres de las columnas, las fechas y las palabras de las columnas operation
-y passed son iguales en todos los idiomas.
-
-Las líneas de salida (999 segundos) no son series y no cuentan en ningún
-sitio. Una línea cuenta tantas veces como aparece en el registro que más
-veces la contiene: un registro copiado dos veces cuenta una vez, mientras que
-dos series que dieron la misma línea (los mismos segundos en menos de 86,4
-segundos) cuentan dos veces; las líneas de operaciones cuentan igual,
-archivo por archivo. Una línea que no se puede leer como resultado (vacía,
-sin texto, sin nueve campos, o doce en un archivo de operaciones, un campo
-que debería ser un número y no lo es, una última línea cortada) se pasa por
-alto y aparece, con su archivo, su número de línea y el motivo, al final de
-la página, o en la salida de errores con --csv; después de las primeras 20
-líneas de un mismo motivo en un archivo, el resto se cuenta. Cuando se lee el
-registro de la carpeta de un archivo de operaciones, los registros se leen
-primero, y un bloque de líneas de operaciones cuya serie no está en ninguno
-de los registros leídos se pasa por alto y aparece de la misma manera.
-
-Solo se leen archivos normales, nunca un dispositivo o una tubería. Un
-archivo o una carpeta que no se puede leer, dado o encontrado en una carpeta
-(sin permiso de lectura, no es un archivo normal), se nombra con el motivo
-arriba en la página y en la salida de errores, y todo lo demás entra en el
-informe. El
-informe nunca se escribe encima de uno de los registros que lee. Un archivo
-en el que se escribe se sustituye cuando el informe está completo; en un
-dispositivo o una tubería con nombre (-o /dev/null) se escribe tal cual,
-sin sustituirlo nunca.
-
-Estado de salida: 0 cuando el informe se ha escrito, 3 cuando se ha escrito
-pero un archivo o una carpeta no se pudo leer, 1 cuando no se pudo leer nada
-o no se puede escribir el informe (o se escribiría encima de un registro), 2
-para una opción errónea.
-
-Ejemplos:
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-</translation>
-    </message>
-    <message>
         <source>Fluent: %1 of 100 facts, framed with a ✓. An empty cell: not yet seen; the others are being learnt.</source>
         <translation>Dominadas: %1 de 100 operaciones, enmarcadas con ✓. Una casilla vacía: aún no vista; las demás se están aprendiendo.</translation>
     </message>
@@ -1286,68 +1101,6 @@ Ejemplos:
         <translation>ningún alumno llamado «%1» en los registros.</translation>
     </message>
     <message>
-        <source>The page opens on an overview of each group, one printed page each: how many
-of the 100 facts its pupils know by heart (fluent, as focused practice takes
-it: right at the first try within the threshold, and so on two of the last
-three days), how far they have come since the first week, its pupils ranked
-by need with the reason, and the five facts to teach next. The threshold is
-that of kxb36-teacher/kxb36-practice.ini in a folder named (3 s without one).
-
-      --focused      take only check batches (a pupil&apos;s first of an operation
-                     on a day) for the weekly batch times, as when focused
-                     practice is on; also when
-                     kxb36-teacher/kxb36-practice.ini says Practice=focused
-
-A pupil typed with another case, other blanks or another accent is one pupil
-(the group still tells pupils apart), shown as typed most often.
-
-      --pupil &quot;SURNAME, FIRST NAME&quot;
-                     write that pupil&apos;s sheet for their parents instead of
-                     the page, on one printed page: their trend, their grids
-                     and the facts to practise at home; one sheet for each
-                     group with a pupil of that name
-      --grids        with --csv: one row per pupil, operation and fact instead,
-                     with surname, first name, group, operation, fact, left,
-                     right, median milliseconds of the last five answers,
-                     answers (how many it is taken from) and status (fluent,
-                     learning or not seen)
-
-With --facts, two columns follow the others: fact (&quot;7 x 8&quot;) and how (right,
-corrected after wrong tries, or passed).
-</source>
-        <translation>La página empieza con un resumen de cada grupo, una página impresa cada uno:
-cuántas de las 100 operaciones se saben de memoria sus alumnos (dominadas, como
-lo entiende la práctica dirigida: correctas al primer intento dentro del umbral,
-y así dos de los tres últimos días), cuánto han avanzado desde la primera
-semana, sus alumnos ordenados por necesidad con el motivo, y las cinco
-operaciones que enseñar a continuación. El umbral es el de
-kxb36-teacher/kxb36-practice.ini en una carpeta indicada (3 s sin él).
-
-      --focused      tomar solo las series de control (la primera serie de un
-                     alumno en una operación cada día) para los tiempos por
-                     semana, como con la práctica dirigida; también cuando
-                     kxb36-teacher/kxb36-practice.ini dice Practice=focused
-
-Un alumno escrito con otras mayúsculas, otros espacios u otro modo de escribir
-un acento es un solo alumno (el grupo los sigue distinguiendo), mostrado como
-se escribió más a menudo.
-
-      --pupil &quot;APELLIDO, NOMBRE&quot;
-                     escribir, en lugar de la página, la hoja de ese alumno para
-                     sus padres, en una página impresa: su evolución, sus
-                     tablas y las operaciones para practicar en casa; una hoja
-                     por cada grupo con un alumno de ese nombre
-      --grids        con --csv: en su lugar una fila por alumno, operación y
-                     cálculo, con surname, first name, group, operation, fact,
-                     left, right, median milliseconds de las cinco últimas
-                     respuestas, answers (de cuántas) y status (fluent:
-                     dominada, learning: aprendiéndose, not seen: no vista)
-
-Con --facts siguen dos columnas a las demás: fact («7 x 8») y how (right:
-correcta, corrected: correcta tras intentos fallidos, passed: saltada).
-</translation>
-    </message>
-    <message>
         <source>--grids goes with --csv, without --facts.</source>
         <translation>--grids va con --csv, sin --facts.</translation>
     </message>
@@ -1371,36 +1124,6 @@ correcta, corrected: correcta tras intentos fallidos, passed: saltada).
         <translation>Curso</translation>
     </message>
     <message>
-        <source>      --class-list FILE
-                     the class list (surname, first name, group a line),
-                     whose pupils without a batch the page names under
-                     Never practised; without it,
-                     kxb36-teacher/kxb36-class-list.txt in a folder named
-                     is used
-</source>
-        <translation>      --class-list ARCHIVO
-                     la lista de clase (apellido, nombre, curso por línea);
-                     la página nombra a sus alumnos sin serie bajo «Nunca
-                     han practicado»; sin ella, se usa
-                     kxb36-teacher/kxb36-class-list.txt de una carpeta
-                     indicada
-</translation>
-    </message>
-    <message>
-        <source>--pupil reads its name as a line of the class list: the surname, the first
-name and, for the sheet of one group only, the group, separated by commas,
-or by semicolons where a name holds a comma (--pupil &quot;García, Jr; Lucía&quot;);
-a name in double quotes may hold the separator too
-(--pupil &apos;&quot;García, Jr&quot;, Lucía&apos;).
-</source>
-        <translation>--pupil lee su nombre como una línea de la lista de clase: el apellido, el
-nombre y, para la hoja de un solo curso, el curso, separados por comas, o por
-punto y coma cuando un nombre lleva una coma (--pupil &quot;García, Jr; Lucía&quot;);
-un nombre entre comillas dobles también puede llevar el separador
-(--pupil &apos;&quot;García, Jr&quot;, Lucía&apos;).
-</translation>
-    </message>
-    <message>
         <source>Class list names in several groups</source>
         <translation>Nombres de la lista de clase en varios cursos</translation>
     </message>
@@ -1414,6 +1137,115 @@ un nombre entre comillas dobles también puede llevar el separador
     <message>
         <source>Groups</source>
         <translation>Cursos</translation>
+    </message>
+    <message>
+        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts | --grids]]
+                    [--pupil &quot;SURNAME, FIRST NAME&quot;] [--class-list FILE]
+                    [--focused] [--not-practised-since DATE]
+                    [--lang LANGUAGE] [-h | --help] [-v | --version]
+
+Makes a progress report of pupils from KXB36 results logs (KXB36Data.txt)
+and the facts files beside them (KXB36Facts.txt): a page of every group and
+pupil, one pupil&apos;s sheet for their parents, or rows for a spreadsheet. A
+folder stands for every log and facts file under it, such as the shared
+results folder.
+
+What to write:
+  -o, --output FILE  write to FILE, replaced once the report is whole
+                     (standard output without it)
+      --csv          one row per batch for a spreadsheet, not a page
+      --facts        with --csv: one row per answered problem instead
+      --grids        with --csv: one row per pupil, operation and fact
+                     instead
+      --pupil &quot;SURNAME, FIRST NAME&quot;
+                     that pupil&apos;s sheet for their parents instead of the
+                     page (&quot;SURNAME, FIRST NAME, GROUP&quot;: that group&apos;s only)
+
+Who and what counts:
+      --class-list FILE
+                     name the pupils of this class list who never
+                     practised; without it, kxb36-teacher/kxb36-class-list.txt
+                     in a folder named
+      --focused      only check batches for the weekly batch times, as
+                     when focused practice is on
+      --not-practised-since DATE
+                     pupils with no practice on or after DATE (YYYY-MM-DD)
+                     need attention, rather than those with none in the
+                     last 7 days of the files
+
+      --lang LANGUAGE
+                     write in LANGUAGE (de, en, es, fr, nl) instead of the
+                     computer&apos;s language
+  -h, --help         show this text
+  -v, --version      show the version and the licence
+
+Exit status: 0 when the report is written, 3 when it is written but a file
+or folder could not be read, 1 when nothing could be read or the report
+cannot be written, 2 for a wrong option.
+
+Examples:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 --pupil &quot;Khan, Mia&quot; -o mia.html
+  kxb36-report /mnt/kxb36 --csv --facts -o facts.csv
+
+The manual page, man kxb36-report, says more.
+</source>
+        <translation>Uso: kxb36-report ARCHIVO|CARPETA... [-o ARCHIVO] [--csv [--facts | --grids]]
+                  [--pupil &quot;APELLIDO, NOMBRE&quot;] [--class-list ARCHIVO]
+                  [--focused] [--not-practised-since FECHA]
+                  [--lang IDIOMA] [-h | --help] [-v | --version]
+
+Hace un informe de práctica de los alumnos a partir de los registros de
+resultados de KXB36 (KXB36Data.txt) y de los archivos de operaciones que hay
+junto a ellos (KXB36Facts.txt): una página de cada curso y de cada alumno, la
+hoja de un alumno para sus padres, o filas para una hoja de cálculo. Una
+carpeta vale por cada registro y cada archivo de operaciones que contenga,
+como la carpeta común de resultados.
+
+Qué se escribe:
+  -o, --output ARCHIVO
+                     escribir en ARCHIVO, que se sustituye cuando el informe
+                     está completo (sin él, en la salida estándar)
+      --csv          una fila por serie para una hoja de cálculo, en lugar
+                     de una página
+      --facts        con --csv: en su lugar, una fila por operación
+                     respondida
+      --grids        con --csv: en su lugar, una fila por alumno, operación
+                     y cálculo
+      --pupil &quot;APELLIDO, NOMBRE&quot;
+                     la hoja de ese alumno para sus padres en lugar de la
+                     página («APELLIDO, NOMBRE, CURSO»: solo la de ese curso)
+
+Quién y qué cuenta:
+      --class-list ARCHIVO
+                     nombrar a los alumnos de esta lista de clase que nunca
+                     han practicado; sin ella, se usa
+                     kxb36-teacher/kxb36-class-list.txt de una carpeta
+                     indicada
+      --focused      tomar solo las series de control para los tiempos por
+                     semana, como con la práctica dirigida
+      --not-practised-since FECHA
+                     necesitan atención los alumnos que no han practicado el
+                     día FECHA (AAAA-MM-DD) ni después, en lugar de los que
+                     no han practicado en los últimos 7 días de los archivos
+
+      --lang IDIOMA
+                     escribir en IDIOMA (de, en, es, fr, nl) en lugar del
+                     idioma del ordenador
+  -h, --help         mostrar este texto
+  -v, --version      mostrar la versión y la licencia
+
+Estado de salida: 0 cuando el informe se ha escrito, 3 cuando se ha escrito
+pero un archivo o una carpeta no se pudo leer, 1 cuando no se pudo leer nada
+o no se puede escribir el informe, 2 para una opción errónea.
+
+Ejemplos:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 --pupil &quot;Khan, Mia&quot; -o mia.html
+  kxb36-report /mnt/kxb36 --csv --facts -o facts.csv
+
+La página de manual, man kxb36-report, dice más.
+</translation>
     </message>
 </context>
 <context>

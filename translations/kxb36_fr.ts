@@ -958,192 +958,6 @@ Cet ordinateur n&apos;indique aucun dossier commun des résultats (dans %1), et 
         <translation>Fichier ou dossier</translation>
     </message>
     <message>
-        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
-                    [--not-practised-since DATE] [--lang LANGUAGE]
-
-Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
-computer the pupils practise on), and the facts files beside them
-(KXB36Facts.txt), and writes a progress report. A folder stands for every
-KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
-that holds one log per computer, each in a subfolder named after the
-computer.
-
-  -o, --output FILE  write the report to FILE (standard output without it)
-      --csv          write one row per batch for a spreadsheet, not a page
-      --facts        with --csv: one row per answered problem instead
-      --not-practised-since DATE
-                     list pupils with no practice on or after DATE
-                     (YYYY-MM-DD) as needing attention, rather than those
-                     with none in the last 7 days of the files
-      --lang LANGUAGE
-                     write the page and the messages in LANGUAGE (de, en,
-                     es, fr, nl) instead of the computer&apos;s language
-  -h, --help         show this text
-  -v, --version      show the version and the licence
-
-A file named KXB36Facts.txt is read as a facts file, and one named
-KXB36Data.txt as a log. A file under another name is a facts file when the
-first line near its start that can be read has the twelve fields of a fact
-line, and a log otherwise.
-
-The page (HTML, one self-contained file: it needs no network and no script,
-opens in any web browser and prints) has, for each group, a table of its
-pupils (a pupil is surname, first name and group as typed) with, for addition
-and for multiplication, the number of finished batches, the best, median and
-latest seconds, and the date of the last batch; then a chart per pupil of the
-seconds of each batch over the dates. The fluency guide, twenty problems at
-about 3 seconds each, is a batch of about 60 seconds.
-
-Each group also has a list of pupils who need attention: whose latest three
-batches of an operation all took over 60 seconds, who have facts with a
-recent time over 6 seconds, or who have not practised lately. With facts
-files, each pupil and each group has a 10 x 10 grid per operation of the
-recent time of every fact (the median of its last five answers, a fact
-passed over counting as slower than any answer), with the slowest facts
-and the facts passed over in the last two weeks beside it.
-
-A line dated after today was written by a computer whose clock was wrong: it
-counts, but &quot;lately&quot; is counted back from the last day of practice on or
-before today, and the page lists its file under &quot;Clocks to check&quot;.
-
-The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
-(HH:MM, the first whole minute of the log&apos;s thousandth of a day), surname,
-first name, age, months since birthday, group, operation (addition or
-multiplication) and seconds. With --facts its columns are date, time,
-surname, first name, group, operation, row (1 to 20), left, right,
-milliseconds, wrong tries and passed (right answer or passed over).
-The column names, the dates and the words in the operation and passed
-columns are the same in every language.
-
-Quit records (999 seconds) are not batches and count nowhere. A line counts
-as often as it occurs in the log that holds it most often: a log copied twice
-counts once, while two batches that made the same line (the same seconds
-within 86.4 seconds) count twice; fact lines count the same way, file by file.
-A line that cannot be read as a result (empty, not text, not nine fields, or
-twelve in a facts file, a field that should be a number and is not, a last
-line cut short) is passed over and listed, with its file and line number and
-why, at the end of the page, or on standard error with --csv; after the first
-20 lines of one reason in a file, the rest are counted. Where the log of a
-facts file&apos;s folder is read, the logs are read first, and a block of fact lines
-whose batch none of the logs read holds is passed over and listed the same way.
-
-Only regular files are read as logs, never a device or a pipe. A file or
-folder that cannot be read, named or found in a folder (no right to read it,
-not a regular file), is named with why at the top of the page and on standard
-error, and everything else is reported. The report is never written over one
-of the logs it reads. A file it is written to is replaced once the report is
-whole; a device or a named pipe (-o /dev/null) is written into as it is,
-never replaced.
-
-Exit status: 0 when the report is written, 3 when it is written but a file or
-folder could not be read, 1 when nothing could be read or the report cannot be
-written (or would be written over a log), 2 for a wrong option.
-
-Examples:
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-</source>
-        <translation>Usage : kxb36-report FICHIER|DOSSIER... [-o FICHIER] [--csv [--facts]]
-                     [--not-practised-since DATE] [--lang LANGUE]
-
-Lit un ou plusieurs fichiers des résultats de KXB36 (KXB36Data.txt, copiés
-de chaque ordinateur où les élèves s&apos;entraînent) et les fichiers des calculs
-à côté d&apos;eux (KXB36Facts.txt), et écrit un rapport d&apos;entraînement. Un
-dossier vaut pour chaque KXB36Data.txt et KXB36Facts.txt qu&apos;il contient,
-comme le dossier commun des résultats qui garde un fichier par ordinateur,
-chacun dans un sous-dossier au nom de l&apos;ordinateur.
-
-  -o, --output FICHIER
-                     écrire le rapport dans FICHIER (sinon sur la sortie
-                     standard)
-      --csv          écrire une ligne par série pour un tableur, au lieu
-                     d&apos;une page
-      --facts        avec --csv : une ligne par calcul répondu à la place
-      --not-practised-since DATE
-                     signaler les élèves sans entraînement le DATE
-                     (AAAA-MM-JJ) ou après, au lieu de ceux sans
-                     entraînement dans les 7 derniers jours des fichiers
-      --lang LANGUE
-                     écrire la page et les messages en LANGUE (de, en, es,
-                     fr, nl) au lieu de la langue de l&apos;ordinateur
-  -h, --help         afficher ce texte
-  -v, --version      afficher la version et la licence
-
-Un fichier nommé KXB36Facts.txt est lu comme un fichier des calculs, et un
-fichier nommé KXB36Data.txt comme un fichier des résultats. Un fichier sous
-un autre nom est un fichier des calculs quand la première ligne lisible près
-de son début a les douze champs d&apos;une ligne de calcul, et un fichier des
-résultats sinon.
-
-La page (HTML, un seul fichier autonome : elle n&apos;a besoin ni de réseau ni de
-script, s&apos;ouvre dans tout navigateur et s&apos;imprime) a, pour chaque groupe, un
-tableau de ses élèves (un élève, c&apos;est un nom, un prénom et un groupe tels
-qu&apos;ils ont été tapés) avec, pour l&apos;addition et pour la multiplication, le
-nombre de séries terminées, le meilleur temps, le temps médian et le dernier
-en secondes, et la date de la dernière série ; puis un graphique par élève
-des secondes de chaque série au fil des jours. Le repère d&apos;aisance, vingt
-calculs d&apos;environ 3 secondes chacun, est une série d&apos;environ 60 secondes.
-
-Chaque groupe a aussi une liste des élèves à surveiller : ceux dont les trois
-dernières séries d&apos;une opération ont toutes duré plus de 60 secondes, ceux
-qui ont des calculs au temps récent de plus de 6 secondes, et ceux qui ne se
-sont pas entraînés dernièrement. Avec les fichiers des calculs, chaque élève
-et chaque groupe a, par opération, une grille de 10 x 10 du temps récent de
-chaque calcul (la médiane de ses cinq dernières réponses, un calcul sauté
-comptant comme plus lent que toute réponse), avec à côté les calculs les
-plus lents et ceux sautés dans les deux dernières semaines.
-
-Une ligne datée après aujourd&apos;hui a été écrite par un ordinateur dont
-l&apos;horloge était fausse : elle compte, mais « dernièrement » se compte en
-remontant depuis le dernier jour d&apos;entraînement qui ne tombe pas après
-aujourd&apos;hui, et la page nomme son fichier sous « Horloges à vérifier ».
-
-Le fichier CSV (UTF-8, séparé par des virgules) a les colonnes date
-(AAAA-MM-JJ), time (HH:MM, la première minute entière du millième de jour du
-fichier des résultats), surname, first name, age, months since birthday,
-group, operation (addition ou multiplication) et seconds. Avec --facts, ses
-colonnes sont date, time, surname, first name, group, operation, row (1 à
-20), left, right, milliseconds, wrong tries et passed (right answer ou
-passed over). Les noms des colonnes, les dates et les mots des colonnes
-operation et passed sont les mêmes dans toutes les langues.
-
-Les lignes de sortie du programme (999 secondes) ne sont pas des séries et
-ne comptent nulle part. Une ligne compte autant de fois qu&apos;elle figure dans
-le fichier qui la contient le plus souvent : un fichier copié deux fois
-compte une fois, mais deux séries qui ont donné la même ligne (les mêmes
-secondes à 86,4 secondes près) comptent deux fois ; les lignes de calculs
-comptent de la même façon, fichier par fichier. Une ligne qui ne peut pas
-être lue comme un résultat (vide, pas du texte, pas neuf champs, ou douze
-dans un fichier des calculs, un champ qui devrait être un nombre et ne l&apos;est
-pas, une dernière ligne coupée) est ignorée et listée, avec son fichier, son
-numéro de ligne et la raison, à la fin de la page, ou sur la sortie d&apos;erreur
-avec --csv ; après les 20 premières lignes d&apos;une même raison dans un
-fichier, les autres sont comptées. Quand le fichier des résultats du dossier
-d&apos;un fichier des calculs est lu, les fichiers des résultats sont lus d&apos;abord,
-et un bloc de lignes de calculs dont la série n&apos;est dans aucun des fichiers
-des résultats lus est ignoré et listé de la même façon.
-
-Seuls les fichiers ordinaires sont lus, jamais un périphérique ou un tube.
-Un fichier ou un dossier illisible, donné ou trouvé dans un dossier (pas de
-droit de lecture, pas un fichier ordinaire), est nommé avec la raison en haut
-de la page et sur la sortie d&apos;erreur, et tout le reste figure dans le
-rapport.
-Le rapport n&apos;est jamais écrit par-dessus l&apos;un des fichiers qu&apos;il lit. Un
-fichier où il est écrit est remplacé une fois le rapport complet ; un
-périphérique ou un tube nommé (-o /dev/null) reçoit le rapport tel quel,
-sans jamais être remplacé.
-
-Code de sortie : 0 quand le rapport est écrit, 3 quand il est écrit mais
-qu&apos;un fichier ou un dossier n&apos;a pas pu être lu, 1 quand rien n&apos;a pu être lu
-ou que le rapport ne peut pas être écrit (ou serait écrit par-dessus un
-fichier des résultats), 2 pour une option fausse.
-
-Exemples :
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-</translation>
-    </message>
-    <message>
         <source>Fluent: %1 of 100 facts, framed with a ✓. An empty cell: not yet seen; the others are being learnt.</source>
         <translation>Sus : %1 calculs sur 100, encadrés et marqués ✓. Une case vide : pas encore vu ; les autres sont en cours d’apprentissage.</translation>
     </message>
@@ -1287,69 +1101,6 @@ Exemples :
         <translation>aucun élève nommé « %1 » dans les journaux.</translation>
     </message>
     <message>
-        <source>The page opens on an overview of each group, one printed page each: how many
-of the 100 facts its pupils know by heart (fluent, as focused practice takes
-it: right at the first try within the threshold, and so on two of the last
-three days), how far they have come since the first week, its pupils ranked
-by need with the reason, and the five facts to teach next. The threshold is
-that of kxb36-teacher/kxb36-practice.ini in a folder named (3 s without one).
-
-      --focused      take only check batches (a pupil&apos;s first of an operation
-                     on a day) for the weekly batch times, as when focused
-                     practice is on; also when
-                     kxb36-teacher/kxb36-practice.ini says Practice=focused
-
-A pupil typed with another case, other blanks or another accent is one pupil
-(the group still tells pupils apart), shown as typed most often.
-
-      --pupil &quot;SURNAME, FIRST NAME&quot;
-                     write that pupil&apos;s sheet for their parents instead of
-                     the page, on one printed page: their trend, their grids
-                     and the facts to practise at home; one sheet for each
-                     group with a pupil of that name
-      --grids        with --csv: one row per pupil, operation and fact instead,
-                     with surname, first name, group, operation, fact, left,
-                     right, median milliseconds of the last five answers,
-                     answers (how many it is taken from) and status (fluent,
-                     learning or not seen)
-
-With --facts, two columns follow the others: fact (&quot;7 x 8&quot;) and how (right,
-corrected after wrong tries, or passed).
-</source>
-        <translation>La page s’ouvre sur une vue d’ensemble de chaque groupe, une page imprimée
-chacune : combien des 100 calculs ses élèves savent par cœur (sus, au sens de
-l’entraînement ciblé : justes du premier coup dans le seuil, et de même deux des
-trois derniers jours), le chemin parcouru depuis la première semaine, ses élèves
-classés selon le besoin avec la raison, et les cinq calculs à enseigner ensuite.
-Le seuil est celui de kxb36-teacher/kxb36-practice.ini dans un dossier indiqué
-(3 s sans lui).
-
-      --focused      ne prendre que les séries de contrôle (la première série
-                     d’un élève dans une opération un jour donné) pour les
-                     temps par semaine, comme avec l’entraînement ciblé ; de
-                     même quand kxb36-teacher/kxb36-practice.ini dit
-                     Practice=focused
-
-Un élève dont le nom est tapé avec d’autres majuscules, d’autres espaces ou un
-accent tapé autrement est un seul élève (le groupe les distingue toujours),
-affiché comme il a été tapé le plus souvent.
-
-      --pupil &quot;NOM, PRÉNOM&quot;
-                     écrire, au lieu de la page, la fiche de cet élève pour ses
-                     parents, sur une page imprimée : sa progression, ses
-                     grilles et les calculs à travailler à la maison ; une
-                     fiche par groupe ayant un élève de ce nom
-      --grids        avec --csv : une ligne par élève, opération et calcul à la
-                     place, avec surname, first name, group, operation, fact,
-                     left, right, median milliseconds des cinq dernières
-                     réponses, answers (combien) et status (fluent : su,
-                     learning : en cours, not seen : pas encore vu)
-
-Avec --facts, deux colonnes suivent les autres : fact (« 7 x 8 ») et how (right :
-juste, corrected : juste après des essais faux, passed : sautée).
-</translation>
-    </message>
-    <message>
         <source>--grids goes with --csv, without --facts.</source>
         <translation>--grids va avec --csv, sans --facts.</translation>
     </message>
@@ -1373,36 +1124,6 @@ juste, corrected : juste après des essais faux, passed : sautée).
         <translation>Classe</translation>
     </message>
     <message>
-        <source>      --class-list FILE
-                     the class list (surname, first name, group a line),
-                     whose pupils without a batch the page names under
-                     Never practised; without it,
-                     kxb36-teacher/kxb36-class-list.txt in a folder named
-                     is used
-</source>
-        <translation>      --class-list FICHIER
-                     la liste de classe (nom, prénom, classe par ligne) ;
-                     ses élèves sans série sont nommés sur la page sous
-                     « Jamais entraînés » ; sans elle,
-                     kxb36-teacher/kxb36-class-list.txt d&apos;un dossier nommé
-                     sert
-</translation>
-    </message>
-    <message>
-        <source>--pupil reads its name as a line of the class list: the surname, the first
-name and, for the sheet of one group only, the group, separated by commas,
-or by semicolons where a name holds a comma (--pupil &quot;García, Jr; Lucía&quot;);
-a name in double quotes may hold the separator too
-(--pupil &apos;&quot;García, Jr&quot;, Lucía&apos;).
-</source>
-        <translation>--pupil lit son nom comme une ligne de la liste de classe : le nom, le prénom
-et, pour la fiche d&apos;une seule classe, la classe, séparés par des virgules, ou
-par des points-virgules quand un nom contient une virgule
-(--pupil &quot;García, Jr; Lucía&quot;) ; un nom entre guillemets droits peut aussi
-contenir le séparateur (--pupil &apos;&quot;García, Jr&quot;, Lucía&apos;).
-</translation>
-    </message>
-    <message>
         <source>Class list names in several groups</source>
         <translation>Noms de la liste de classe dans plusieurs classes</translation>
     </message>
@@ -1416,6 +1137,114 @@ contenir le séparateur (--pupil &apos;&quot;García, Jr&quot;, Lucía&apos;).
     <message>
         <source>Groups</source>
         <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts | --grids]]
+                    [--pupil &quot;SURNAME, FIRST NAME&quot;] [--class-list FILE]
+                    [--focused] [--not-practised-since DATE]
+                    [--lang LANGUAGE] [-h | --help] [-v | --version]
+
+Makes a progress report of pupils from KXB36 results logs (KXB36Data.txt)
+and the facts files beside them (KXB36Facts.txt): a page of every group and
+pupil, one pupil&apos;s sheet for their parents, or rows for a spreadsheet. A
+folder stands for every log and facts file under it, such as the shared
+results folder.
+
+What to write:
+  -o, --output FILE  write to FILE, replaced once the report is whole
+                     (standard output without it)
+      --csv          one row per batch for a spreadsheet, not a page
+      --facts        with --csv: one row per answered problem instead
+      --grids        with --csv: one row per pupil, operation and fact
+                     instead
+      --pupil &quot;SURNAME, FIRST NAME&quot;
+                     that pupil&apos;s sheet for their parents instead of the
+                     page (&quot;SURNAME, FIRST NAME, GROUP&quot;: that group&apos;s only)
+
+Who and what counts:
+      --class-list FILE
+                     name the pupils of this class list who never
+                     practised; without it, kxb36-teacher/kxb36-class-list.txt
+                     in a folder named
+      --focused      only check batches for the weekly batch times, as
+                     when focused practice is on
+      --not-practised-since DATE
+                     pupils with no practice on or after DATE (YYYY-MM-DD)
+                     need attention, rather than those with none in the
+                     last 7 days of the files
+
+      --lang LANGUAGE
+                     write in LANGUAGE (de, en, es, fr, nl) instead of the
+                     computer&apos;s language
+  -h, --help         show this text
+  -v, --version      show the version and the licence
+
+Exit status: 0 when the report is written, 3 when it is written but a file
+or folder could not be read, 1 when nothing could be read or the report
+cannot be written, 2 for a wrong option.
+
+Examples:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 --pupil &quot;Khan, Mia&quot; -o mia.html
+  kxb36-report /mnt/kxb36 --csv --facts -o facts.csv
+
+The manual page, man kxb36-report, says more.
+</source>
+        <translation>Usage : kxb36-report FICHIER|DOSSIER... [-o FICHIER]
+                     [--csv [--facts | --grids]] [--pupil &quot;NOM, PRÉNOM&quot;]
+                     [--class-list FICHIER] [--focused]
+                     [--not-practised-since DATE] [--lang LANGUE]
+                     [-h | --help] [-v | --version]
+
+Fait un rapport d’entraînement des élèves à partir des fichiers des résultats
+de KXB36 (KXB36Data.txt) et des fichiers des calculs à côté d’eux
+(KXB36Facts.txt) : une page de chaque classe et de chaque élève, la fiche d’un
+élève pour ses parents, ou des lignes pour un tableur. Un dossier vaut pour
+chaque fichier des résultats et des calculs qu’il contient, comme le dossier
+commun des résultats.
+
+Ce qui est écrit :
+  -o, --output FICHIER
+                     écrire dans FICHIER, remplacé une fois le rapport
+                     complet (sinon sur la sortie standard)
+      --csv          une ligne par série pour un tableur, au lieu d’une page
+      --facts        avec --csv : une ligne par calcul répondu à la place
+      --grids        avec --csv : une ligne par élève, opération et calcul à
+                     la place
+      --pupil &quot;NOM, PRÉNOM&quot;
+                     la fiche de cet élève pour ses parents au lieu de la
+                     page (« NOM, PRÉNOM, CLASSE » : celle de cette classe
+                     seulement)
+
+Qui et ce qui compte :
+      --class-list FICHIER
+                     nommer les élèves de cette liste de classe qui ne se
+                     sont jamais entraînés ; sans elle,
+                     kxb36-teacher/kxb36-class-list.txt d’un dossier indiqué
+      --focused      ne prendre que les séries de contrôle pour les temps par
+                     semaine, comme avec l’entraînement ciblé
+      --not-practised-since DATE
+                     les élèves sans entraînement le DATE (AAAA-MM-JJ) ou
+                     après sont à surveiller, au lieu de ceux sans
+                     entraînement dans les 7 derniers jours des fichiers
+
+      --lang LANGUE
+                     écrire en LANGUE (de, en, es, fr, nl) au lieu de la
+                     langue de l’ordinateur
+  -h, --help         afficher ce texte
+  -v, --version      afficher la version et la licence
+
+Code de sortie : 0 quand le rapport est écrit, 3 quand il est écrit mais
+qu’un fichier ou un dossier n’a pas pu être lu, 1 quand rien n’a pu être lu
+ou que le rapport ne peut pas être écrit, 2 pour une option fausse.
+
+Exemples :
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 --pupil &quot;Khan, Mia&quot; -o mia.html
+  kxb36-report /mnt/kxb36 --csv --facts -o facts.csv
+
+La page de manuel, man kxb36-report, en dit plus.
+</translation>
     </message>
 </context>
 <context>

@@ -958,193 +958,6 @@ Deze computer noemt geen gedeelde map met resultaten (in %1), en %2 bestaat nog 
         <translation>Bestand of map</translation>
     </message>
     <message>
-        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts]]
-                    [--not-practised-since DATE] [--lang LANGUAGE]
-
-Reads one or more KXB36 results logs (KXB36Data.txt, copied from each
-computer the pupils practise on), and the facts files beside them
-(KXB36Facts.txt), and writes a progress report. A folder stands for every
-KXB36Data.txt and KXB36Facts.txt under it, such as the shared results folder
-that holds one log per computer, each in a subfolder named after the
-computer.
-
-  -o, --output FILE  write the report to FILE (standard output without it)
-      --csv          write one row per batch for a spreadsheet, not a page
-      --facts        with --csv: one row per answered problem instead
-      --not-practised-since DATE
-                     list pupils with no practice on or after DATE
-                     (YYYY-MM-DD) as needing attention, rather than those
-                     with none in the last 7 days of the files
-      --lang LANGUAGE
-                     write the page and the messages in LANGUAGE (de, en,
-                     es, fr, nl) instead of the computer&apos;s language
-  -h, --help         show this text
-  -v, --version      show the version and the licence
-
-A file named KXB36Facts.txt is read as a facts file, and one named
-KXB36Data.txt as a log. A file under another name is a facts file when the
-first line near its start that can be read has the twelve fields of a fact
-line, and a log otherwise.
-
-The page (HTML, one self-contained file: it needs no network and no script,
-opens in any web browser and prints) has, for each group, a table of its
-pupils (a pupil is surname, first name and group as typed) with, for addition
-and for multiplication, the number of finished batches, the best, median and
-latest seconds, and the date of the last batch; then a chart per pupil of the
-seconds of each batch over the dates. The fluency guide, twenty problems at
-about 3 seconds each, is a batch of about 60 seconds.
-
-Each group also has a list of pupils who need attention: whose latest three
-batches of an operation all took over 60 seconds, who have facts with a
-recent time over 6 seconds, or who have not practised lately. With facts
-files, each pupil and each group has a 10 x 10 grid per operation of the
-recent time of every fact (the median of its last five answers, a fact
-passed over counting as slower than any answer), with the slowest facts
-and the facts passed over in the last two weeks beside it.
-
-A line dated after today was written by a computer whose clock was wrong: it
-counts, but &quot;lately&quot; is counted back from the last day of practice on or
-before today, and the page lists its file under &quot;Clocks to check&quot;.
-
-The CSV file (UTF-8, comma-separated) has the columns date (YYYY-MM-DD), time
-(HH:MM, the first whole minute of the log&apos;s thousandth of a day), surname,
-first name, age, months since birthday, group, operation (addition or
-multiplication) and seconds. With --facts its columns are date, time,
-surname, first name, group, operation, row (1 to 20), left, right,
-milliseconds, wrong tries and passed (right answer or passed over).
-The column names, the dates and the words in the operation and passed
-columns are the same in every language.
-
-Quit records (999 seconds) are not batches and count nowhere. A line counts
-as often as it occurs in the log that holds it most often: a log copied twice
-counts once, while two batches that made the same line (the same seconds
-within 86.4 seconds) count twice; fact lines count the same way, file by file.
-A line that cannot be read as a result (empty, not text, not nine fields, or
-twelve in a facts file, a field that should be a number and is not, a last
-line cut short) is passed over and listed, with its file and line number and
-why, at the end of the page, or on standard error with --csv; after the first
-20 lines of one reason in a file, the rest are counted. Where the log of a
-facts file&apos;s folder is read, the logs are read first, and a block of fact lines
-whose batch none of the logs read holds is passed over and listed the same way.
-
-Only regular files are read as logs, never a device or a pipe. A file or
-folder that cannot be read, named or found in a folder (no right to read it,
-not a regular file), is named with why at the top of the page and on standard
-error, and everything else is reported. The report is never written over one
-of the logs it reads. A file it is written to is replaced once the report is
-whole; a device or a named pipe (-o /dev/null) is written into as it is,
-never replaced.
-
-Exit status: 0 when the report is written, 3 when it is written but a file or
-folder could not be read, 1 when nothing could be read or the report cannot be
-written (or would be written over a log), 2 for a wrong option.
-
-Examples:
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-</source>
-        <translation>Gebruik: kxb36-report BESTAND|MAP... [-o BESTAND] [--csv [--facts]]
-                      [--not-practised-since DATUM] [--lang TAAL]
-
-Leest een of meer resultatenbestanden van KXB36 (KXB36Data.txt, gekopieerd
-van elke computer waarop de kinderen oefenen) en de sommenbestanden ernaast
-(KXB36Facts.txt), en schrijft een oefenverslag. Een map staat voor elke
-KXB36Data.txt en KXB36Facts.txt erin, zoals de gedeelde map met resultaten
-die één bestand per computer bevat, elk in een submap met de naam van de
-computer.
-
-  -o, --output BESTAND
-                     het verslag naar BESTAND schrijven (zonder: naar de
-                     standaarduitvoer)
-      --csv          één regel per reeks voor een rekenblad schrijven, in
-                     plaats van een pagina
-      --facts        met --csv: in plaats daarvan één regel per beantwoorde
-                     som
-      --not-practised-since DATUM
-                     kinderen die op of na DATUM (JJJJ-MM-DD) niet geoefend
-                     hebben als aandacht nodig vermelden, in plaats van
-                     kinderen zonder oefening in de laatste 7 dagen van de
-                     bestanden
-      --lang TAAL
-                     de pagina en de meldingen in TAAL (de, en, es, fr, nl)
-                     schrijven in plaats van in de taal van de computer
-  -h, --help         deze tekst tonen
-  -v, --version      de versie en de licentie tonen
-
-Een bestand met de naam KXB36Facts.txt wordt gelezen als sommenbestand, een
-met de naam KXB36Data.txt als resultatenbestand. Een bestand met een andere
-naam is een sommenbestand als de eerste leesbare regel vlak bij het begin de
-twaalf velden van een somregel heeft, en anders een resultatenbestand.
-
-De pagina (HTML, één zelfstandig bestand: het heeft geen netwerk en geen
-script nodig, opent in elke webbrowser en is af te drukken) heeft voor elke
-groep een tabel van de kinderen (een kind is achternaam, voornaam en groep
-zoals getypt) met, voor plus en voor keer, het aantal afgemaakte reeksen,
-de beste, middelste (mediaan) en laatste seconden, en de datum van de
-laatste reeks; daarna per kind een grafiek van de seconden van elke reeks
-over de dagen. De richtlijn, twintig sommen van elk ongeveer 3 seconden, is
-een reeks van ongeveer 60 seconden.
-
-Elke groep heeft ook een lijst van kinderen die aandacht nodig hebben:
-kinderen van wie de laatste drie reeksen van een bewerking allemaal langer
-dan 60 seconden duurden, die sommen hebben met een recente tijd boven 6
-seconden, of die de laatste tijd niet geoefend hebben. Met sommenbestanden
-heeft elk kind en elke groep per bewerking een rooster van 10 x 10 met de
-recente tijd van elke som (de mediaan van de laatste vijf antwoorden; een
-overgeslagen som telt als langzamer dan elk antwoord), met daarnaast de
-langzaamste sommen en de sommen die de laatste twee weken zijn
-overgeslagen.
-
-Een regel met een datum na vandaag is geschreven door een computer waarvan
-de klok verkeerd stond: hij telt mee, maar &quot;de laatste tijd&quot; wordt
-teruggeteld vanaf de laatste oefendag op of voor vandaag, en de pagina
-noemt zijn bestand onder &quot;Klokken om na te kijken&quot;.
-
-Het CSV-bestand (UTF-8, gescheiden door komma&apos;s) heeft de kolommen date
-(JJJJ-MM-DD), time (UU:MM, de eerste hele minuut van het duizendste van een
-dag uit het resultatenbestand), surname, first name, age, months since
-birthday, group, operation (addition of multiplication) en seconds. Met
---facts zijn de kolommen date, time, surname, first name, group, operation,
-row (1 tot en met 20), left, right, milliseconds, wrong tries en passed
-(right answer of passed over). De kolomnamen, de datums en de woorden in de
-kolommen operation en passed zijn in elke taal hetzelfde.
-
-Stopregels (999 seconden) zijn geen reeksen en tellen nergens mee. Een regel
-telt zo vaak als hij voorkomt in het bestand dat hem het vaakst bevat: een
-bestand dat twee keer is gekopieerd telt één keer, maar twee reeksen die
-dezelfde regel gaven (dezelfde seconden binnen 86,4 seconden) tellen twee
-keer; somregels tellen net zo, bestand voor bestand. Een regel die niet als
-resultaat gelezen kan worden (leeg, geen tekst, geen negen velden, of twaalf
-in een sommenbestand, een veld dat een getal moet zijn en dat niet is, een
-afgebroken laatste regel) wordt overgeslagen en met bestand, regelnummer en
-reden vermeld aan het eind van de pagina, of met --csv op de
-standaardfoutuitvoer; na de eerste 20 regels met dezelfde reden in een
-bestand wordt de rest geteld. Wordt het resultatenbestand uit de map van een
-sommenbestand gelezen, dan worden de resultatenbestanden eerst gelezen, en
-een blok somregels waarvan de reeks in geen van de gelezen
-resultatenbestanden staat, wordt op dezelfde manier overgeslagen en vermeld.
-
-Alleen gewone bestanden worden gelezen, nooit een apparaat of een pipe. Een
-bestand of map die niet gelezen kan worden, opgegeven of in een map gevonden
-(geen leesrecht, geen gewoon bestand), wordt met de reden bovenaan de pagina
-en op de standaardfoutuitvoer genoemd, en al het andere komt in het verslag.
-Het
-verslag wordt nooit over een van de gelezen bestanden heen geschreven. Een
-bestand waarnaar het geschreven wordt, wordt vervangen zodra het verslag
-compleet is; naar een apparaat of een named pipe (-o /dev/null) wordt het
-geschreven zoals het is, zonder het ooit te vervangen.
-
-Afsluitcode: 0 als het verslag geschreven is, 3 als het geschreven is maar
-een bestand of map niet gelezen kon worden, 1 als niets gelezen of het
-verslag niet geschreven kan worden (of over een resultatenbestand heen
-geschreven zou worden), 2 bij een verkeerde optie.
-
-Voorbeelden:
-  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
-  kxb36-report /mnt/kxb36 -o report.html
-</translation>
-    </message>
-    <message>
         <source>Fluent: %1 of 100 facts, framed with a ✓. An empty cell: not yet seen; the others are being learnt.</source>
         <translation>Vlot: %1 van de 100 sommen, omkaderd met een ✓. Een leeg vak: nog niet gezien; de andere worden nog geleerd.</translation>
     </message>
@@ -1288,68 +1101,6 @@ Voorbeelden:
         <translation>geen kind met de naam &quot;%1&quot; in de logboeken.</translation>
     </message>
     <message>
-        <source>The page opens on an overview of each group, one printed page each: how many
-of the 100 facts its pupils know by heart (fluent, as focused practice takes
-it: right at the first try within the threshold, and so on two of the last
-three days), how far they have come since the first week, its pupils ranked
-by need with the reason, and the five facts to teach next. The threshold is
-that of kxb36-teacher/kxb36-practice.ini in a folder named (3 s without one).
-
-      --focused      take only check batches (a pupil&apos;s first of an operation
-                     on a day) for the weekly batch times, as when focused
-                     practice is on; also when
-                     kxb36-teacher/kxb36-practice.ini says Practice=focused
-
-A pupil typed with another case, other blanks or another accent is one pupil
-(the group still tells pupils apart), shown as typed most often.
-
-      --pupil &quot;SURNAME, FIRST NAME&quot;
-                     write that pupil&apos;s sheet for their parents instead of
-                     the page, on one printed page: their trend, their grids
-                     and the facts to practise at home; one sheet for each
-                     group with a pupil of that name
-      --grids        with --csv: one row per pupil, operation and fact instead,
-                     with surname, first name, group, operation, fact, left,
-                     right, median milliseconds of the last five answers,
-                     answers (how many it is taken from) and status (fluent,
-                     learning or not seen)
-
-With --facts, two columns follow the others: fact (&quot;7 x 8&quot;) and how (right,
-corrected after wrong tries, or passed).
-</source>
-        <translation>De pagina begint met een overzicht van elke groep, elk op één geprinte pagina:
-hoeveel van de 100 sommen de kinderen uit hun hoofd kennen (vlot, zoals gericht
-oefenen het neemt: in één keer goed binnen de drempel, en zo op twee van de
-laatste drie dagen), hoe ver ze sinds de eerste week gekomen zijn, de kinderen
-gerangschikt naar behoefte met de reden, en de vijf sommen om hierna te oefenen.
-De drempel is die uit kxb36-teacher/kxb36-practice.ini in een genoemde map
-(3 s zonder).
-
-      --focused      alleen controlerondes (de eerste ronde van een kind in een
-                     bewerking op een dag) nemen voor de tijden per week, zoals
-                     bij gericht oefenen; ook als
-                     kxb36-teacher/kxb36-practice.ini Practice=focused zegt
-
-Een kind dat met andere hoofdletters, andere spaties of een anders getypt
-accent is ingevoerd, is één kind (de groep maakt nog steeds verschil), getoond
-zoals het het vaakst getypt is.
-
-      --pupil &quot;ACHTERNAAM, VOORNAAM&quot;
-                     in plaats van de pagina het blad van dat kind voor de
-                     ouders schrijven, op één geprinte pagina: het verloop, de
-                     tabellen en de sommen om thuis te oefenen; één blad voor
-                     elke groep met een kind van die naam
-      --grids        met --csv: in plaats daarvan één regel per kind, bewerking
-                     en som, met surname, first name, group, operation, fact,
-                     left, right, median milliseconds van de laatste vijf
-                     antwoorden, answers (uit hoeveel) en status (fluent: vlot,
-                     learning: in leren, not seen: nog niet gezien)
-
-Met --facts volgen twee kolommen op de andere: fact (&quot;7 x 8&quot;) en how (right:
-goed, corrected: goed na foute pogingen, passed: overgeslagen).
-</translation>
-    </message>
-    <message>
         <source>--grids goes with --csv, without --facts.</source>
         <translation>--grids hoort bij --csv, zonder --facts.</translation>
     </message>
@@ -1373,35 +1124,6 @@ goed, corrected: goed na foute pogingen, passed: overgeslagen).
         <translation>Groep</translation>
     </message>
     <message>
-        <source>      --class-list FILE
-                     the class list (surname, first name, group a line),
-                     whose pupils without a batch the page names under
-                     Never practised; without it,
-                     kxb36-teacher/kxb36-class-list.txt in a folder named
-                     is used
-</source>
-        <translation>      --class-list BESTAND
-                     de klassenlijst (achternaam, voornaam, groep per regel);
-                     wie erop staat zonder reeks, noemt de pagina onder
-                     „Nog nooit geoefend”; zonder lijst geldt
-                     kxb36-teacher/kxb36-class-list.txt in een genoemde map
-</translation>
-    </message>
-    <message>
-        <source>--pupil reads its name as a line of the class list: the surname, the first
-name and, for the sheet of one group only, the group, separated by commas,
-or by semicolons where a name holds a comma (--pupil &quot;García, Jr; Lucía&quot;);
-a name in double quotes may hold the separator too
-(--pupil &apos;&quot;García, Jr&quot;, Lucía&apos;).
-</source>
-        <translation>--pupil leest zijn naam als een regel van de klassenlijst: achternaam,
-voornaam en, voor het blad van één groep, de groep, gescheiden door komma&apos;s,
-of door puntkomma&apos;s waar een naam een komma bevat
-(--pupil &quot;García, Jr; Lucía&quot;); een naam tussen dubbele aanhalingstekens mag
-het scheidingsteken ook bevatten (--pupil &apos;&quot;García, Jr&quot;, Lucía&apos;).
-</translation>
-    </message>
-    <message>
         <source>Class list names in several groups</source>
         <translation>Namen van de klassenlijst in meerdere groepen</translation>
     </message>
@@ -1415,6 +1137,114 @@ het scheidingsteken ook bevatten (--pupil &apos;&quot;García, Jr&quot;, Lucía&
     <message>
         <source>Groups</source>
         <translation>Groepen</translation>
+    </message>
+    <message>
+        <source>Usage: kxb36-report LOG|FOLDER... [-o FILE] [--csv [--facts | --grids]]
+                    [--pupil &quot;SURNAME, FIRST NAME&quot;] [--class-list FILE]
+                    [--focused] [--not-practised-since DATE]
+                    [--lang LANGUAGE] [-h | --help] [-v | --version]
+
+Makes a progress report of pupils from KXB36 results logs (KXB36Data.txt)
+and the facts files beside them (KXB36Facts.txt): a page of every group and
+pupil, one pupil&apos;s sheet for their parents, or rows for a spreadsheet. A
+folder stands for every log and facts file under it, such as the shared
+results folder.
+
+What to write:
+  -o, --output FILE  write to FILE, replaced once the report is whole
+                     (standard output without it)
+      --csv          one row per batch for a spreadsheet, not a page
+      --facts        with --csv: one row per answered problem instead
+      --grids        with --csv: one row per pupil, operation and fact
+                     instead
+      --pupil &quot;SURNAME, FIRST NAME&quot;
+                     that pupil&apos;s sheet for their parents instead of the
+                     page (&quot;SURNAME, FIRST NAME, GROUP&quot;: that group&apos;s only)
+
+Who and what counts:
+      --class-list FILE
+                     name the pupils of this class list who never
+                     practised; without it, kxb36-teacher/kxb36-class-list.txt
+                     in a folder named
+      --focused      only check batches for the weekly batch times, as
+                     when focused practice is on
+      --not-practised-since DATE
+                     pupils with no practice on or after DATE (YYYY-MM-DD)
+                     need attention, rather than those with none in the
+                     last 7 days of the files
+
+      --lang LANGUAGE
+                     write in LANGUAGE (de, en, es, fr, nl) instead of the
+                     computer&apos;s language
+  -h, --help         show this text
+  -v, --version      show the version and the licence
+
+Exit status: 0 when the report is written, 3 when it is written but a file
+or folder could not be read, 1 when nothing could be read or the report
+cannot be written, 2 for a wrong option.
+
+Examples:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 --pupil &quot;Khan, Mia&quot; -o mia.html
+  kxb36-report /mnt/kxb36 --csv --facts -o facts.csv
+
+The manual page, man kxb36-report, says more.
+</source>
+        <translation>Gebruik: kxb36-report BESTAND|MAP... [-o BESTAND] [--csv [--facts | --grids]]
+                      [--pupil &quot;ACHTERNAAM, VOORNAAM&quot;] [--class-list BESTAND]
+                      [--focused] [--not-practised-since DATUM]
+                      [--lang TAAL] [-h | --help] [-v | --version]
+
+Maakt een oefenverslag van de kinderen uit resultatenbestanden van KXB36
+(KXB36Data.txt) en de sommenbestanden ernaast (KXB36Facts.txt): een pagina
+over elke groep en elk kind, het blad van één kind voor de ouders, of regels
+voor een rekenblad. Een map staat voor elk resultaten- en sommenbestand erin,
+zoals de gedeelde map met resultaten.
+
+Wat er geschreven wordt:
+  -o, --output BESTAND
+                     naar BESTAND schrijven, dat vervangen wordt zodra het
+                     verslag compleet is (zonder: naar de standaarduitvoer)
+      --csv          één regel per reeks voor een rekenblad, in plaats van
+                     een pagina
+      --facts        met --csv: in plaats daarvan één regel per beantwoorde
+                     som
+      --grids        met --csv: in plaats daarvan één regel per kind,
+                     bewerking en som
+      --pupil &quot;ACHTERNAAM, VOORNAAM&quot;
+                     het blad van dat kind voor de ouders in plaats van de
+                     pagina (&quot;ACHTERNAAM, VOORNAAM, GROEP&quot;: alleen dat van
+                     die groep)
+
+Wie en wat telt:
+      --class-list BESTAND
+                     de kinderen van deze klassenlijst noemen die nooit
+                     geoefend hebben; zonder lijst geldt
+                     kxb36-teacher/kxb36-class-list.txt in een genoemde map
+      --focused      alleen controlereeksen nemen voor de tijden per week,
+                     zoals bij gericht oefenen
+      --not-practised-since DATUM
+                     kinderen die op of na DATUM (JJJJ-MM-DD) niet geoefend
+                     hebben, hebben aandacht nodig, in plaats van kinderen
+                     zonder oefening in de laatste 7 dagen van de bestanden
+
+      --lang TAAL
+                     in TAAL (de, en, es, fr, nl) schrijven in plaats van in
+                     de taal van de computer
+  -h, --help         deze tekst tonen
+  -v, --version      de versie en de licentie tonen
+
+Afsluitcode: 0 als het verslag geschreven is, 3 als het geschreven is maar
+een bestand of map niet gelezen kon worden, 1 als niets gelezen of het
+verslag niet geschreven kan worden, 2 bij een verkeerde optie.
+
+Voorbeelden:
+  kxb36-report room4/KXB36Data.txt library/KXB36Data.txt -o report.html
+  kxb36-report /mnt/kxb36 --pupil &quot;Khan, Mia&quot; -o mia.html
+  kxb36-report /mnt/kxb36 --csv --facts -o facts.csv
+
+De handleidingpagina, man kxb36-report, vertelt meer.
+</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 // dialog reports.
 #include "ui/MainWindow.h"
 
-#include "records/Pupil.h"
+#include "pupils/Pupil.h"
 #include "ui/Messages.h"
 #include "ui/PupilDialog.h"
 

@@ -4,9 +4,9 @@
 #include "ui/MainWindow.h"
 
 #include "common/Language.h"
-#include "records/ComputerLog.h"
-#include "records/LogLocation.h"
-#include "records/LogRecord.h"
+#include "lines/LogRecord.h"
+#include "log/ComputerLog.h"
+#include "log/LogLocation.h"
 #include "ui/HelpWindow.h"
 #include "ui/Messages.h"
 

@@ -4,10 +4,10 @@
 #include "ui/MainWindow.h"
 
 #include "common/ClockWarning.h"
-#include "records/ComputerLog.h"
-#include "records/LogLocation.h"
-#include "records/LogRecord.h"
-#include "records/Pupil.h"
+#include "lines/LogRecord.h"
+#include "log/ComputerLog.h"
+#include "log/LogLocation.h"
+#include "pupils/Pupil.h"
 #include "ui/Messages.h"
 #include "ui/PupilDialog.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MainWindow.h"
 
-#include "records/ComputerLog.h"
-#include "records/PracticeHistory.h"
+#include "log/ComputerLog.h"
+#include "practice/PracticeHistory.h"
 #include "ui/Controls.h"
 #include "ui/Faces.h"
 #include "ui/Messages.h"
@@ -31,16 +31,9 @@ constexpr int LabelLeft[2] = { 24, 224 };
 constexpr int BoxLeft[2] = { 112, 304 };
 constexpr int RowTop[10] = { 91, 120, 150, 179, 208, 238, 267, 296, 326, 355 };
 
-QFont ProblemFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(24);
-    return font;
-}
-
 QFont PupilNameFont()
 {
-    QFont font(DialogFace());
+    QFont font = DialogFont();
     font.setPixelSize(19);
     return font;
 }
@@ -65,7 +58,7 @@ MainWindow::MainWindow(const Seams& seams, QWidget* parent)
           seams.tickCount)
 {
     setObjectName(QStringLiteral("KXB36f1"));
-    setFont(QFont(DialogFace(), 8));
+    setFont(DialogFont());
     move(WindowPlaces::DesignedMain.topLeft());
     resize(WindowPlaces::DesignedMain.size());
     // The hint timer runs from the creation of the window on.

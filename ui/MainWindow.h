@@ -3,10 +3,10 @@
 
 #include "drill/BatchModel.h"
 #include "drill/ScoreRing.h"
-#include "records/BatchRecorder.h"
-#include "records/LogRecord.h"
-#include "records/PracticeSettings.h"
-#include "records/Result.h"
+#include "files/Result.h"
+#include "lines/LogRecord.h"
+#include "log/BatchRecorder.h"
+#include "practice/PracticeSettings.h"
 #include "ui/Seams.h"
 
 #include <QString>

@@ -44,6 +44,9 @@ namespace {
     // document, several times over while the box finds its size.
     void SetText(QMessageBox& box, const QString& text)
     {
+        // The program's face (UseDesktopFaceThatDraws), where Qt on Windows
+        // would give the box the system's message face by name.
+        box.setFont(QApplication::font());
         box.setTextFormat(Qt::PlainText);
         box.setTextInteractionFlags(Qt::NoTextInteraction);
         box.setText(text);

@@ -4,12 +4,12 @@
 // facts the pupil knows.
 #include "ui/MainWindow.h"
 
-#include "records/LogLocation.h"
-#include "records/LogRecord.h"
-#include "records/NextBatch.h"
-#include "records/PracticeHistory.h"
-#include "records/Pupil.h"
-#include "records/PupilKey.h"
+#include "lines/LogRecord.h"
+#include "log/LogLocation.h"
+#include "practice/NextBatch.h"
+#include "practice/PracticeHistory.h"
+#include "pupils/Pupil.h"
+#include "pupils/PupilKey.h"
 
 namespace {
 

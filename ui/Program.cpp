@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Program.h"
 
-#include "records/ClassList.h"
-#include "records/LogLocation.h"
+#include "log/LogLocation.h"
+#include "pupils/ClassList.h"
 #include "ui/Faces.h"
 #include "ui/MainWindow.h"
 #include "ui/Messages.h"
@@ -12,28 +12,30 @@
 #include <QApplication>
 #include <QFont>
 
-void InstallFontSubstitutes()
+void UseDesktopFaceThatDraws()
 {
-    // The windows are laid out for these faces' widths; Liberation Sans keeps
-    // their metrics, where the default fallback is wider and would clip texts.
-    // Windows has both faces of its own.
-#ifndef Q_OS_WIN
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-#else
-    // The message boxes take the system's message font, which can be the
-    // bitmap MS Sans Serif too (as under Wine).
-    QFont messages = QApplication::font();
-    if (messages.family() == QLatin1String("MS Sans Serif")) {
-        messages.setFamily(DialogFace());
-        QApplication::setFont(messages);
-    }
-#endif
+    // Once: the faces of a computer do not change while the program runs.
+    static const bool checked = [] {
+        // The face asked for, not the stand-in Qt takes where it is missing.
+        const QFont desktop = QApplication::font("QMessageBoxLabel");
+        QFont dialog(desktop);
+        dialog.setFamily(DialogFont().family());
+        const auto chosen = FirstThatDraws({ desktop, dialog }, TextCharacters());
+        if (chosen
+            && (chosen->family() != desktop.family()
+                || chosen->styleStrategy() != desktop.styleStrategy())) {
+            QApplication::setFont(*chosen);
+            // The message boxes' texts ask for theirs by this name.
+            QApplication::setFont(*chosen, "QMessageBoxLabel");
+        }
+        return true;
+    }();
+    Q_UNUSED(checked);
 }
 
 Program::Program(const Seams& seams)
 {
-    InstallFontSubstitutes();
+    UseDesktopFaceThatDraws();
     Messages::UsePlainButtons();
     mainWindow = std::make_unique<MainWindow>(seams);
     pupilDialog = std::make_unique<PupilDialog>([clock = seams.now] { return clock().date(); },

@@ -25,5 +25,8 @@ struct Program {
     std::unique_ptr<ScoreWindow> additionScores;
 };
 
-// Font names of the designed windows, mapped onto faces this system has.
-void InstallFontSubstitutes();
+// The message boxes, and the controls without a font of their own, take the
+// desktop's face where it draws every letter; else the windows' face at the
+// desktop's size (under Wine with no fonts set up, the desktop's face is a
+// stand-in whose hinted "I" the renderer loses).
+void UseDesktopFaceThatDraws();

@@ -3,9 +3,9 @@
 // after every change, and Done or Quit.
 #include "ui/PupilDialog.h"
 
-#include "records/LogRecord.h"
-#include "records/PupilNames.h"
-#include "records/PupilRules.h"
+#include "lines/LogRecord.h"
+#include "pupils/PupilNames.h"
+#include "pupils/PupilRules.h"
 #include "ui/Controls.h"
 #include "ui/Faces.h"
 
@@ -53,7 +53,7 @@ PupilDialog::PupilDialog(std::function<QDate()> today, QWidget* mainWindow,
 {
     setObjectName(QStringLiteral("KXB36f2"));
     setWindowTitle(QStringLiteral("KXB36f2"));
-    setFont(QFont(DialogFace(), 8));
+    setFont(DialogFont());
     setFixedSize(603, 359);
     buildControls();
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "records/ClassList.h"
-#include "records/Pupil.h"
+#include "pupils/ClassList.h"
+#include "pupils/Pupil.h"
 
 #include <QDate>
 #include <QDialog>

@@ -3,7 +3,7 @@
 // question; only a Yes ends the program.
 #include "ui/MainWindow.h"
 
-#include "records/LogRecord.h"
+#include "lines/LogRecord.h"
 #include "ui/Messages.h"
 
 #include <QCloseEvent>

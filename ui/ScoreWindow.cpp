@@ -29,12 +29,12 @@ ScoreWindow::ScoreWindow(const QString& caption, const QString& title, const QRe
     : QWidget(nullptr, ScoreWindowFrame | extraButtons)
 {
     setWindowTitle(caption);
-    setFont(QFont(DialogFace(), 8));
+    setFont(DialogFont());
 
     titleLabel_ = new QLabel(title, this);
     titleLabel_->setObjectName(QStringLiteral("Label1"));
     titleLabel_->setGeometry(labelGeometry);
-    QFont labelFont(DialogFace());
+    QFont labelFont = DialogFont();
     labelFont.setPixelSize(16);
     titleLabel_->setFont(labelFont);
     SetBlackText(titleLabel_);

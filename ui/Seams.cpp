@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Seams.h"
 
-#include "records/LogLocation.h"
+#include "log/LogLocation.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -4,6 +4,7 @@
 // report is a script the test writes, or the built kxb36-report.
 #include "common/Language.h"
 #include "launcher/ProgressReport.h"
+#include "support/Files.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,12 +28,6 @@ struct Outcome {
     QList<QUrl> pagesOpened;
     QString box; // the text of the box shown, if one was
 };
-
-bool Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 template <typename Window> Window* Shown(const QString& name)
 {
@@ -98,7 +93,7 @@ QString ProgressLauncherTest::fakeReport(const QByteArray& body)
                               "for argument in \"$@\"; do printf '%s\\n' \"$argument\"; done > '"
         + QFile::encodeName(dir->filePath("arguments")) + "'\n"
         + "while [ $# -gt 1 ]; do [ \"$1\" = -o ] && page=$2; shift; done\n" + body + "\n";
-    if (!Write(path, script)
+    if (!WriteFile(path, script)
         || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         return {};
     return path;
@@ -106,7 +101,7 @@ QString ProgressLauncherTest::fakeReport(const QByteArray& body)
 
 void ProgressLauncherTest::setSharedFolder(const QString& folder)
 {
-    QVERIFY(Write(places.settingsFile, "[General]\nResultsFolder=" + folder.toUtf8() + "\n"));
+    QVERIFY(WriteFile(places.settingsFile, "[General]\nResultsFolder=" + folder.toUtf8() + "\n"));
 }
 
 void ProgressLauncherTest::run(Outcome& outcome, bool browserStarts)
@@ -179,7 +174,7 @@ void ProgressLauncherTest::pageMadeAndOpened()
     if (sharedFolderSet)
         setSharedFolder(shared);
     for (const QString& name : homeFiles)
-        QVERIFY(Write(
+        QVERIFY(WriteFile(
             QDir(dir->filePath("home")).filePath(name), "38055^437^Smith^Alex^9^3^6^M^47\r\n"));
     places.reportProgram
         = fakeReport("printf '<p>the page</p>' > \"$page\"; exit " + QByteArray::number(status));
@@ -201,6 +196,7 @@ void ProgressLauncherTest::pageMadeAndOpened()
     QVERIFY(!QFile::exists(dir->filePath("pwned")));
 }
 
+// clang-format off
 void ProgressLauncherTest::failureShownWithItsReason_data()
 {
     QTest::addColumn<QByteArray>("report"); // the fake report's body; empty: no such program
@@ -212,31 +208,29 @@ void ProgressLauncherTest::failureShownWithItsReason_data()
     QTest::newRow("the report's reason")
         << QByteArray("echo 'kxb36-report: cannot read /mnt/kxb36: File not found' >&2; exit 1")
         << true << true
-        << "The progress report of SHARED could not be made:\n\n"
-           "cannot read /mnt/kxb36: File not found"
+        << "The progress report of SHARED could not be made:\n\ncannot read /mnt/kxb36: File not found"
         << false;
     QTest::newRow("a status without words")
         << QByteArray("exit 2") << true << true
         << "The progress report of SHARED could not be made:\n\nkxb36-report ended with status 2."
         << false;
-    QTest::newRow("stopped on the way") << QByteArray("kill -KILL $$") << true << true
-                                        << "The progress report of SHARED could not be made:\n\n"
-                                           "kxb36-report stopped before the page was written."
-                                        << false;
+    QTest::newRow("stopped on the way")
+        << QByteArray("kill -KILL $$") << true << true
+        << "The progress report of SHARED could not be made:\n\nkxb36-report stopped before the page was written."
+        << false;
     QTest::newRow("no browser")
         << QByteArray("printf page > \"$page\"") << true << false
-        << "The progress report was written to PAGE, but no web browser could be started to show "
-           "it."
+        << "The progress report was written to PAGE, but no web browser could be started to show it."
         << true;
     QTest::newRow("no results log")
         << QByteArray("exit 0") << false << true
-        << "No results log was found.\n\nThis computer names no shared results folder (in "
-           "SETTINGS), and HOME/KXB36Data.txt does not exist yet"
+        << "No results log was found.\n\nThis computer names no shared results folder (in SETTINGS), and HOME/KXB36Data.txt does not exist yet"
         << false;
     QTest::newRow("no report program")
         << QByteArray() << true << true
         << "The report program HOME/kxb36-report could not be started: " << false;
 }
+// clang-format on
 
 void ProgressLauncherTest::failureShownWithItsReason()
 {
@@ -303,7 +297,7 @@ void ProgressLauncherTest::builtReport()
 {
     // The real report of a shared folder with one computer's log.
     QVERIFY(QDir(shared).mkpath("room4-pc1"));
-    QVERIFY(Write(
+    QVERIFY(WriteFile(
         QDir(shared).filePath("room4-pc1/KXB36Data.txt"), "38055^437^Smith^Alex^9^3^6^M^47\r\n"));
     setSharedFolder(shared);
     places.reportProgram = QStringLiteral(KXB36_REPORT_PROGRAM_FILE);
@@ -343,12 +337,12 @@ void ProgressLauncherTest::pageTakesALinksPlace()
 {
     QFETCH(bool, linkedFileExists);
     QVERIFY(QDir(shared).mkpath("room4-pc1"));
-    QVERIFY(Write(
+    QVERIFY(WriteFile(
         QDir(shared).filePath("room4-pc1/KXB36Data.txt"), "38055^437^Smith^Alex^9^3^6^M^47\r\n"));
     setSharedFolder(shared);
     const QString other = dir->filePath("home/notes.html");
     if (linkedFileExists)
-        QVERIFY(Write(other, "<p>the teacher's notes</p>"));
+        QVERIFY(WriteFile(other, "<p>the teacher's notes</p>"));
     const QString page = dir->filePath("documents/KXB36 progress report.html");
     QVERIFY(QFile::link(other, page));
     places.reportProgram = QStringLiteral(KXB36_REPORT_PROGRAM_FILE);

@@ -19,16 +19,17 @@ cp "$here"/*.log "$here"/*.facts "$work/corpus/"
 
 # One compiler per source, side by side: the sanitizers make each slow.
 flags="-std=c++20 -gline-tables-only -O1 -fPIC -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
-sources="$here/fuzz_report.cpp $root/records/LogRecord.cpp $root/records/FactRecord.cpp $root/records/LineCodec.cpp $root/common/Language.cpp
+sources="$here/fuzz_report.cpp $root/lines/LogRecord.cpp $root/lines/FactRecord.cpp $root/lines/LineCodec.cpp $root/common/Language.cpp
          $root/report/LogReader.cpp $root/report/Progress.cpp $root/report/Page.cpp
          $root/report/Chart.cpp $root/report/FactFigures.cpp $root/report/FactRows.cpp
          $root/report/FactSections.cpp $root/report/HeatMap.cpp $root/report/Overview.cpp
          $root/report/Csv.cpp $root/report/FactGrid.cpp $root/report/GroupFigures.cpp
          $root/report/Markup.cpp $root/report/PageFigures.cpp $root/report/PupilFigures.cpp
          $root/report/Trend.cpp $root/report/TrendSection.cpp
-         $root/records/FactHistory.cpp $root/records/PupilKey.cpp $root/records/CheckBatch.cpp
-         $root/records/NativeFile.cpp $root/records/NativeFilePosix.cpp $root/records/ResultsLog.cpp
-         $root/records/ClassList.cpp $root/records/TeacherFiles.cpp $root/records/NativeFileTrustPosix.cpp"
+         $root/practice/FactHistory.cpp $root/pupils/PupilKey.cpp $root/practice/CheckBatch.cpp
+         $root/files/NativeFile.cpp $root/files/NativeFilePosix.cpp $root/files/FileErrors.cpp
+         $root/pupils/ClassList.cpp $root/files/TeacherFiles.cpp $root/files/TeacherFolderRules.cpp
+         $root/files/NativeFileTrustPosix.cpp"
 qt_flags=$(pkg-config --cflags Qt6Core)
 : > "$work/build.log"
 built=yes

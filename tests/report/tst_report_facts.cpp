@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Facts files for the progress report: a fact line's fields and faults, how
-// a file is told to be a facts file, a fact's recent time from its latest
-// answers, lines found more than once, and the grid's scale.
-#include "records/FactRecord.h"
+// Facts files for the progress report: how a file is told to be a facts file,
+// a fact's recent time from its latest answers, lines found more than once,
+// and the grid's scale. A fact line's fields and faults are read in
+// tests/unit/tst_fact_record.
 #include "report/HeatMap.h"
 #include "report/LogReader.h"
 
@@ -64,8 +64,6 @@ class ReportFactsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void lineFaults_data();
-    void lineFaults();
     void kindOfFile_data();
     void kindOfFile();
     void recentTime_data();
@@ -75,69 +73,6 @@ private slots:
     void passedOverLately();
     void scaleDarkensStepByStepAndNumbersStayReadable();
 };
-
-void ReportFactsTest::lineFaults_data()
-{
-    QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<QString>("why"); // empty: read as a fact line
-
-    QTest::newRow("fact") << QByteArray("38055^437^Smith^Alex^6^M^1^7^8^2450^1^R") << "";
-    QTest::newRow("passed over, empty names, longest row")
-        << QByteArray("38055^437^^^^A^20^0^9^15000^0^P") << "";
-    QTest::newRow("the tick counter's range")
-        << QByteArray("38055^437^S^A^6^M^10^9^9^4294967295^4294967295^R") << "";
-    QTest::newRow("empty") << QByteArray() << "empty line";
-    QTest::newRow("a log line") << QByteArray("38055^437^Smith^Alex^9^3^6^M^47")
-                                << "9 fields instead of 12";
-    QTest::newRow("a ^ in a name") << QByteArray("38055^437^Sm^ith^Alex^6^M^1^7^8^2450^1^R")
-                                   << "13 fields instead of 12 (a \"^\" typed into a name?)";
-    QTest::newRow("day") << QByteArray("38O55^437^S^A^6^M^1^7^8^2450^0^R")
-                         << "field 1, the date, is not a whole number of days";
-    QTest::newRow("time") << QByteArray("38055^1000^S^A^6^M^1^7^8^2450^0^R")
-                          << "field 2, the time of day, is not a number from 0 to 999";
-    QTest::newRow("operation") << QByteArray("38055^437^S^A^6^x^1^7^8^2450^0^R")
-                               << "field 6, the operation, is neither A nor M";
-    QTest::newRow("row 0") << QByteArray("38055^437^S^A^6^M^0^7^8^2450^0^R")
-                           << "field 7, the row, is not a number from 1 to 20";
-    QTest::newRow("row 21") << QByteArray("38055^437^S^A^6^M^21^7^8^2450^0^R")
-                            << "field 7, the row, is not a number from 1 to 20";
-    QTest::newRow("left 10") << QByteArray("38055^437^S^A^6^M^1^10^8^2450^0^R")
-                             << "field 8, the left operand, is not a digit";
-    QTest::newRow("right negative") << QByteArray("38055^437^S^A^6^M^1^7^-8^2450^0^R")
-                                    << "field 9, the right operand, is not a digit";
-    QTest::newRow("milliseconds past the counter")
-        << QByteArray("38055^437^S^A^6^M^1^7^8^4294967296^0^R")
-        << "field 10, the milliseconds, is not a number from 0 to 4294967295";
-    QTest::newRow("seconds with a point") << QByteArray("38055^437^S^A^6^M^1^7^8^2.45^0^R")
-                                          << "field 10, the milliseconds, is not a number from 0 "
-                                             "to 4294967295";
-    QTest::newRow("tries empty") << QByteArray("38055^437^S^A^6^M^1^7^8^2450^^R")
-                                 << "field 11, the wrong tries, is not a number from 0 to "
-                                    "4294967295";
-    QTest::newRow("how passed") << QByteArray("38055^437^S^A^6^M^1^7^8^2450^0^r")
-                                << "field 12, how the row was passed, is neither R nor P";
-    QTest::newRow("tab") << QByteArray("38055^437^S\tm^A^6^M^1^7^8^2450^0^R")
-                         << "byte 0x09 is not text";
-}
-
-void ReportFactsTest::lineFaults()
-{
-    QFETCH(QByteArray, line);
-    QFETCH(QString, why);
-    const FactRecord::ReadLine read = FactRecord::ReadFact(line);
-    QCOMPARE(FactRecord::FaultText(read), why);
-    if (why.isEmpty() && line.startsWith("38055^437^Smith")) {
-        QCOMPARE(read.day, 38055);
-        QCOMPARE(read.thousandths, 437);
-        QCOMPARE(read.operation, 'M');
-        QCOMPARE(read.row, 1);
-        QCOMPARE(read.left, 7);
-        QCOMPARE(read.right, 8);
-        QCOMPARE(read.milliseconds, 2450u);
-        QCOMPARE(read.wrongTries, 1u);
-        QVERIFY(!read.passedOver);
-    }
-}
 
 void ReportFactsTest::kindOfFile_data()
 {

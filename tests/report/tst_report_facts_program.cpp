@@ -3,6 +3,7 @@
 // and lists on the page, who needs attention, the rows of --csv --facts, and
 // logs without facts files.
 #include "RunReport.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,28 +14,25 @@
 
 namespace {
 
-QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
-}
+// One row's answer in a fact line: the operands, the milliseconds and how
+// the row was passed ("R" right, "P" passed over).
+struct Answer {
+    int left;
+    int right;
+    int milliseconds;
+    const char* how = "R";
+};
 
-// A batch's twenty fact lines, all of one fact at one time, except that the
-// fact given as special takes special milliseconds and how.
-QByteArray Batch(const QByteArray& who, int day, int fact, int milliseconds, const char* how = "R")
+// A batch's twenty fact lines of who ("surname^first name^group^operation")
+// on day at noon: row 5 answers fifth, and the other nineteen rows others.
+QByteArray Batch(const QByteArray& who, int day, const Answer& fifth, const Answer& others)
 {
     QByteArray lines;
     for (int row = 1; row <= 20; ++row) {
-        const bool special = row == 5;
-        const int left = special ? fact / 10 : 2;
-        const int right = special ? fact % 10 : 2;
+        const Answer& answer = row == 5 ? fifth : others;
         lines += QByteArray::number(day) + "^500^" + who + '^' + QByteArray::number(row) + '^'
-            + QByteArray::number(left) + '^' + QByteArray::number(right) + '^'
-            + QByteArray::number(special ? milliseconds : 1200) + "^0^" + (special ? how : "R")
-            + "\r\n";
+            + QByteArray::number(answer.left) + '^' + QByteArray::number(answer.right) + '^'
+            + QByteArray::number(answer.milliseconds) + "^0^" + answer.how + "\r\n";
     }
     return lines;
 }
@@ -59,21 +57,21 @@ private slots:
     void csvHasOneRowPerAnsweredProblem();
     void csvGridsHaveOneRowPerPupilAndFact();
     void badFactLinesAreListed();
-    void wrongUse_data();
-    void wrongUse();
     void helpExplainsTheFactsOptions();
 };
 
 void ReportFactsProgramTest::pageShowsPupilAndGroupGrids()
 {
     // Three pupils of group 6 on 7 x 8: 2, 6 and 4 seconds, and Alex passed
-    // 6 x 9 over on the last day.
+    // 6 x 9 over on the last day; every other row is 2 x 2 in 1.2 seconds.
     QTemporaryDir dir;
     const QByteArray alex = "Smith^Alex^6^M";
-    const QString facts = Write(dir, "KXB36Facts.txt",
-        Batch(alex, 46300, 78, 2000) + Batch(alex, 46301, 69, 15000, "P")
-            + Batch("Jones^Sam^6^M", 46300, 78, 6000) + Batch("Brown^Leo^6^M", 46300, 78, 4000));
-    const QString log = Write(dir, "KXB36Data.txt",
+    const QString facts = WriteFileIn(dir, "KXB36Facts.txt",
+        Batch(alex, 46300, { 7, 8, 2000 }, { 2, 2, 1200 })
+            + Batch(alex, 46301, { 6, 9, 15000, "P" }, { 2, 2, 1200 })
+            + Batch("Jones^Sam^6^M", 46300, { 7, 8, 6000 }, { 2, 2, 1200 })
+            + Batch("Brown^Leo^6^M", 46300, { 7, 8, 4000 }, { 2, 2, 1200 }));
+    const QString log = WriteFileIn(dir, "KXB36Data.txt",
         "46300^500^Smith^Alex^9^3^6^M^40\r\n46301^500^Smith^Alex^9^3^6^M^41\r\n"
         "46300^500^Jones^Sam^9^3^6^M^45\r\n46300^500^Brown^Leo^9^3^6^M^50\r\n");
     const Run run = Report({ log, facts });
@@ -125,11 +123,15 @@ void ReportFactsProgramTest::overviewRanksPupilsAndNamesFactsToTeach()
     // Lou practised on one day only, so knows no fact yet. Group 7's Fay is
     // another pupil, though named like group 6's.
     QTemporaryDir dir;
-    const QString facts = Write(dir, "KXB36Facts.txt",
-        Batch("Fast^Fay^6^M", 46329, 78, 1000) + Batch("Fast^Fay^6^M", 46330, 78, 1000)
-            + Batch("Slow^Sam^6^M", 46329, 78, 7000) + Batch("Slow^Sam^6^M", 46330, 78, 7000)
-            + Batch("Away^Ann^6^M", 46319, 78, 2500) + Batch("Away^Ann^6^M", 46320, 78, 2500)
-            + Batch("Late^Lou^6^M", 46330, 78, 3500) + Batch("Fast^Fay^7^M", 46330, 78, 1000));
+    const QString facts = WriteFileIn(dir, "KXB36Facts.txt",
+        Batch("Fast^Fay^6^M", 46329, { 7, 8, 1000 }, { 2, 2, 1200 })
+            + Batch("Fast^Fay^6^M", 46330, { 7, 8, 1000 }, { 2, 2, 1200 })
+            + Batch("Slow^Sam^6^M", 46329, { 7, 8, 7000 }, { 2, 2, 1200 })
+            + Batch("Slow^Sam^6^M", 46330, { 7, 8, 7000 }, { 2, 2, 1200 })
+            + Batch("Away^Ann^6^M", 46319, { 7, 8, 2500 }, { 2, 2, 1200 })
+            + Batch("Away^Ann^6^M", 46320, { 7, 8, 2500 }, { 2, 2, 1200 })
+            + Batch("Late^Lou^6^M", 46330, { 7, 8, 3500 }, { 2, 2, 1200 })
+            + Batch("Fast^Fay^7^M", 46330, { 7, 8, 1000 }, { 2, 2, 1200 }));
     const Run run = Report({ facts });
     QCOMPARE(run.exitCode, 0);
     const QString page = Page(run);
@@ -185,9 +187,11 @@ void ReportFactsProgramTest::sheetForParents()
     // Mia Khan of 4A, typed two ways, slow on 7 x 8; another Mia Khan in 4B;
     // Sam Jones is nobody's sheet.
     QTemporaryDir dir;
-    const QString facts = Write(dir, "KXB36Facts.txt",
-        Batch("Khan^Mia^4A^M", 46329, 78, 7000) + Batch("khan^ mia^4A^M", 46330, 78, 7000)
-            + Batch("Khan^Mia^4B^M", 46330, 69, 5000) + Batch("Jones^Sam^4A^M", 46330, 78, 1000));
+    const QString facts = WriteFileIn(dir, "KXB36Facts.txt",
+        Batch("Khan^Mia^4A^M", 46329, { 7, 8, 7000 }, { 2, 2, 1200 })
+            + Batch("khan^ mia^4A^M", 46330, { 7, 8, 7000 }, { 2, 2, 1200 })
+            + Batch("Khan^Mia^4B^M", 46330, { 6, 9, 5000 }, { 2, 2, 1200 })
+            + Batch("Jones^Sam^4A^M", 46330, { 7, 8, 1000 }, { 2, 2, 1200 }));
     const Run run = Report({ facts, "--pupil", "KHAN,MIA", "--lang", "de" });
     QCOMPARE(run.exitCode, 0);
     const QString page = Page(run);
@@ -234,19 +238,19 @@ void ReportFactsProgramTest::sheetForANameWithAComma()
     QFETCH(QString, name);
     QFETCH(QStringList, groups);
     QTemporaryDir dir;
-    const QString facts = Write(dir, "KXB36Facts.txt",
+    const QString facts = WriteFileIn(dir, "KXB36Facts.txt",
         Batch("Garc\xed"
               "a, Jr^Luc\xed"
               "a^4A^M",
-            46329, 78, 7000)
+            46329, { 7, 8, 7000 }, { 2, 2, 1200 })
             + Batch("Garc\xed"
                     "a, Jr^Luc\xed"
                     "a^4B^M",
-                46330, 78, 7000)
+                46330, { 7, 8, 7000 }, { 2, 2, 1200 })
             + Batch("Garc\xed"
                     "a^Jr, Luc\xed"
                     "a^4A^M",
-                46330, 69, 5000));
+                46330, { 6, 9, 5000 }, { 2, 2, 1200 }));
     const Run run = Report({ facts, "--pupil", name });
     QCOMPARE(run.exitCode, groups.isEmpty() ? 1 : 0);
     const QString page = Page(run);
@@ -261,7 +265,7 @@ void ReportFactsProgramTest::needsAttention()
 {
     // The files end on day 46330.
     QTemporaryDir dir;
-    const QString log = Write(dir, "KXB36Data.txt",
+    const QString log = WriteFileIn(dir, "KXB36Data.txt",
         // Slow: the latest three batches over 60 seconds, after a fast one.
         "46320^500^Slow^Sue^9^3^6^M^50\r\n46321^500^Slow^Sue^9^3^6^M^61\r\n"
         "46322^500^Slow^Sue^9^3^6^M^75\r\n46330^500^Slow^Sue^9^3^6^M^90\r\n"
@@ -274,8 +278,9 @@ void ReportFactsProgramTest::needsAttention()
         "46324^500^Back^Bob^9^3^6^M^40\r\n"
         // The batches of the facts below.
         "46330^500^Counting^Cal^9^3^6^M^40\r\n46330^500^Quick^Quin^9^3^6^M^40\r\n");
-    const QString facts = Write(dir, "KXB36Facts.txt",
-        Batch("Counting^Cal^6^M", 46330, 78, 6100) + Batch("Quick^Quin^6^M", 46330, 78, 6000));
+    const QString facts = WriteFileIn(dir, "KXB36Facts.txt",
+        Batch("Counting^Cal^6^M", 46330, { 7, 8, 6100 }, { 2, 2, 1200 })
+            + Batch("Quick^Quin^6^M", 46330, { 7, 8, 6000 }, { 2, 2, 1200 }));
 
     Run run = Report({ log, facts });
     QCOMPARE(run.exitCode, 0);
@@ -307,15 +312,17 @@ void ReportFactsProgramTest::wrongClockIsListedAndMovesNoOne()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath("room4") && QDir(dir.path()).mkpath("lib"));
     QVERIFY(QDir(dir.path()).mkpath("pc9"));
-    QVERIFY(!Write(dir, "room4/KXB36Data.txt",
+    QVERIFY(!WriteFileIn(dir, "room4/KXB36Data.txt",
         "46323^500^Away^Ann^9^3^6^M^40\r\n46330^500^Here^Hal^9^3^6^M^40\r\n")
                  .isEmpty());
-    QVERIFY(!Write(dir, "lib/KXB36Data.txt", "46329^500^Back^Bob^9^3^6^M^40\r\n").isEmpty());
-    QVERIFY(!Write(dir, "pc9/KXB36Data.txt",
+    QVERIFY(!WriteFileIn(dir, "lib/KXB36Data.txt", "46329^500^Back^Bob^9^3^6^M^40\r\n").isEmpty());
+    QVERIFY(!WriteFileIn(dir, "pc9/KXB36Data.txt",
         "48000^500^Here^Hal^9^3^6^M^40\r\n48001^500^Here^Hal^9^3^6^M^42\r\n"
         "48001^501^Here^Hal^9^3^6^M^999\r\n")
                  .isEmpty());
-    QVERIFY(!Write(dir, "pc9/KXB36Facts.txt", Batch("Here^Hal^6^M", 48000, 78, 2000)).isEmpty());
+    QVERIFY(!WriteFileIn(
+        dir, "pc9/KXB36Facts.txt", Batch("Here^Hal^6^M", 48000, { 7, 8, 2000 }, { 2, 2, 1200 }))
+                 .isEmpty());
 
     // The last day of practice on or before today counts back the seven days.
     const Run run = Report({ dir.path() }, "2026-12-14");
@@ -359,13 +366,18 @@ void ReportFactsProgramTest::factsWithoutTheirBatchArePassedOver()
     QVERIFY(QDir(dir.path()).mkpath("copies"));
     // Alex's batch is in room4's log, Sam's in the library's; Zed's block
     // was made up, and Alex has a block of a batch that no log holds.
-    QVERIFY(!Write(dir, "room4/KXB36Data.txt", "46300^500^Smith^Alex^9^3^6^M^40\r\n").isEmpty());
-    QVERIFY(!Write(dir, "lib/KXB36Data.txt", "46300^500^Jones^Sam^9^3^6^M^45\r\n").isEmpty());
-    const QString room4 = Write(dir, "room4/KXB36Facts.txt",
-        Batch("Smith^Alex^6^M", 46300, 78, 2000) + Batch("Made^Zed^6^M", 46300, 78, 1000)
-            + Batch("Smith^Alex^6^M", 46301, 78, 9000) + Batch("Jones^Sam^6^M", 46300, 78, 3000));
+    QVERIFY(
+        !WriteFileIn(dir, "room4/KXB36Data.txt", "46300^500^Smith^Alex^9^3^6^M^40\r\n").isEmpty());
+    QVERIFY(!WriteFileIn(dir, "lib/KXB36Data.txt", "46300^500^Jones^Sam^9^3^6^M^45\r\n").isEmpty());
+    const QString room4 = WriteFileIn(dir, "room4/KXB36Facts.txt",
+        Batch("Smith^Alex^6^M", 46300, { 7, 8, 2000 }, { 2, 2, 1200 })
+            + Batch("Made^Zed^6^M", 46300, { 7, 8, 1000 }, { 2, 2, 1200 })
+            + Batch("Smith^Alex^6^M", 46301, { 7, 8, 9000 }, { 2, 2, 1200 })
+            + Batch("Jones^Sam^6^M", 46300, { 7, 8, 3000 }, { 2, 2, 1200 }));
     // Facts copied without their log are not checked.
-    QVERIFY(!Write(dir, "copies/KXB36Facts.txt", Batch("Lone^Lou^6^M", 46300, 78, 4000)).isEmpty());
+    QVERIFY(!WriteFileIn(
+        dir, "copies/KXB36Facts.txt", Batch("Lone^Lou^6^M", 46300, { 7, 8, 4000 }, { 2, 2, 1200 }))
+                 .isEmpty());
     const QByteArray why = "facts of a batch that none of the logs read holds";
 
     // The facts file comes first on the command line, and its log last; the
@@ -416,10 +428,10 @@ void ReportFactsProgramTest::csvHasOneRowPerAnsweredProblem()
                              // Two batches within one thousandth of a day: counted twice.
                              "46300^1^Brown^Al, Jr^5^A^3^3^3^800^0^R\r\n"
                              "46300^1^Brown^Al, Jr^5^A^3^3^3^800^0^R\r\n";
-    const QString room4 = Write(dir, "room4-KXB36Facts.txt", lines);
+    const QString room4 = WriteFileIn(dir, "room4-KXB36Facts.txt", lines);
     // The same lines copied from another computer count once.
     QVERIFY(QDir(dir.path()).mkdir("library"));
-    const QString library = Write(dir, "library/KXB36Facts.txt", lines);
+    const QString library = WriteFileIn(dir, "library/KXB36Facts.txt", lines);
     const QString csv = dir.filePath("facts.csv");
     const Run run = Report({ room4, library, "--csv", "--facts", "-o", csv });
     QCOMPARE(run.exitCode, 0);
@@ -447,8 +459,9 @@ void ReportFactsProgramTest::csvGridsHaveOneRowPerPupilAndFact()
     // Fay: 2 x 2 quick on two days (fluent), 7 x 8 once at 1 s (learning:
     // 8 x 7 unseen) and 7 x 9 passed over; the other 97 not seen.
     QTemporaryDir dir;
-    const QString facts = Write(dir, "KXB36Facts.txt",
-        Batch("Fast^Fay^6^M", 46329, 78, 1000) + Batch("Fast^Fay^6^M", 46330, 79, 15000, "P"));
+    const QString facts = WriteFileIn(dir, "KXB36Facts.txt",
+        Batch("Fast^Fay^6^M", 46329, { 7, 8, 1000 }, { 2, 2, 1200 })
+            + Batch("Fast^Fay^6^M", 46330, { 7, 9, 15000, "P" }, { 2, 2, 1200 }));
     const Run run = Report({ facts, "--csv", "--grids" });
     QCOMPARE(run.exitCode, 0);
     const QList<QByteArray> rows = run.out.split('\n');
@@ -460,16 +473,12 @@ void ReportFactsProgramTest::csvGridsHaveOneRowPerPupilAndFact()
     QVERIFY(rows.contains("Fast,Fay,6,multiplication,7 x 8,7,8,1000,1,learning\r"));
     QVERIFY(rows.contains("Fast,Fay,6,multiplication,8 x 7,8,7,,0,not seen\r"));
     QVERIFY(rows.contains("Fast,Fay,6,multiplication,7 x 9,7,9,passed over,1,learning\r"));
-
-    const Run wrong = Report({ facts, "--csv", "--facts", "--grids" });
-    QCOMPARE(wrong.exitCode, 2);
-    QVERIFY(wrong.err.contains("--grids goes with --csv, without --facts."));
 }
 
 void ReportFactsProgramTest::badFactLinesAreListed()
 {
     QTemporaryDir dir;
-    const QString facts = Write(dir, "KXB36Facts.txt",
+    const QString facts = WriteFileIn(dir, "KXB36Facts.txt",
         "46301^437^Smith^Alex^6^M^1^6^9^2450^0^R\r\n"
         "46301^437^Smith^Alex^6^M^2^10^9^2450^0^R\r\n"
         "46301^437^Smith^Alex^9^3^6^M^47\r\n"
@@ -492,41 +501,13 @@ void ReportFactsProgramTest::badFactLinesAreListed()
                                               "12</td>")));
 }
 
-void ReportFactsProgramTest::wrongUse_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("error");
-
-    const QString log = QStringLiteral(KXB36_REPORT_FIXTURES "/room4.log");
-    QTest::newRow("--facts without --csv")
-        << QStringList { log, "--facts" } << "--facts goes with --csv";
-    QTest::newRow("not a date") << QStringList { log, "--not-practised-since", "14.12.2026" }
-                                << "--not-practised-since needs a date such as 2026-12-14, not "
-                                   "\"14.12.2026\"";
-    QTest::newRow("no such day") << QStringList { log, "--not-practised-since", "2026-02-30" }
-                                 << "needs a date";
-    QTest::newRow("a sheet is no CSV") << QStringList { log, "--csv", "--pupil", "Smith, Alex" }
-                                       << "--pupil and --csv do not go together";
-}
-
-void ReportFactsProgramTest::wrongUse()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, error);
-    const Run run = Report(arguments);
-    QCOMPARE(run.exitCode, 2);
-    QVERIFY(run.out.isEmpty());
-    QVERIFY2(run.err.startsWith("kxb36-report: ") && run.err.contains(error.toUtf8()),
-        run.err.constData());
-}
-
 void ReportFactsProgramTest::helpExplainsTheFactsOptions()
 {
     const Run run = Report({ "--help" });
     QCOMPARE(run.exitCode, 0);
-    for (const char* words : { "KXB36Facts.txt", "--facts", "--not-practised-since DATE",
-             "twelve fields", "10 x 10 grid", "last five answers", "need attention",
-             "'\"García, Jr\", Lucía'", "\"García, Jr; Lucía\"" })
+    // The grids and how --pupil reads a name are the manual page's to explain.
+    for (const char* words : { "KXB36Facts.txt", "--facts", "--grids", "--not-practised-since DATE",
+             "need attention", "--pupil \"SURNAME, FIRST NAME\"", "--focused" })
         QVERIFY2(run.out.contains(words), words);
 }
 

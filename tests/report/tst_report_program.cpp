@@ -2,6 +2,7 @@
 // The built kxb36-report as a teacher runs it: options and their errors, the
 // CSV's columns, and the page a browser shows.
 #include "RunReport.h"
+#include "support/Files.h"
 #include "support/TeacherFolder.h"
 
 #include <QDir>
@@ -27,27 +28,6 @@ namespace {
 QString Fixture(const char* name)
 {
     return QStringLiteral(KXB36_REPORT_FIXTURES "/") + QLatin1String(name);
-}
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteLog(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QString WriteLog(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(QLatin1String(name));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
 }
 
 } // namespace
@@ -84,6 +64,7 @@ private slots:
     void fileSizeLimit();
 };
 
+// clang-format off
 void ReportProgramTest::wrongUse_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -91,27 +72,50 @@ void ReportProgramTest::wrongUse_data()
     QTest::addColumn<QString>("error"); // a pattern for the one line on standard error
 
     const QString room4 = Fixture("room4.log");
+    const auto text = [](const char* words) { return QRegularExpression::escape(words); };
     QTest::newRow("unknown option")
-        << QStringList { room4, "--pdf" } << 2 << "Unknown option 'pdf'";
-    QTest::newRow("no log") << QStringList { "-o", "x.html" } << 2 << "no log given";
+        << QStringList { room4, "--pdf" }
+        << 2 << "Unknown option 'pdf'";
+    QTest::newRow("no log")
+        << QStringList { "-o", "x.html" }
+        << 2 << "no log given";
     QTest::newRow("-o without a file")
-        << QStringList { room4, "-o" } << 2 << "Missing value after '-o'";
-    QTest::newRow("two outputs") << QStringList { room4, "-o", "a", "-o", "b" } << 2
-                                 << "more than one output";
-    QTest::newRow("nothing that can be read")
-        << QStringList { "/nonexistent/KXB36Data.txt" } << 1
-        << "cannot read /nonexistent/KXB36Data.txt: No such file";
-    QTest::newRow("a folder without a log")
-        << QStringList { QStringLiteral(KXB36_REPORT_FIXTURES) } << 1
-        << "no results log \\(KXB36Data.txt\\) or facts file \\(KXB36Facts.txt\\) found in "
-           ".*report$";
-    QTest::newRow("output folder missing") << QStringList { room4, "-o",
-        "/nonexistent/report.html" } << 1 << "cannot write /nonexistent/report.html";
+        << QStringList { room4, "-o" }
+        << 2 << "Missing value after '-o'";
+    QTest::newRow("two outputs")
+        << QStringList { room4, "-o", "a", "-o", "b" }
+        << 2 << "more than one output";
+    QTest::newRow("--facts without --csv")
+        << QStringList { room4, "--facts" }
+        << 2 << text("--facts goes with --csv");
+    QTest::newRow("--grids with --facts")
+        << QStringList { Fixture("room4.facts"), "--csv", "--facts", "--grids" }
+        << 2 << text("--grids goes with --csv, without --facts.");
+    QTest::newRow("a sheet is no CSV")
+        << QStringList { room4, "--csv", "--pupil", "Smith, Alex" }
+        << 2 << text("--pupil and --csv do not go together");
+    QTest::newRow("not a date")
+        << QStringList { room4, "--not-practised-since", "14.12.2026" }
+        << 2 << text("--not-practised-since needs a date such as 2026-12-14, not \"14.12.2026\"");
+    QTest::newRow("no such day")
+        << QStringList { room4, "--not-practised-since", "2026-02-30" }
+        << 2 << text("needs a date");
     QTest::newRow("a language it does not speak")
-        << QStringList { room4, "--lang", "xx" } << 2
-        << "^kxb36-report: unknown language \"xx\"; the languages are de, en, es, fr, nl\\. "
-           "Try --help\\.\n$";
+        << QStringList { room4, "--lang", "xx" }
+        << 2 << "^kxb36-report: unknown language \"xx\"; the languages are de, en, es, fr, nl\\. "
+                "Try --help\\.\n$";
+    QTest::newRow("nothing that can be read")
+        << QStringList { "/nonexistent/KXB36Data.txt" }
+        << 1 << "cannot read /nonexistent/KXB36Data.txt: No such file";
+    QTest::newRow("a folder without a log")
+        << QStringList { QStringLiteral(KXB36_REPORT_FIXTURES) }
+        << 1 << "no results log \\(KXB36Data.txt\\) or facts file \\(KXB36Facts.txt\\) found in "
+                ".*report$";
+    QTest::newRow("output folder missing")
+        << QStringList { room4, "-o", "/nonexistent/report.html" }
+        << 1 << "cannot write /nonexistent/report.html";
 }
+// clang-format on
 
 void ReportProgramTest::wrongUse()
 {
@@ -132,15 +136,25 @@ void ReportProgramTest::helpExplainsTheOptions()
     const Run run = Report({ "--help" });
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty());
+    // How lines count, and why one is passed over, is the manual page's to say.
     for (const char* word : { "Usage: kxb36-report LOG|FOLDER...", "--output FILE", "--version",
-             "--csv", "999", "counts once", "passed over", "60 seconds", "Exit status" })
+             "--csv", "Exit status", "Examples:", "man kxb36-report" })
         QVERIFY2(run.out.contains(word), word);
+
+    // What --help leaves to the manual page is there.
+    QFile manual(QStringLiteral(KXB36_REPORT_FIXTURES "/../../man/kxb36-report.1"));
+    QVERIFY(manual.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(manual.readAll());
+    for (const char* words :
+        { "999", "counts once", "passed over", "60 seconds", "twelve fields", "last five answers",
+            "Garc\\['i]a, Jr; Luc\\['i]a", "\\(dqGarc\\['i]a, Jr\\(dq, Luc\\['i]a" })
+        QVERIFY2(page.contains(QLatin1String(words)), words);
 }
 
 void ReportProgramTest::csvDecodesEachBatch()
 {
     QTemporaryDir dir;
-    const QString log = WriteLog(dir, "KXB36Data.txt",
+    const QString log = WriteFileIn(dir, "KXB36Data.txt",
         "36526^0^Green^Zo\xeb^9^3^6^M^75\r\n"
         "36526^437^Green^Zo\xeb^9^3^6^A^50\r\n"
         "38055^999^O'Neill, Jr^\"Al\"^10^99^6B^M^41\r\n"
@@ -183,9 +197,11 @@ void ReportProgramTest::folderStandsForEveryLogUnderIt()
     QVERIFY(QDir(dir.path()).mkpath("shared/room4-pc1") && QDir(dir.path()).mkpath("shared/lib"));
     const QByteArray alex = "38055^437^Smith^Alex^9^3^6^M^47\r\n";
     const QByteArray sam = "38055^440^Jones^Sam^10^99^6^A^52\r\n";
-    QVERIFY(!WriteLog(dir, "shared/room4-pc1/KXB36Data.txt", alex + "not a record\r\n").isEmpty());
-    QVERIFY(!WriteLog(dir, "shared/lib/KXB36Data.txt", sam + alex).isEmpty());
-    QVERIFY(!WriteLog(dir, "shared/lib/notes.txt", "38055^441^Not^Read^9^3^6^M^30\r\n").isEmpty());
+    QVERIFY(
+        !WriteFileIn(dir, "shared/room4-pc1/KXB36Data.txt", alex + "not a record\r\n").isEmpty());
+    QVERIFY(!WriteFileIn(dir, "shared/lib/KXB36Data.txt", sam + alex).isEmpty());
+    QVERIFY(
+        !WriteFileIn(dir, "shared/lib/notes.txt", "38055^441^Not^Read^9^3^6^M^30\r\n").isEmpty());
     const QString shared = dir.filePath("shared");
 
     const Run run = Report({ shared, "--csv" });
@@ -200,7 +216,7 @@ void ReportProgramTest::folderStandsForEveryLogUnderIt()
 
     // The facts file beside a computer's log is found as well.
     QVERIFY(
-        !WriteLog(dir, "shared/lib/KXB36Facts.txt", "38055^440^Jones^Sam^6^A^1^3^4^2100^1^R\r\n")
+        !WriteFileIn(dir, "shared/lib/KXB36Facts.txt", "38055^440^Jones^Sam^6^A^1^3^4^2100^1^R\r\n")
              .isEmpty());
     const Run facts = Report({ shared, "--csv", "--facts" });
     QCOMPARE(facts.exitCode, 0);
@@ -217,15 +233,15 @@ void ReportProgramTest::filesAndFoldersThatCannotBeReadAreNamed()
     const QString shared = dir.filePath("shared");
     for (const char* folder : { "room4", "lib", "pc2", "pc3", "pc4" })
         QVERIFY(QDir(shared).mkpath(QLatin1String(folder)));
-    QVERIFY(!WriteLog(dir, "shared/room4/KXB36Data.txt", "38055^437^Smith^Alex^9^3^6^M^47\r\n")
+    QVERIFY(!WriteFileIn(dir, "shared/room4/KXB36Data.txt", "38055^437^Smith^Alex^9^3^6^M^47\r\n")
                  .isEmpty());
     const QByteArray sam = "38055^440^Jones^Sam^10^99^6^A^52\r\n";
-    QVERIFY(!WriteLog(dir, "shared/lib/KXB36Data.txt", sam).isEmpty());
-    QVERIFY(!WriteLog(dir, "shared/pc2/KXB36Data.txt", sam).isEmpty());
+    QVERIFY(!WriteFileIn(dir, "shared/lib/KXB36Data.txt", sam).isEmpty());
+    QVERIFY(!WriteFileIn(dir, "shared/pc2/KXB36Data.txt", sam).isEmpty());
     QVERIFY(QFile::setPermissions(shared + "/lib/KXB36Data.txt", {}));
     QVERIFY(QFile::setPermissions(shared + "/pc2", {}));
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), shared + "/pc3/KXB36Data.txt"));
-    QVERIFY(::mkfifo(QFile::encodeName(shared + "/pc4/KXB36Facts.txt").constData(), 0600) == 0);
+    QVERIFY(MakePipe(shared + "/pc4/KXB36Facts.txt"));
     // Named on the command line, a file that is not there is named the same way.
     const QString missing = dir.filePath("home/KXB36Data.txt");
     const QByteArray err = "kxb36-report: cannot read " + QFile::encodeName(missing)
@@ -280,7 +296,7 @@ void ReportProgramTest::trendIsOnePointAWeek()
     // of the day, as when focused practice is on): 80 then 70.
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath("shared/pc1"));
-    const QString log = WriteLog(dir, "shared/pc1/KXB36Data.txt",
+    const QString log = WriteFileIn(dir, "shared/pc1/KXB36Data.txt",
         "46300^500^Khan^Mia^9^3^4A^M^80\r\n46300^600^Khan^Mia^9^3^4A^M^40\r\n"
         "46307^500^Khan^Mia^9^3^4A^M^70\r\n46307^600^Khan^Mia^9^3^4A^M^30\r\n");
     const auto words = [](const Run& run) {
@@ -352,7 +368,7 @@ void ReportProgramTest::pageIsSelfContainedAndShowsTheFigures()
 void ReportProgramTest::pageShowsNamesAsText()
 {
     QTemporaryDir dir;
-    const QString log = WriteLog(
+    const QString log = WriteFileIn(
         dir, "a<b>.txt", "38055^437^<script>alert(1)</script>^Bo & \"Co\"^9^3^<i>6^M^47\r\n");
     const QString html = dir.filePath("report.html");
     const Run run = Report({ log, "-o", html });
@@ -375,7 +391,7 @@ void ReportProgramTest::pageShowsNamesAsTyped()
 {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath("shared/pc1"));
-    QVERIFY(WriteLog(dir, "shared/pc1/KXB36Data.txt",
+    QVERIFY(WriteFileIn(dir, "shared/pc1/KXB36Data.txt",
                 "46300^500^Tr&#7847;n^H&#7857;ng^9^3^4A^M^40\r\n"
                 "46300^510^Tr&#7847;n^H&#7913;ng^9^3^4A^M^45\r\n"
                 "46301^500^Kh\xad"
@@ -452,8 +468,9 @@ void ReportProgramTest::classListNamesWhoNeverPractised()
     QVERIFY(QFile::copy(Fixture("room4.log"), dir.filePath("shared/room4-pc1/KXB36Data.txt")));
     // Ravi Patel of 5 and another of 6.
     QVERIFY(QDir(dir.path()).mkpath("shared/room4-pc2"));
-    QVERIFY(WriteLog(dir, "shared/room4-pc2/KXB36Data.txt", "38060^500^Patel^Ravi^9^3^6^M^50\r\n")
-                .size()
+    QVERIFY(
+        WriteFileIn(dir, "shared/room4-pc2/KXB36Data.txt", "38060^500^Patel^Ravi^9^3^6^M^50\r\n")
+            .size()
         > 0);
     // Without a group, a name matches in any group.
     const QByteArray classList = "# Surname, First name, Group\n"
@@ -466,7 +483,7 @@ void ReportProgramTest::classListNamesWhoNeverPractised()
     const QString list = named
         ? dir.filePath("list.txt")
         : WriteTeachersFile(dir.filePath("shared"), "kxb36-class-list.txt", classList);
-    QVERIFY(WriteLog(list, classList));
+    QVERIFY(WriteFile(list, classList));
     const QString html = dir.filePath("report.html");
     QStringList arguments { dir.filePath("shared"), "-o", html };
     if (named)
@@ -524,7 +541,7 @@ void ReportProgramTest::teachersFilesNotReadAreNamed_data()
     QTest::newRow("in the shared folder itself") << Change([self](const QString& shared) {
         const QString planted = QDir(shared).filePath("kxb36-practice.ini");
         return !WriteTeachersFile(shared, "kxb36-practice.ini", QByteArray()).isEmpty()
-            && WriteLog(planted, "Threshold=15\n")
+            && WriteFile(planted, "Threshold=15\n")
             && ::lchown(QFile::encodeName(planted), self == 0 ? 54242 : self, -1) == 0;
     }) << false << "kxb36-practice.ini"
                                                  << "owned by " + owner
@@ -540,7 +557,7 @@ void ReportProgramTest::teachersFilesNotReadAreNamed_data()
            "owner"
         << "3";
     QTest::newRow("writable by the shared folder's group") << Change([](const QString& shared) {
-        return ::chmod(QFile::encodeName(shared + "/kxb36-teacher/kxb36-practice.ini"), 0664) == 0;
+        return SetRights(shared + "/kxb36-teacher/kxb36-practice.ini", 0664);
     }) << false << "kxb36-teacher/kxb36-practice.ini"
                                                            << "kxb36-teacher/kxb36-practice.ini "
                                                               "can be written by the group "
@@ -601,6 +618,7 @@ void ReportProgramTest::teachersFilesNotReadAreNamed()
         qPrintable(page.mid(list, 1000)));
 }
 
+// clang-format off
 void ReportProgramTest::countsReadRightInEveryLanguage_data()
 {
     QTest::addColumn<QString>("language"); // as given to --lang
@@ -608,45 +626,42 @@ void ReportProgramTest::countsReadRightInEveryLanguage_data()
     QTest::addColumn<QStringList>("one"); // the summary's counts, and the lines passed over
     QTest::addColumn<QStringList>("two");
 
-    QTest::newRow("English") << "en"
-                             << "en"
-                             << QStringList { "1 finished batch by 1 pupil",
-                                    "1 line could not be read as a result and counts nowhere." }
-                             << QStringList { "2 finished batches by 2 pupils",
-                                    "2 lines could not be read as results and count nowhere." };
+    QTest::newRow("English")
+        << "en" << "en"
+        << QStringList { "1 finished batch by 1 pupil",
+                         "1 line could not be read as a result and counts nowhere." }
+        << QStringList { "2 finished batches by 2 pupils",
+                         "2 lines could not be read as results and count nowhere." };
     const QStringList germanOne { "1 fertige Runde von 1 Kind",
         "1 Zeile konnte nicht als Ergebnis gelesen werden und zählt nirgends." };
     const QStringList germanTwo { "2 fertige Runden von 2 Kindern",
         "2 Zeilen konnten nicht als Ergebnisse gelesen werden und zählen nirgends." };
-    QTest::newRow("German") << "de"
-                            << "de" << germanOne << germanTwo;
-    QTest::newRow("German, in capitals") << "DE"
-                                         << "de" << germanOne << germanTwo;
-    QTest::newRow("German of Austria") << "de_AT"
-                                       << "de" << germanOne << germanTwo;
+    QTest::newRow("German")
+        << "de" << "de" << germanOne << germanTwo;
+    QTest::newRow("German, in capitals")
+        << "DE" << "de" << germanOne << germanTwo;
+    QTest::newRow("German of Austria")
+        << "de_AT" << "de" << germanOne << germanTwo;
     QTest::newRow("French")
-        << "fr"
-        << "fr"
+        << "fr" << "fr"
         << QStringList { "1 série terminée par 1 élève",
-               "1 ligne n'a pas pu être lue comme un résultat et ne compte nulle part." }
+                         "1 ligne n'a pas pu être lue comme un résultat et ne compte nulle part." }
         << QStringList { "2 séries terminées par 2 élèves",
-               "2 lignes n'ont pas pu être lues comme des résultats et ne comptent nulle part." };
+                         "2 lignes n'ont pas pu être lues comme des résultats et ne comptent nulle part." };
     QTest::newRow("Spanish")
-        << "es"
-        << "es"
+        << "es" << "es"
         << QStringList { "1 serie terminada de 1 alumno",
-               "1 línea no se pudo leer como resultado y no cuenta en ningún sitio." }
+                         "1 línea no se pudo leer como resultado y no cuenta en ningún sitio." }
         << QStringList { "2 series terminadas de 2 alumnos",
-               "2 líneas no se pudieron leer como resultados y no cuentan en ningún sitio." };
-    QTest::newRow("Dutch") << "nl"
-                           << "nl"
-                           << QStringList { "1 afgemaakte reeks van 1 kind",
-                                  "1 regel kon niet als resultaat gelezen worden en telt nergens "
-                                  "mee." }
-                           << QStringList { "2 afgemaakte reeksen van 2 kinderen",
-                                  "2 regels konden niet als resultaten gelezen worden en tellen "
-                                  "nergens mee." };
+                         "2 líneas no se pudieron leer como resultados y no cuentan en ningún sitio." };
+    QTest::newRow("Dutch")
+        << "nl" << "nl"
+        << QStringList { "1 afgemaakte reeks van 1 kind",
+                         "1 regel kon niet als resultaat gelezen worden en telt nergens mee." }
+        << QStringList { "2 afgemaakte reeksen van 2 kinderen",
+                         "2 regels konden niet als resultaten gelezen worden en tellen nergens mee." };
 }
+// clang-format on
 
 void ReportProgramTest::countsReadRightInEveryLanguage()
 {
@@ -657,8 +672,8 @@ void ReportProgramTest::countsReadRightInEveryLanguage()
     QTemporaryDir dir;
     const QByteArray alex = "38055^437^Smith^Alex^9^3^6^M^47\r\n";
     const QByteArray sam = "38055^440^Jones^Sam^10^99^6^A^52\r\n";
-    const QString oneLog = WriteLog(dir, "one.txt", alex + "not a record\r\n");
-    const QString twoLogs = WriteLog(dir, "two.txt", alex + sam + "not\r\nrecords\r\n");
+    const QString oneLog = WriteFileIn(dir, "one.txt", alex + "not a record\r\n");
+    const QString twoLogs = WriteFileIn(dir, "two.txt", alex + sam + "not\r\nrecords\r\n");
     for (const auto& [log, counts] : { std::pair { oneLog, one }, std::pair { twoLogs, two } }) {
         const Run run = Report({ log, "--lang", language });
         QCOMPARE(run.exitCode, 0);
@@ -689,8 +704,9 @@ void ReportProgramTest::refusesToWriteOverALog()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("logs")));
     const QByteArray bytes = "38055^437^Smith^Alex^9^3^6^M^47\r\n";
-    const QString log = WriteLog(dir, "logs/KXB36Data.txt", bytes);
-    const QString other = WriteLog(dir, "logs/other.txt", "38055^440^Jones^Sam^10^99^6^A^52\r\n");
+    const QString log = WriteFileIn(dir, "logs/KXB36Data.txt", bytes);
+    const QString other
+        = WriteFileIn(dir, "logs/other.txt", "38055^440^Jones^Sam^10^99^6^A^52\r\n");
     QVERIFY(QFile::link(log, dir.filePath(QStringLiteral("logs/link.html"))));
     QVERIFY(::link(QFile::encodeName(log).constData(),
                 QFile::encodeName(dir.filePath(QStringLiteral("logs/hard.html"))).constData())
@@ -737,7 +753,7 @@ void ReportProgramTest::writesIntoADeviceOrPipeAsItIs()
     const QByteArray name = QFile::encodeName(target);
     int reader = -1;
     if (kind == QLatin1String("pipe")) {
-        QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+        QVERIFY(MakePipe(target));
         // Opened first, so that the report's opening it to write does not wait.
         reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
         QVERIFY(reader >= 0);
@@ -775,18 +791,20 @@ void ReportProgramTest::writesIntoADeviceOrPipeAsItIs()
     }
 }
 
+// clang-format off
 void ReportProgramTest::readsOnlyRegularFiles_data()
 {
     QTest::addColumn<QString>("log"); // empty: a named pipe made for the test
     QTest::addColumn<QString>("why");
 
-    QTest::newRow("endless zeros") << "/dev/zero"
-                                   << "it is a device, not a file";
-    QTest::newRow("endless random bytes") << "/dev/urandom"
-                                          << "it is a device, not a file";
-    QTest::newRow("a named pipe no one writes to") << ""
-                                                   << "it is a pipe, not a file";
+    QTest::newRow("endless zeros")
+        << "/dev/zero" << "it is a device, not a file";
+    QTest::newRow("endless random bytes")
+        << "/dev/urandom" << "it is a device, not a file";
+    QTest::newRow("a named pipe no one writes to")
+        << "" << "it is a pipe, not a file";
 }
+// clang-format on
 
 void ReportProgramTest::readsOnlyRegularFiles()
 {
@@ -795,7 +813,7 @@ void ReportProgramTest::readsOnlyRegularFiles()
     QTemporaryDir dir;
     if (log.isEmpty()) {
         log = dir.filePath(QStringLiteral("KXB36Data.txt"));
-        QVERIFY(::mkfifo(QFile::encodeName(log).constData(), 0600) == 0);
+        QVERIFY(MakePipe(log));
     }
     const QString html = dir.filePath(QStringLiteral("report.html"));
     QProcess process;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading results logs back for the progress report: a line's fields and
 // faults, the time of day read back, and whole logs with good and bad lines.
-#include "records/LogRecord.h"
+#include "lines/LogRecord.h"
 #include "report/LogReader.h"
 
 #include <QBuffer>

@@ -5,7 +5,7 @@
 // a teacher writes it there: the folder made when missing, and rights that
 // let no one but the owner write, whatever the tests' umask.
 
-#include "records/TeacherFiles.h"
+#include "files/TeacherFiles.h"
 
 #include <QByteArray>
 #include <QDir>

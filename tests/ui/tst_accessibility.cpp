@@ -94,29 +94,29 @@ void AccessibilityTest::answerBoxAnnouncesItsProblem()
         QCOMPARE(AccessibleName(answerBox(window, k)), QString());
 }
 
+// clang-format off
 void AccessibilityTest::controlsNamedByTheirCaptions_data()
 {
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     const QString dialog = QStringLiteral("KXB36f2");
-    QTest::newRow("first name") << dialog << "eFNam"
-                                << "Your first name:";
-    QTest::newRow("surname") << dialog << "eSNam"
-                             << "Your surname (e.g.  Smith)";
-    QTest::newRow("group") << dialog << "eGrp"
-                           << "What group are you in? (e.g. 6 for \"year 6\")";
-    QTest::newRow("day of the birthday") << dialog << "eDOM"
-                                         << "What day of the month is your birthday? (Number)";
-    QTest::newRow("age") << dialog << "eAge"
-                         << "Age";
-    QTest::newRow("addition scores") << "KXB36fAdditScores"
-                                     << "StringGrid1"
-                                     << "Recent addition scores";
-    QTest::newRow("multiplication scores") << "KXB36FMultScores"
-                                           << "StringGrid1"
-                                           << "Recent multiplication scores";
+    QTest::newRow("first name")
+        << dialog << "eFNam" << "Your first name:";
+    QTest::newRow("surname")
+        << dialog << "eSNam" << "Your surname (e.g.  Smith)";
+    QTest::newRow("group")
+        << dialog << "eGrp" << "What group are you in? (e.g. 6 for \"year 6\")";
+    QTest::newRow("day of the birthday")
+        << dialog << "eDOM" << "What day of the month is your birthday? (Number)";
+    QTest::newRow("age")
+        << dialog << "eAge" << "Age";
+    QTest::newRow("addition scores")
+        << "KXB36fAdditScores" << "StringGrid1" << "Recent addition scores";
+    QTest::newRow("multiplication scores")
+        << "KXB36FMultScores" << "StringGrid1" << "Recent multiplication scores";
 }
+// clang-format on
 
 void AccessibilityTest::controlsNamedByTheirCaptions()
 {

@@ -2,7 +2,7 @@
 // The pupil dialog with a class list in the teacher's folder: the names
 // offered as a pupil types, a choice filling the other boxes, and the
 // dialog's look and rules as they were.
-#include "records/ClassList.h"
+#include "pupils/ClassList.h"
 #include "support/TeacherFolder.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
@@ -163,6 +163,7 @@ QStringList ClassListDialogTest::shownControls()
     return shown;
 }
 
+// clang-format off
 void ClassListDialogTest::typingOffersTheListsNames_data()
 {
     QTest::addColumn<QString>("firstName"); // typed first, where not empty
@@ -170,21 +171,19 @@ void ClassListDialogTest::typingOffersTheListsNames_data()
     QTest::addColumn<QStringList>("offered"); // under the box typed in last
 
     QTest::newRow("surname: any case, the list's order by name")
-        << ""
-        << "kh" << QStringList { "Khan, Aisha (4A)", "Khan, Omar (4B)" };
+        << "" << "kh" << QStringList { "Khan, Aisha (4A)", "Khan, Omar (4B)" };
     QTest::newRow("surname: one letter")
-        << ""
-        << "K" << QStringList { "Khan, Aisha (4A)", "Khan, Omar (4B)", "Kowalski, Jan (4A)" };
-    QTest::newRow("first name; no group on the list") << "m"
-                                                      << "" << QStringList { "Mary Lee" };
+        << "" << "K" << QStringList { "Khan, Aisha (4A)", "Khan, Omar (4B)", "Kowalski, Jan (4A)" };
+    QTest::newRow("first name; no group on the list")
+        << "m" << "" << QStringList { "Mary Lee" };
     QTest::newRow("surname narrowed by the first name typed")
-        << "OMAR"
-        << "k" << QStringList { "Khan, Omar (4B)" };
-    QTest::newRow("a name not on the list") << ""
-                                            << "Kz" << QStringList();
-    QTest::newRow("a first name not on the list narrows to none") << "Zoe"
-                                                                  << "K" << QStringList();
+        << "OMAR" << "k" << QStringList { "Khan, Omar (4B)" };
+    QTest::newRow("a name not on the list")
+        << "" << "Kz" << QStringList();
+    QTest::newRow("a first name not on the list narrows to none")
+        << "Zoe" << "K" << QStringList();
 }
+// clang-format on
 
 void ClassListDialogTest::typingOffersTheListsNames()
 {
@@ -204,6 +203,7 @@ void ClassListDialogTest::typingOffersTheListsNames()
     QCOMPARE(box(typedIn)->text(), surname.isEmpty() ? firstName : surname);
 }
 
+// clang-format off
 void ClassListDialogTest::choosingFillsTheOtherBoxes_data()
 {
     QTest::addColumn<QString>("boxName");
@@ -212,21 +212,17 @@ void ClassListDialogTest::choosingFillsTheOtherBoxes_data()
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QStringList>("boxes"); // first name, surname, group afterwards
 
-    QTest::newRow("surname, clicked") << "eSNam"
-                                      << "kh"
-                                      << "click 1" << QStringList { "Omar", "Khan", "4B" };
-    QTest::newRow("surname, arrow and Enter") << "eSNam"
-                                              << "kh"
-                                              << "down 1" << QStringList { "Aisha", "Khan", "4A" };
-    QTest::newRow("first name, clicked") << "eFNam"
-                                         << "j"
-                                         << "click 0" << QStringList { "Jan", "Kowalski", "4A" };
+    QTest::newRow("surname, clicked")
+        << "eSNam" << "kh" << "click 1" << QStringList { "Omar", "Khan", "4B" };
+    QTest::newRow("surname, arrow and Enter")
+        << "eSNam" << "kh" << "down 1" << QStringList { "Aisha", "Khan", "4A" };
+    QTest::newRow("first name, clicked")
+        << "eFNam" << "j" << "click 0" << QStringList { "Jan", "Kowalski", "4A" };
     // The group typed stays where the list gives none.
     QTest::newRow("first name, no group on the list")
-        << "eFNam"
-        << "ma"
-        << "down 1" << QStringList { "Mary", "Lee", "5" };
+        << "eFNam" << "ma" << "down 1" << QStringList { "Mary", "Lee", "5" };
 }
+// clang-format on
 
 void ClassListDialogTest::choosingFillsTheOtherBoxes()
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// kxb36 and kxb36-report started from a terminal with no display, as over
-// SSH: --help and --version answer there, and a wrong option is refused.
+// kxb36, kxb36-report and kxb36-progress started from a terminal with no
+// display, as over SSH: --help and --version answer there, and a wrong option
+// is refused.
 #include <QProcess>
 #include <QTest>
 
@@ -8,6 +9,7 @@ namespace {
 
 const QString Program = QStringLiteral(KXB36_PROGRAM);
 const QString ReportProgram = QStringLiteral(KXB36_REPORT_PROGRAM_FILE);
+const QString ProgressProgram = QStringLiteral(KXB36_PROGRESS_PROGRAM);
 
 } // namespace
 
@@ -41,6 +43,18 @@ void CommandLineTest::answersOnTheTerminal_data()
     QTest::newRow("report version") << ReportProgram << QStringList { "--version" } << "" << 0
                                     << "kxb36-report " + version + "\nCopyright"
                                     << "";
+    QTest::newRow("progress help")
+        << ProgressProgram << QStringList { "--help" } << "" << 0 << "Usage: kxb36-progress "
+        << "";
+    QTest::newRow("progress version") << ProgressProgram << QStringList { "-v" } << "" << 0
+                                      << "kxb36-progress " + version + "\nCopyright"
+                                      << "";
+    QTest::newRow("progress unknown option")
+        << ProgressProgram << QStringList { "--bogus" } << "offscreen" << 2 << ""
+        << "kxb36-progress: Unknown option 'bogus'. Try kxb36-progress --help.";
+    QTest::newRow("progress given a folder")
+        << ProgressProgram << QStringList { "/mnt/kxb36" } << "offscreen" << 2 << ""
+        << "kxb36-progress: unexpected argument '/mnt/kxb36'.";
     QTest::newRow("no display") << Program << QStringList {} << "" << 1 << ""
                                 << "kxb36: no display found";
     QTest::newRow("unknown option")

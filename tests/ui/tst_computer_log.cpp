@@ -2,9 +2,10 @@
 // Where a computer's records go: the shared results folder named in the
 // system-wide settings, this computer's subfolder in it, and the home
 // folder's log whenever the shared folder cannot take a record.
-#include "records/ComputerLog.h"
-#include "records/LogLocation.h"
+#include "log/ComputerLog.h"
+#include "log/LogLocation.h"
 #include "support/FileRights.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,50 +21,6 @@ namespace {
 const QByteArray Alex = QByteArrayLiteral("38055^437^Smith^Alex^9^3^6^M^47\r\n");
 const QByteArray Sam = QByteArrayLiteral("38055^440^Jones^Sam^10^99^6^A^52\r\n");
 const QByteArray SamsFacts = QByteArrayLiteral("38055^440^Jones^Sam^6^A^1^7^8^4210^1^R\r\n");
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// What a regular file at path holds, with no link followed.
-QByteArray RegularContents(const QString& path)
-{
-    struct stat status { };
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return "<none>";
-    return S_ISREG(status.st_mode) ? Contents(path) : QByteArray("<not a file>");
-}
-
-bool Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Files larger than limit cannot grow while one of these lives, as on a full
-// disk: a write past it fails with EFBIG instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit reduced = saved_;
-        reduced.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &reduced);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_ {};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 } // namespace
 
@@ -107,28 +62,31 @@ private:
     QTemporaryDir locks_;
 };
 
+// clang-format off
 void ComputerLogTest::hostFolderName_data()
 {
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("plain") << "room4-pc1"
-                           << "room4-pc1";
-    QTest::newRow("full name") << "pc1.school.example"
-                               << "pc1.school.example";
-    QTest::newRow("parent") << ".."
-                            << "_.";
-    QTest::newRow("this folder") << "."
-                                 << "_";
-    QTest::newRow("hidden") << ".pc"
-                            << "_pc";
-    QTest::newRow("a path") << "../../etc/x"
-                            << "_._.._etc_x";
-    QTest::newRow("blank and backslash") << "pc 1\\a"
-                                         << "pc_1_a";
-    QTest::newRow("not ASCII") << QString::fromUtf8("pc-ü") << "pc-_";
-    QTest::newRow("empty") << ""
-                           << "unnamed";
+    QTest::newRow("plain")
+        << "room4-pc1" << "room4-pc1";
+    QTest::newRow("full name")
+        << "pc1.school.example" << "pc1.school.example";
+    QTest::newRow("parent")
+        << ".." << "_.";
+    QTest::newRow("this folder")
+        << "." << "_";
+    QTest::newRow("hidden")
+        << ".pc" << "_pc";
+    QTest::newRow("a path")
+        << "../../etc/x" << "_._.._etc_x";
+    QTest::newRow("blank and backslash")
+        << "pc 1\\a" << "pc_1_a";
+    QTest::newRow("not ASCII")
+        << QString::fromUtf8("pc-ü") << "pc-_";
+    QTest::newRow("empty")
+        << "" << "unnamed";
 }
+// clang-format on
 
 void ComputerLogTest::hostFolderName()
 {
@@ -153,24 +111,26 @@ void ComputerLogTest::withoutSettingTheHomeLog()
         QStringList { "KXB36Data.txt" });
 }
 
+// clang-format off
 void ComputerLogTest::recordsReachOneLog_data()
 {
     QTest::addColumn<Trouble>("trouble");
     QTest::addColumn<QString>("missedAtOpen"); // the reason given at start
     QTest::addColumn<QString>("missedAtRecord"); // the reason given at the record
-    QTest::newRow("folder reachable") << Trouble::None << ""
-                                      << "";
-    QTest::newRow("not mounted") << Trouble::FolderMissing << "File not found"
-                                 << "";
-    QTest::newRow("not a full path") << Trouble::RelativeFolder << "Invalid filename"
-                                     << "";
-    QTest::newRow("no right to write") << Trouble::FolderReadOnly << "File access denied"
-                                       << "";
-    QTest::newRow("another copy on this computer") << Trouble::LogTaken << "File access denied"
-                                                   << "";
-    QTest::newRow("full while running") << Trouble::DiskFull << ""
-                                        << "I/O error 27";
+    QTest::newRow("folder reachable")
+        << Trouble::None << "" << "";
+    QTest::newRow("not mounted")
+        << Trouble::FolderMissing << "File not found" << "";
+    QTest::newRow("not a full path")
+        << Trouble::RelativeFolder << "Invalid filename" << "";
+    QTest::newRow("no right to write")
+        << Trouble::FolderReadOnly << "File access denied" << "";
+    QTest::newRow("another copy on this computer")
+        << Trouble::LogTaken << "File access denied" << "";
+    QTest::newRow("full while running")
+        << Trouble::DiskFull << "" << "I/O error 27";
 }
+// clang-format on
 
 void ComputerLogTest::recordsReachOneLog()
 {
@@ -193,7 +153,7 @@ void ComputerLogTest::recordsReachOneLog()
         folder = "shared";
         break;
     case Trouble::FolderReadOnly:
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        QVERIFY(SetRights(folder, 0555));
         break;
     case Trouble::LogTaken:
         QVERIFY(QDir(folder).mkdir("room4-pc1"));
@@ -201,7 +161,7 @@ void ComputerLogTest::recordsReachOneLog()
         break;
     case Trouble::DiskFull:
         QVERIFY(QDir(folder).mkdir("room4-pc1"));
-        QVERIFY(Write(sharedLog, earlier));
+        QVERIFY(WriteFile(sharedLog, earlier));
         break;
     case Trouble::None:
         break;
@@ -212,7 +172,7 @@ void ComputerLogTest::recordsReachOneLog()
     const ComputerLog::Outcome opened = log.open();
     ComputerLog::Outcome recorded;
     {
-        FileSizeLimit full(trouble == Trouble::DiskFull ? 1024 : RLIM_INFINITY);
+        ProcessLimit full(RLIMIT_FSIZE, trouble == Trouble::DiskFull ? 1024 : RLIM_INFINITY);
         recorded = log.append(Alex);
     }
     const ComputerLog::Outcome second = log.append(Sam);
@@ -238,7 +198,7 @@ void ComputerLogTest::recordsReachOneLog()
     const bool reachable = missedAtOpen.isEmpty() && missedAtRecord.isEmpty();
     QCOMPARE(log.usesSharedFolder(), reachable);
     QCOMPARE(log.path(), reachable ? sharedLog : homeLog);
-    QCOMPARE(Contents(homeLog), reachable ? QByteArray() : Alex + Sam);
+    QCOMPARE(Contents(homeLog), reachable ? QByteArray("<none>") : Alex + Sam);
     QCOMPARE(log.factsPath(), QFileInfo(log.path()).dir().filePath("KXB36Facts.txt"));
     QCOMPARE(Contents(log.factsPath()), SamsFacts);
     if (reachable)
@@ -276,7 +236,7 @@ void ComputerLogTest::othersAtTheComputerMayAppend()
     QFETCH(int, sharedMode);
     QTemporaryDir home;
     QTemporaryDir shared;
-    QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), sharedMode), 0);
+    QVERIFY(SetRights(shared.path(), sharedMode));
     const mode_t saved = ::umask(002);
     ComputerLog log(home.path(), shared.path(), "room4-pc1", locks_.path());
     const ComputerLog::Outcome opened = log.open();
@@ -292,6 +252,7 @@ void ComputerLogTest::othersAtTheComputerMayAppend()
     QCOMPARE(status.st_mode & (S_ISGID | S_ISVTX), static_cast<mode_t>(sharedMode & 07000));
 }
 
+// clang-format off
 void ComputerLogTest::noLinkFollowedInTheSharedFolder_data()
 {
     QTest::addColumn<Trap>("trap");
@@ -303,34 +264,28 @@ void ComputerLogTest::noLinkFollowedInTheSharedFolder_data()
 
     const QString logLink = QStringLiteral("room4-pc1/KXB36Data.txt is a link");
     const QByteArray link = "<not a file>";
-    QTest::newRow("the log a link to another account's file") << Trap::LogLinked << logLink << ""
-                                                              << "" << link << Alex + Sam;
+    QTest::newRow("the log a link to another account's file")
+        << Trap::LogLinked << logLink << "" << "" << link << Alex + Sam;
     QTest::newRow("the log a link to a file not made yet")
-        << Trap::LogLinkedToNoFile << logLink << ""
-        << "" << link << Alex + Sam;
+        << Trap::LogLinkedToNoFile << logLink << "" << "" << link << Alex + Sam;
     QTest::newRow("the log another name of another account's file (a hard link)")
-        << Trap::LogHardLinked << "room4-pc1/KXB36Data.txt has another name too (a hard link)"
-        << ""
+        << Trap::LogHardLinked << "room4-pc1/KXB36Data.txt has another name too (a hard link)" << ""
         << "" << QByteArray("Dear diary,\nnobody reads this") << Alex + Sam;
     QTest::newRow("the computer's folder a link to another account's folder")
-        << Trap::FolderLinked << "room4-pc1 is a link"
-        << ""
-        << "" << QByteArray("<none>") << Alex + Sam;
+        << Trap::FolderLinked << "room4-pc1 is a link" << "" << "" << QByteArray("<none>")
+        << Alex + Sam;
     QTest::newRow("the cut-short file a link")
-        << Trap::CutShortFileLinked << ""
-        << ""
-        << "" << Alex + "38055^441^Jo (cut short)\r\n" + Alex + Sam << QByteArray("<none>");
+        << Trap::CutShortFileLinked << "" << "" << ""
+        << Alex + "38055^441^Jo (cut short)\r\n" + Alex + Sam << QByteArray("<none>");
     QTest::newRow("the facts file a link")
-        << Trap::FactsFileLinked << ""
-        << ""
-        << "room4-pc1/KXB36Facts.txt is a link" << Alex + Sam << QByteArray("<none>");
+        << Trap::FactsFileLinked << "" << "" << "room4-pc1/KXB36Facts.txt is a link" << Alex + Sam
+        << QByteArray("<none>");
     QTest::newRow("the log replaced by a link while the program runs")
         << Trap::LogLinkedWhileRunning << "" << logLink << "" << link << Sam;
     QTest::newRow("the shared folder itself a link, as a mount point may be")
-        << Trap::SharedFolderALink << ""
-        << ""
-        << "" << Alex + Sam << QByteArray("<none>");
+        << Trap::SharedFolderALink << "" << "" << "" << Alex + Sam << QByteArray("<none>");
 }
+// clang-format on
 
 void ComputerLogTest::noLinkFollowedInTheSharedFolder()
 {
@@ -349,21 +304,17 @@ void ComputerLogTest::noLinkFollowedInTheSharedFolder()
     QTemporaryDir victim; // another account's own folder
     const QByteArray diary = "Dear diary,\nnobody reads this";
     const QString diaryPath = victim.filePath("diary.txt");
-    QVERIFY(Write(diaryPath, diary));
+    QVERIFY(WriteFile(diaryPath, diary));
     const QString real = root.filePath("shared");
     QString folder = real;
     const QString host = real + "/room4-pc1";
     QVERIFY(QDir().mkpath(trap == Trap::FolderLinked ? real : host));
-    auto link = [](const QString& target, const QString& name) {
-        return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(name).constData())
-            == 0;
-    };
     switch (trap) {
     case Trap::LogLinked:
-        QVERIFY(link(diaryPath, host + "/KXB36Data.txt"));
+        QVERIFY(MakeLink(diaryPath, host + "/KXB36Data.txt"));
         break;
     case Trap::LogLinkedToNoFile:
-        QVERIFY(link(victim.filePath("KXB36Data.txt"), host + "/KXB36Data.txt"));
+        QVERIFY(MakeLink(victim.filePath("KXB36Data.txt"), host + "/KXB36Data.txt"));
         break;
     case Trap::LogHardLinked:
         QCOMPARE(::link(QFile::encodeName(diaryPath).constData(),
@@ -371,18 +322,18 @@ void ComputerLogTest::noLinkFollowedInTheSharedFolder()
             0);
         break;
     case Trap::FolderLinked:
-        QVERIFY(link(victim.path(), host));
+        QVERIFY(MakeLink(victim.path(), host));
         break;
     case Trap::CutShortFileLinked:
-        QVERIFY(Write(host + "/KXB36Data.txt", Alex + "38055^441^Jo"));
-        QVERIFY(link(diaryPath, host + "/KXB36Data-cut-short.txt"));
+        QVERIFY(WriteFile(host + "/KXB36Data.txt", Alex + "38055^441^Jo"));
+        QVERIFY(MakeLink(diaryPath, host + "/KXB36Data-cut-short.txt"));
         break;
     case Trap::FactsFileLinked:
-        QVERIFY(link(diaryPath, host + "/KXB36Facts.txt"));
+        QVERIFY(MakeLink(diaryPath, host + "/KXB36Facts.txt"));
         break;
     case Trap::SharedFolderALink:
         folder = root.filePath("mnt-kxb36");
-        QVERIFY(link(real, folder));
+        QVERIFY(MakeLink(real, folder));
         break;
     case Trap::LogLinkedWhileRunning:
         break;
@@ -393,7 +344,7 @@ void ComputerLogTest::noLinkFollowedInTheSharedFolder()
     const ComputerLog::Outcome first = log.append(Alex);
     if (trap == Trap::LogLinkedWhileRunning) {
         QVERIFY(QFile::rename(host + "/KXB36Data.txt", host + "/moved.txt"));
-        QVERIFY(link(diaryPath, host + "/KXB36Data.txt"));
+        QVERIFY(MakeLink(diaryPath, host + "/KXB36Data.txt"));
     }
     const ComputerLog::Outcome second = log.append(Sam);
     const QString factsFailed = log.appendFacts(SamsFacts).error();

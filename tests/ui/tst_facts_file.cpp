@@ -3,6 +3,7 @@
 // batch, written right after the batch's line, with each row's time, its
 // wrong tries and how it was passed; nothing for a batch left unfinished;
 // and a facts file that cannot be written costs the pupil one message.
+#include "support/Files.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
@@ -20,12 +21,6 @@ namespace {
 
 const PupilEntry Alex = { QStringLiteral("Alex"), QStringLiteral("Smith"), QStringLiteral("6"),
     QStringLiteral("5"), 12, QStringLiteral("9") };
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The operands of a row's problem, "7 x 8 =" giving "7^8".
 QByteArray Operands(MainWindow* window, int row)

@@ -3,7 +3,8 @@
 // random, the next one the pupil's own, with their slow facts; a row passed
 // over shows its answer; the time message counts the facts known; and facts
 // that cannot be read leave the random batches, without a word.
-#include "records/PracticeHistory.h"
+#include "practice/PracticeHistory.h"
+#include "support/Files.h"
 #include "support/TeacherFolder.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
@@ -15,8 +16,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -168,8 +167,7 @@ void FocusedPracticeTest::factsThatCannotBeReadLeaveRandomBatches()
         settings.write(
             "[General]\nResultsFolder=" + QFile::encodeName(home.filePath("shared")) + "\n");
     }
-    QVERIFY(
-        ::mkfifo(QFile::encodeName(home.filePath("shared/room9-pc2/KXB36Facts.txt")), 0644) == 0);
+    QVERIFY(MakePipe(home.filePath("shared/room9-pc2/KXB36Facts.txt")));
     seams.practiceMode = PracticeSettings::Mode::Focused;
     modals.always(isPupilDialog, [](QWidget* dialog) { enterPupil(dialog, Mia); });
     auto program = startProgram(seams, modals);

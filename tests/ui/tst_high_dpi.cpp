@@ -7,7 +7,7 @@
 
 #include "app/ScreenFit.h"
 #include "common/Language.h"
-#include "records/PracticeHistory.h"
+#include "practice/PracticeHistory.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"

@@ -59,29 +59,31 @@ void LanguagesTest::desktopLanguagesChooseOne()
 }
 
 // What --lang takes, in kxb36 and in kxb36-report alike.
+// clang-format off
 void LanguagesTest::languageAskedFor_data()
 {
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("code"); // empty: refused
-    QTest::newRow("German") << "de"
-                            << "de";
-    QTest::newRow("German in capitals") << "DE"
-                                        << "de";
-    QTest::newRow("German of Austria") << "de_AT"
-                                       << "de";
-    QTest::newRow("French of Belgium, as QLocale writes it") << "fr-BE"
-                                                             << "fr";
-    QTest::newRow("English in capitals") << "EN"
-                                         << "en";
-    QTest::newRow("Dutch") << "nl"
-                           << "nl";
-    QTest::newRow("a language without a translation") << "xx"
-                                                      << "";
-    QTest::newRow("a word, not a code") << "english"
-                                        << "";
-    QTest::newRow("nothing") << ""
-                             << "";
+    QTest::newRow("German")
+        << "de" << "de";
+    QTest::newRow("German in capitals")
+        << "DE" << "de";
+    QTest::newRow("German of Austria")
+        << "de_AT" << "de";
+    QTest::newRow("French of Belgium, as QLocale writes it")
+        << "fr-BE" << "fr";
+    QTest::newRow("English in capitals")
+        << "EN" << "en";
+    QTest::newRow("Dutch")
+        << "nl" << "nl";
+    QTest::newRow("a language without a translation")
+        << "xx" << "";
+    QTest::newRow("a word, not a code")
+        << "english" << "";
+    QTest::newRow("nothing")
+        << "" << "";
 }
+// clang-format on
 
 void LanguagesTest::languageAskedFor()
 {

@@ -3,8 +3,9 @@
 // line for every finished batch, the quit record, a log that fails, and the
 // end of the session.
 #include "app/SessionEnd.h"
-#include "records/ResultsLog.h"
+#include "log/ResultsLog.h"
 #include "support/FileRights.h"
+#include "support/Files.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
@@ -24,9 +25,6 @@
 
 #include <cstdio>
 #include <optional>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -34,12 +32,6 @@ namespace {
 // birthday on 9 March.
 const PupilEntry Alex = { QStringLiteral("Alex"), QStringLiteral("Smith"), QStringLiteral("6"),
     QStringLiteral("5"), 12, QStringLiteral("9") };
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // What a message box showed: its title, text and icon.
 struct Shown {
@@ -66,24 +58,6 @@ enum class LogTrouble {
     SecondCopyQuits,
     DanglingLink,
     WritableUnreadableFolder,
-};
-
-// Lowers the largest file the program may write for as long as it lives: a
-// disk that is full, as far as the log can tell. The system's signal for a
-// write past it is left as the program has it, which must not end it.
-class FileSizeLimit {
-public:
-    FileSizeLimit()
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = 0;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_ {};
 };
 
 // In a child process: the whole program with one record written, running
@@ -197,6 +171,7 @@ void LogFlowsTest::clockWarningComesFirstAndReadsTheClockOnce()
     QCOMPARE(Contents(logPath()), QByteArray());
 }
 
+// clang-format off
 void LogFlowsTest::finishedBatchIsOnDiskBeforeTheTimeMessage_data()
 {
     QTest::addColumn<bool>("addition");
@@ -214,10 +189,11 @@ void LogFlowsTest::finishedBatchIsOnDiskBeforeTheTimeMessage_data()
     QTest::newRow("999 s is logged as 1000 s")
         << false << 999500u << QTime(10, 30) << "It took 999 seconds to answer the questions."
         << QByteArray("38055^437^Smith^Alex^9^3^6^M^1000\r\n");
-    QTest::newRow("998 s stays") << false << 998999u << QTime(10, 30)
-                                 << "It took 998 seconds to answer the questions."
-                                 << QByteArray("38055^437^Smith^Alex^9^3^6^M^998\r\n");
+    QTest::newRow("998 s stays")
+        << false << 998999u << QTime(10, 30) << "It took 998 seconds to answer the questions."
+        << QByteArray("38055^437^Smith^Alex^9^3^6^M^998\r\n");
 }
+// clang-format on
 
 void LogFlowsTest::finishedBatchIsOnDiskBeforeTheTimeMessage()
 {
@@ -313,6 +289,7 @@ void LogFlowsTest::noToQuitWritesNothing()
     QCOMPARE(other.open().error(), QStringLiteral("File access denied")); // still ours
 }
 
+// clang-format off
 void LogFlowsTest::failingLogLeavesTheProgramWorking_data()
 {
     QTest::addColumn<LogTrouble>("trouble");
@@ -329,23 +306,18 @@ void LogFlowsTest::failingLogLeavesTheProgramWorking_data()
         << LogTrouble::DeviceAtPath << "Not a regular file." << notOpen << notOpen;
     QTest::newRow("a named pipe at the path")
         << LogTrouble::PipeAtPath << "Not a regular file." << notOpen << notOpen;
-    QTest::newRow("full disk") << LogTrouble::FileSizeLimit << ""
-                               << "I/O error 27."
-                               << "I/O error 27.";
+    QTest::newRow("full disk")
+        << LogTrouble::FileSizeLimit << "" << "I/O error 27." << "I/O error 27.";
     QTest::newRow("another copy keeps running")
         << LogTrouble::SecondCopy << "File access denied." << notOpen << notOpen;
     QTest::newRow("the other copy quits before the batch ends")
-        << LogTrouble::SecondCopyQuits << "File access denied."
-        << ""
-        << "";
-    QTest::newRow("a link to a log not yet made") << LogTrouble::DanglingLink << ""
-                                                  << ""
-                                                  << "";
+        << LogTrouble::SecondCopyQuits << "File access denied." << "" << "";
+    QTest::newRow("a link to a log not yet made")
+        << LogTrouble::DanglingLink << "" << "" << "";
     QTest::newRow("a home folder that can be written but not read")
-        << LogTrouble::WritableUnreadableFolder << ""
-        << ""
-        << "";
+        << LogTrouble::WritableUnreadableFolder << "" << "" << "";
 }
+// clang-format on
 
 void LogFlowsTest::failingLogLeavesTheProgramWorking()
 {
@@ -365,23 +337,23 @@ void LogFlowsTest::failingLogLeavesTheProgramWorking()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(earlier);
         file.close();
-        QVERIFY(::chmod(QFile::encodeName(logPath()).constData(), 0444) == 0);
+        QVERIFY(SetRights(logPath(), 0444));
         break;
     }
     case LogTrouble::DeviceAtPath:
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), logPath()));
         break;
     case LogTrouble::PipeAtPath:
-        QVERIFY(::mkfifo(QFile::encodeName(logPath()).constData(), 0644) == 0);
+        QVERIFY(MakePipe(logPath()));
         break;
     case LogTrouble::FileSizeLimit:
         break;
     case LogTrouble::DanglingLink:
         QVERIFY(QDir(seams->logFolder.path()).mkdir(QStringLiteral("shared")));
-        QVERIFY(::symlink("shared/alex.txt", QFile::encodeName(logPath()).constData()) == 0);
+        QVERIFY(MakeLink("shared/alex.txt", logPath()));
         break;
     case LogTrouble::WritableUnreadableFolder:
-        QVERIFY(::chmod(QFile::encodeName(seams->logFolder.path()).constData(), 0300) == 0);
+        QVERIFY(SetRights(seams->logFolder.path(), 0300));
         break;
     case LogTrouble::SecondCopy:
     case LogTrouble::SecondCopyQuits:
@@ -407,9 +379,12 @@ void LogFlowsTest::failingLogLeavesTheProgramWorking()
         QCOMPARE(otherCopy.append(otherCopysLine).error(), QString());
     if (trouble == LogTrouble::SecondCopyQuits)
         QCOMPARE(otherCopy.close().error(), QString());
-    std::optional<FileSizeLimit> fullDisk;
+    // A disk that is full, as far as the log can tell. The system's signal for
+    // a write past the limit is left as the program has it, which must not
+    // end it.
+    std::optional<ProcessLimit> fullDisk;
     if (trouble == LogTrouble::FileSizeLimit)
-        fullDisk.emplace();
+        fullDisk.emplace(RLIMIT_FSIZE, 0);
 
     clickGo();
     answerRowsUpTo(19);
@@ -469,7 +444,7 @@ void LogFlowsTest::failingLogLeavesTheProgramWorking()
     case LogTrouble::FileSizeLimit:
         QCOMPARE(Contents(logPath()),
             trouble == LogTrouble::FileSizeLimit ? QByteArray() : alexBatch + alexQuit);
-        ::chmod(QFile::encodeName(seams->logFolder.path()).constData(), 0755);
+        SetRights(seams->logFolder.path(), 0755);
         break;
     default:
         break;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "records/LogRecord.h"
+#include "lines/LogRecord.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
@@ -231,28 +231,30 @@ void PupilDialogTest::dayOfMonthCheckedAfterEveryChange()
     QCOMPARE(control<QLineEdit>(dialog, "eDOM")->text(), expected);
 }
 
+// clang-format off
 void PupilDialogTest::ageCheckedAfterEveryKey_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("100") << "100"
-                         << "";
-    QTest::newRow("0") << "0"
-                       << "";
-    QTest::newRow("lone minus") << "-"
-                                << "";
-    QTest::newRow("letter") << "a"
-                            << "";
-    QTest::newRow("number then blank") << "7 "
-                                       << "";
-    QTest::newRow("99") << "99"
-                        << "99";
-    QTest::newRow("1") << "1"
-                       << "1";
-    QTest::newRow("hexadecimal") << "$F"
-                                 << "";
+    QTest::newRow("100")
+        << "100" << "";
+    QTest::newRow("0")
+        << "0" << "";
+    QTest::newRow("lone minus")
+        << "-" << "";
+    QTest::newRow("letter")
+        << "a" << "";
+    QTest::newRow("number then blank")
+        << "7 " << "";
+    QTest::newRow("99")
+        << "99" << "99";
+    QTest::newRow("1")
+        << "1" << "1";
+    QTest::newRow("hexadecimal")
+        << "$F" << "";
 }
+// clang-format on
 
 void PupilDialogTest::ageCheckedAfterEveryKey()
 {
@@ -345,6 +347,7 @@ void PupilDialogTest::doneOnlyWhileAllSixAreGiven()
     QVERIFY(!control<QPushButton>(dialog, "buDone")->isEnabled());
 }
 
+// clang-format off
 void PupilDialogTest::doneShowsThePupil_data()
 {
     QTest::addColumn<int>("month");
@@ -352,15 +355,16 @@ void PupilDialogTest::doneShowsThePupil_data()
     QTest::addColumn<QString>("months");
 
     // Today is 15 March.
-    QTest::newRow("10 January") << 1 << "10"
-                                << "2";
-    QTest::newRow("16 March") << 3 << "16"
-                              << "11";
-    QTest::newRow("15 March") << 3 << "15"
-                              << "0";
-    QTest::newRow("20 April") << 4 << "20"
-                              << "10";
+    QTest::newRow("10 January")
+        << 1 << "10" << "2";
+    QTest::newRow("16 March")
+        << 3 << "16" << "11";
+    QTest::newRow("15 March")
+        << 3 << "15" << "0";
+    QTest::newRow("20 April")
+        << 4 << "20" << "10";
 }
+// clang-format on
 
 void PupilDialogTest::doneShowsThePupil()
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SessionEnd.h"
-#include "records/ResultsLog.h"
+#include "log/ResultsLog.h"
+#include "support/Files.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
@@ -16,7 +17,6 @@
 #include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -30,7 +30,7 @@ class PlantedPipe {
 public:
     explicit PlantedPipe(const QString& path)
         : path_(QFile::encodeName(path))
-        , made_(::mkfifo(path_.constData(), 0600) == 0)
+        , made_(MakePipe(path))
         , watch_([this] { watch(); })
     {
     }

@@ -2,7 +2,8 @@
 // The results log as the whole program writes it: a batch's line that is on
 // the disk when the write returns, though the program is killed the moment
 // after. The log file's own rules are tested in tests/unit/tst_log_file.
-#include "records/ResultsLog.h"
+#include "log/ResultsLog.h"
+#include "support/Files.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Program.h"
@@ -24,12 +25,6 @@
 namespace {
 
 const QByteArray Line1 = QByteArrayLiteral("38055^437^Smith^Alex^9^3^6^M^47\r\n");
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // In a child process: the whole program writes one record through the main
 // window, says so, and waits to be killed.

@@ -5,7 +5,8 @@
 // taken and falls back to that account's home folder: every batch a copy said was written is in
 // exactly one log, every line but a last one is whole, and the teacher's report of the folder and
 // the home logs counts each batch once.
-#include "records/LogRecord.h"
+#include "lines/LogRecord.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,12 +26,6 @@ struct Computer {
     QString host;
     QString home;
 };
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class list as teachers type it or save it from a spreadsheet, and as
 // it is found in the teacher's folder of the shared results folder.
-#include "records/ClassList.h"
+#include "pupils/ClassList.h"
+#include "support/Files.h"
 #include "support/TeacherFolder.h"
 
 #include <QDir>
@@ -31,12 +32,6 @@ QByteArray Utf16le(const QString& text)
     for (QChar c : text)
         bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
     return bytes;
-}
-
-bool Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -178,7 +173,7 @@ void ClassListTest::nothingFollowedInTheTeachersFolder()
     // named on the command line may be a link.
     QTemporaryDir shared;
     const QString elsewhere = shared.filePath("elsewhere.txt");
-    QVERIFY(Write(elsewhere, "Khan, Aisha, 4A\n"));
+    QVERIFY(WriteFile(elsewhere, "Khan, Aisha, 4A\n"));
     const QString list = WriteTeachersFile(shared.path(), ClassList::FileName, QByteArray());
     QVERIFY(!WriteTeachersFile(shared.path(), ClassList::SpreadsheetFileName, "Lee, Mary, 4B\n")
                  .isEmpty());
@@ -193,7 +188,7 @@ void ClassListTest::nothingFollowedInTheTeachersFolder()
 
     // A pipe is refused at once, rather than waited on.
     QVERIFY(QFile::remove(list));
-    QCOMPARE(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+    QVERIFY(MakePipe(list));
     read = ClassList::ReadShared(shared.path());
     QCOMPARE(read.result.error(), QStringLiteral("Not a regular file"));
     QCOMPARE(ClassList::ReadFile(list).result.error(), QStringLiteral("Not a regular file"));

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The facts file's line, byte for byte: a block as a finished batch writes it,
-// each line read back as written, and the faults of a line edited by hand.
-#include "records/FactRecord.h"
-#include "records/LogRecord.h"
+// each line read back as written, and a line edited by hand: whether it reads,
+// and if not, its fault and the words the report lists it with.
+#include "lines/FactRecord.h"
+#include "lines/LogRecord.h"
 
 #include <QTest>
 
@@ -28,8 +29,8 @@ private slots:
     void readsBackAsWritten();
     void blockStartsAsTheBatchsLogLine();
     void pupilFieldsAsTheLogWritesThem();
-    void malformedLine_data();
-    void malformedLine();
+    void lineEditedByHand_data();
+    void lineEditedByHand();
 };
 
 // One fact per row of the table, as the block's line for it.
@@ -43,18 +44,26 @@ static void addFactRows()
     QTest::addColumn<bool>("passedOver");
     QTest::addColumn<QByteArray>("line");
 
-    QTest::newRow("right at once") << 1 << 7 << 8 << 2345u << 0u << false
-                                   << QByteArray("38055^437^Smith^Alex^6^M^1^7^8^2345^0^R\r\n");
+    // clang-format off
+    QTest::newRow("right at once")
+        << 1 << 7 << 8 << 2345u << 0u << false
+        << QByteArray("38055^437^Smith^Alex^6^M^1^7^8^2345^0^R\r\n");
+    QTest::newRow("right after a wrong try")
+        << 1 << 7 << 8 << 2450u << 1u << false
+        << QByteArray("38055^437^Smith^Alex^6^M^1^7^8^2450^1^R\r\n");
     QTest::newRow("right after two wrong tries")
         << 5 << 3 << 4 << 9870u << 2u << false
         << QByteArray("38055^437^Smith^Alex^6^M^5^3^4^9870^2^R\r\n");
-    QTest::newRow("passed over") << 12 << 6 << 9 << 15000u << 1u << true
-                                 << QByteArray("38055^437^Smith^Alex^6^M^12^6^9^15000^1^P\r\n");
-    QTest::newRow("zeros, the first row") << 1 << 0 << 0 << 0u << 0u << false
-                                          << QByteArray("38055^437^Smith^Alex^6^M^1^0^0^0^0^R\r\n");
+    QTest::newRow("passed over")
+        << 12 << 6 << 9 << 15000u << 1u << true
+        << QByteArray("38055^437^Smith^Alex^6^M^12^6^9^15000^1^P\r\n");
+    QTest::newRow("zeros, the first row")
+        << 1 << 0 << 0 << 0u << 0u << false
+        << QByteArray("38055^437^Smith^Alex^6^M^1^0^0^0^0^R\r\n");
     QTest::newRow("largest times and tries, the last row")
         << 20 << 9 << 9 << 4294967295u << 4294967295u << true
         << QByteArray("38055^437^Smith^Alex^6^M^20^9^9^4294967295^4294967295^P\r\n");
+    // clang-format on
 }
 
 void FactRecordTest::lineByteForByte_data() { addFactRows(); }
@@ -138,63 +147,102 @@ void FactRecordTest::pupilFieldsAsTheLogWritesThem()
         FaultText(read), QStringLiteral("13 fields instead of 12 (a \"^\" typed into a name?)"));
 }
 
-void FactRecordTest::malformedLine_data()
+// clang-format off
+void FactRecordTest::lineEditedByHand_data()
 {
     QTest::addColumn<QByteArray>("line"); // without its line end
     QTest::addColumn<LineFault>("fault");
-    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("why"); // empty where the line reads
 
-    QTest::newRow("empty") << QByteArray() << LineFault::Empty << "empty line";
-    QTest::newRow("a tab") << QByteArray("38055^437^Smith^Al\tex^6^M^1^7^8^2345^0^R")
-                           << LineFault::NotText << "byte 0x09 is not text";
+    QTest::newRow("passed over, empty names, addition")
+        << QByteArray("38055^437^^^^A^20^0^9^15000^0^P")
+        << LineFault::None << "";
+    QTest::newRow("the tick counter's range, short names")
+        << QByteArray("38055^437^S^A^6^M^10^9^9^4294967295^4294967295^R")
+        << LineFault::None << "";
+    QTest::newRow("empty")
+        << QByteArray()
+        << LineFault::Empty << "empty line";
+    QTest::newRow("a tab")
+        << QByteArray("38055^437^Smith^Al\tex^6^M^1^7^8^2345^0^R")
+        << LineFault::NotText << "byte 0x09 is not text";
     QTest::newRow("a byte the code page leaves unused, before a wrong count")
-        << QByteArray("38055^437^Smith\x81") << LineFault::NotText << "byte 0x81 is not text";
-    QTest::newRow("a field short") << QByteArray("38055^437^Smith^Alex^6^M^1^7^8^2345^0")
-                                   << LineFault::TooFewFields << "11 fields instead of 12";
+        << QByteArray("38055^437^Smith\x81")
+        << LineFault::NotText << "byte 0x81 is not text";
+    QTest::newRow("a field short")
+        << QByteArray("38055^437^Smith^Alex^6^M^1^7^8^2345^0")
+        << LineFault::TooFewFields << "11 fields instead of 12";
+    QTest::newRow("a results log's line")
+        << QByteArray("38055^437^Smith^Alex^9^3^6^M^47")
+        << LineFault::TooFewFields << "9 fields instead of 12";
+    QTest::newRow("a ^ typed into a name")
+        << QByteArray("38055^437^Sm^ith^Alex^6^M^1^7^8^2450^1^R")
+        << LineFault::TooManyFields << "13 fields instead of 12 (a \"^\" typed into a name?)";
     QTest::newRow("a wrong count goes before a bad field")
-        << QByteArray("x^437^Smith^Alex^6^M^1^7^8^2345^0^R^") << LineFault::TooManyFields
-        << "13 fields instead of 12 (a \"^\" typed into a name?)";
+        << QByteArray("x^437^Smith^Alex^6^M^1^7^8^2345^0^R^")
+        << LineFault::TooManyFields << "13 fields instead of 12 (a \"^\" typed into a name?)";
     QTest::newRow("day with a sign")
-        << QByteArray("-1^437^Smith^Alex^6^M^1^7^8^2345^0^R") << LineFault::DayNotANumber
-        << "field 1, the date, is not a whole number of days";
+        << QByteArray("-1^437^Smith^Alex^6^M^1^7^8^2345^0^R")
+        << LineFault::DayNotANumber << "field 1, the date, is not a whole number of days";
+    QTest::newRow("day with a letter O for a zero")
+        << QByteArray("38O55^437^S^A^6^M^1^7^8^2450^0^R")
+        << LineFault::DayNotANumber << "field 1, the date, is not a whole number of days";
     QTest::newRow("day after 9999")
-        << QByteArray("2958466^437^Smith^Alex^6^M^1^7^8^2345^0^R") << LineFault::DayNotANumber
-        << "field 1, the date, is not a whole number of days";
-    QTest::newRow("time 1000") << QByteArray("38055^1000^Smith^Alex^6^M^1^7^8^2345^0^R")
-                               << LineFault::TimeNotANumber
-                               << "field 2, the time of day, is not a number from 0 to 999";
+        << QByteArray("2958466^437^Smith^Alex^6^M^1^7^8^2345^0^R")
+        << LineFault::DayNotANumber << "field 1, the date, is not a whole number of days";
+    QTest::newRow("time 1000")
+        << QByteArray("38055^1000^Smith^Alex^6^M^1^7^8^2345^0^R")
+        << LineFault::TimeNotANumber << "field 2, the time of day, is not a number from 0 to 999";
     QTest::newRow("operation lower case")
-        << QByteArray("38055^437^Smith^Alex^6^m^1^7^8^2345^0^R") << LineFault::OperationUnknown
-        << "field 6, the operation, is neither A nor M";
-    QTest::newRow("row 0") << QByteArray("38055^437^Smith^Alex^6^M^0^7^8^2345^0^R")
-                           << LineFault::RowNotANumber
-                           << "field 7, the row, is not a number from 1 to 20";
-    QTest::newRow("row 21") << QByteArray("38055^437^Smith^Alex^6^M^21^7^8^2345^0^R")
-                            << LineFault::RowNotANumber
-                            << "field 7, the row, is not a number from 1 to 20";
-    QTest::newRow("left 10") << QByteArray("38055^437^Smith^Alex^6^M^1^10^8^2345^0^R")
-                             << LineFault::LeftNotADigit
-                             << "field 8, the left operand, is not a digit";
-    QTest::newRow("right empty") << QByteArray("38055^437^Smith^Alex^6^M^1^7^^2345^0^R")
-                                 << LineFault::RightNotADigit
-                                 << "field 9, the right operand, is not a digit";
+        << QByteArray("38055^437^Smith^Alex^6^m^1^7^8^2345^0^R")
+        << LineFault::OperationUnknown << "field 6, the operation, is neither A nor M";
+    QTest::newRow("operation neither A nor M")
+        << QByteArray("38055^437^S^A^6^x^1^7^8^2450^0^R")
+        << LineFault::OperationUnknown << "field 6, the operation, is neither A nor M";
+    QTest::newRow("row 0")
+        << QByteArray("38055^437^Smith^Alex^6^M^0^7^8^2345^0^R")
+        << LineFault::RowNotANumber << "field 7, the row, is not a number from 1 to 20";
+    QTest::newRow("row 21")
+        << QByteArray("38055^437^Smith^Alex^6^M^21^7^8^2345^0^R")
+        << LineFault::RowNotANumber << "field 7, the row, is not a number from 1 to 20";
+    QTest::newRow("left 10")
+        << QByteArray("38055^437^Smith^Alex^6^M^1^10^8^2345^0^R")
+        << LineFault::LeftNotADigit << "field 8, the left operand, is not a digit";
+    QTest::newRow("right empty")
+        << QByteArray("38055^437^Smith^Alex^6^M^1^7^^2345^0^R")
+        << LineFault::RightNotADigit << "field 9, the right operand, is not a digit";
+    QTest::newRow("right negative")
+        << QByteArray("38055^437^S^A^6^M^1^7^-8^2450^0^R")
+        << LineFault::RightNotADigit << "field 9, the right operand, is not a digit";
     QTest::newRow("milliseconds past the tick counter")
         << QByteArray("38055^437^Smith^Alex^6^M^1^7^8^4294967296^0^R")
+        << LineFault::MillisecondsNotANumber
+        << "field 10, the milliseconds, is not a number from 0 to 4294967295";
+    QTest::newRow("milliseconds written as seconds with a decimal point")
+        << QByteArray("38055^437^S^A^6^M^1^7^8^2.45^0^R")
         << LineFault::MillisecondsNotANumber
         << "field 10, the milliseconds, is not a number from 0 to 4294967295";
     QTest::newRow("wrong tries with a decimal point")
         << QByteArray("38055^437^Smith^Alex^6^M^1^7^8^2345^1.0^R")
         << LineFault::WrongTriesNotANumber
         << "field 11, the wrong tries, is not a number from 0 to 4294967295";
+    QTest::newRow("wrong tries empty")
+        << QByteArray("38055^437^S^A^6^M^1^7^8^2450^^R")
+        << LineFault::WrongTriesNotANumber
+        << "field 11, the wrong tries, is not a number from 0 to 4294967295";
     QTest::newRow("how passed neither R nor P")
-        << QByteArray("38055^437^Smith^Alex^6^M^1^7^8^2345^0^RP") << LineFault::HowPassedUnknown
-        << "field 12, how the row was passed, is neither R nor P";
+        << QByteArray("38055^437^Smith^Alex^6^M^1^7^8^2345^0^RP")
+        << LineFault::HowPassedUnknown << "field 12, how the row was passed, is neither R nor P";
+    QTest::newRow("how passed in lower case")
+        << QByteArray("38055^437^S^A^6^M^1^7^8^2450^0^r")
+        << LineFault::HowPassedUnknown << "field 12, how the row was passed, is neither R nor P";
     QTest::newRow("the first bad field is named")
-        << QByteArray("38055^437^Smith^Alex^6^M^1^x^y^2345^0^R") << LineFault::LeftNotADigit
-        << "field 8, the left operand, is not a digit";
+        << QByteArray("38055^437^Smith^Alex^6^M^1^x^y^2345^0^R")
+        << LineFault::LeftNotADigit << "field 8, the left operand, is not a digit";
 }
+// clang-format on
 
-void FactRecordTest::malformedLine()
+void FactRecordTest::lineEditedByHand()
 {
     QFETCH(QByteArray, line);
     QFETCH(LineFault, fault);

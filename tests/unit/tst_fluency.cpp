@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fluency rule, the need, the pupil's fact state read in any order and
 // merged, the pupil key and the check-batch rule.
-#include "records/CheckBatch.h"
-#include "records/FactBook.h"
-#include "records/FactHistory.h"
-#include "records/PupilKey.h"
+#include "practice/CheckBatch.h"
+#include "practice/FactBook.h"
+#include "practice/FactHistory.h"
+#include "pupils/PupilKey.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -93,6 +93,7 @@ private slots:
     void nextIsCheckBatch();
 };
 
+// clang-format off
 void FluencyTest::fluent_data()
 {
     QTest::addColumn<QString>("answers");
@@ -101,10 +102,10 @@ void FluencyTest::fluent_data()
 
     const QString twoDays = QStringLiteral("1 400 7x8 2500; 1 400 8x7 2200; 2 400 7x8 2400;"
                                            " 2 400 8x7 2900");
-    QTest::newRow("both orders quick on two days") << twoDays << 3000 << true;
-    QTest::newRow("at the threshold is quick") << "1 400 7x8 3000; 1 400 8x7 3000;"
-                                                  " 2 400 7x8 3000; 2 400 8x7 3000"
-                                               << 3000 << true;
+    QTest::newRow("both orders quick on two days")
+        << twoDays << 3000 << true;
+    QTest::newRow("at the threshold is quick")
+        << "1 400 7x8 3000; 1 400 8x7 3000; 2 400 7x8 3000; 2 400 8x7 3000" << 3000 << true;
     QTest::newRow("one order slow at its last answer")
         << twoDays + "; 2 420 8x7 3001" << 3000 << false;
     QTest::newRow("one order never shown")
@@ -114,8 +115,7 @@ void FluencyTest::fluent_data()
     QTest::newRow("passed over at the last answer")
         << twoDays + "; 2 420 8x7 15000 P" << 3000 << false;
     QTest::newRow("a wrong try earlier, right and quick since")
-        << "1 400 7x8 2000; 1 400 8x7 2000; 1 410 7x8 2000 w1; 1 420 7x8 2000; 2 400 7x8 2000;"
-           " 2 400 8x7 2000"
+        << "1 400 7x8 2000; 1 400 8x7 2000; 1 410 7x8 2000 w1; 1 420 7x8 2000; 2 400 7x8 2000; 2 400 8x7 2000"
         << 3000 << true;
     QTest::newRow("quick on one day only, however often")
         << "1 400 7x8 2000; 1 400 8x7 2000; 1 450 7x8 2000; 1 450 8x7 2000; 1 500 7x8 2000" << 3000
@@ -124,23 +124,21 @@ void FluencyTest::fluent_data()
         << "1 400 7x8 2000; 1 400 8x7 2000; 2 400 7x8 3500; 2 450 7x8 2000; 2 450 8x7 2000" << 3000
         << false;
     QTest::newRow("the first of the day quick on a third day")
-        << "1 400 7x8 2000; 1 400 8x7 2000; 2 400 7x8 3500; 2 450 7x8 2000; 2 450 8x7 2000;"
-           " 3 400 8x7 2000"
+        << "1 400 7x8 2000; 1 400 8x7 2000; 2 400 7x8 3500; 2 450 7x8 2000; 2 450 8x7 2000; 3 400 8x7 2000"
         << 3000 << true;
     QTest::newRow("slow again on two of the last three days")
         << twoDays + "; 3 400 7x8 4000; 3 450 7x8 2000; 4 400 8x7 5000; 4 450 8x7 2000" << 3000
         << false;
-    QTest::newRow("4.5 s answers at 3 s") << "1 400 7x8 4500; 1 400 8x7 4500; 2 400 7x8 4500;"
-                                             " 2 400 8x7 4500"
-                                          << 3000 << false;
-    QTest::newRow("4.5 s answers at 6 s") << "1 400 7x8 4500; 1 400 8x7 4500; 2 400 7x8 4500;"
-                                             " 2 400 8x7 4500"
-                                          << 6000 << true;
-    QTest::newRow("6.5 s answers at 6 s") << "1 400 7x8 6500; 1 400 8x7 6500; 2 400 7x8 6500;"
-                                             " 2 400 8x7 6500"
-                                          << 6000 << false;
-    QTest::newRow("a square has one order") << "1 400 7x7 2000; 2 400 7x7 2000" << 3000 << true;
-    QTest::newRow("a square on one day") << "1 400 7x7 2000; 1 500 7x7 2000" << 3000 << false;
+    QTest::newRow("4.5 s answers at 3 s")
+        << "1 400 7x8 4500; 1 400 8x7 4500; 2 400 7x8 4500; 2 400 8x7 4500" << 3000 << false;
+    QTest::newRow("4.5 s answers at 6 s")
+        << "1 400 7x8 4500; 1 400 8x7 4500; 2 400 7x8 4500; 2 400 8x7 4500" << 6000 << true;
+    QTest::newRow("6.5 s answers at 6 s")
+        << "1 400 7x8 6500; 1 400 8x7 6500; 2 400 7x8 6500; 2 400 8x7 6500" << 6000 << false;
+    QTest::newRow("a square has one order")
+        << "1 400 7x7 2000; 2 400 7x7 2000" << 3000 << true;
+    QTest::newRow("a square on one day")
+        << "1 400 7x7 2000; 1 500 7x7 2000" << 3000 << false;
     // Lines from two computers read one file after the other: the latest
     // answer is the latest in time, not the last read.
     QTest::newRow("a later day read before an earlier one")
@@ -148,11 +146,12 @@ void FluencyTest::fluent_data()
     QTest::newRow("a slow answer later in the day read first")
         << "2 600 8x7 9000; 1 400 7x8 2000; 1 400 8x7 2000; 2 400 7x8 2000; 2 400 8x7 2000" << 3000
         << false;
-    QTest::newRow("never answered") << "" << 3000 << false;
-    QTest::newRow("addition is another fact") << "1 400 7+8 2000; 1 400 8+7 2000; 2 400 7+8 2000;"
-                                                 " 2 400 8+7 2000"
-                                              << 3000 << false;
+    QTest::newRow("never answered")
+        << "" << 3000 << false;
+    QTest::newRow("addition is another fact")
+        << "1 400 7+8 2000; 1 400 8+7 2000; 2 400 7+8 2000; 2 400 8+7 2000" << 3000 << false;
 }
+// clang-format on
 
 void FluencyTest::fluent()
 {
@@ -381,6 +380,7 @@ void FluencyTest::bookReadsFactLines()
     QVERIFY(*back.pupil(book.keys()[0]) == *alex);
 }
 
+// clang-format off
 void FluencyTest::pupilKey_data()
 {
     QTest::addColumn<QStringList>("one");
@@ -388,34 +388,42 @@ void FluencyTest::pupilKey_data()
     QTest::addColumn<bool>("same");
 
     const QStringList alex { "Smith", "Alex", "6" };
-    QTest::newRow("as typed") << alex << alex << true;
-    QTest::newRow("case") << alex << QStringList { "SMITH", "alex", "6" } << true;
-    QTest::newRow("blanks around") << alex << QStringList { "  Smith ", "Alex\t", " 6" } << true;
+    QTest::newRow("as typed")
+        << alex << alex << true;
+    QTest::newRow("case")
+        << alex << QStringList { "SMITH", "alex", "6" } << true;
+    QTest::newRow("blanks around")
+        << alex << QStringList { "  Smith ", "Alex\t", " 6" } << true;
     QTest::newRow("blanks repeated")
         << QStringList { "van der Berg", "Ann Marie", "4b" }
         << QStringList { "van  der   Berg", "Ann  Marie", "4B" } << true;
-    QTest::newRow("NFC and NFD") << QStringList { "Ib\u00e1\u00f1ez", "Bego\u00f1a", "6" }
-                                 << QStringList { "Iba\u0301n\u0303ez", "Begon\u0303a", "6" }
-                                 << true;
+    QTest::newRow("NFC and NFD")
+        << QStringList { "Ib\u00e1\u00f1ez", "Bego\u00f1a", "6" }
+        << QStringList { "Iba\u0301n\u0303ez", "Begon\u0303a", "6" } << true;
     QTest::newRow("capital accented, decomposed")
         << QStringList { "\u00c9mile", "Zo\u00eb", "6" }
         << QStringList { "e\u0301MILE", "ZOE\u0308", "6" } << true;
-    QTest::newRow("different groups") << alex << QStringList { "Smith", "Alex", "7" } << false;
+    QTest::newRow("different groups")
+        << alex << QStringList { "Smith", "Alex", "7" } << false;
     QTest::newRow("a blank inside differs")
         << alex << QStringList { "Smi th", "Alex", "6" } << false;
-    QTest::newRow("names swapped") << alex << QStringList { "Alex", "Smith", "6" } << false;
-    QTest::newRow("a name moved across fields") << QStringList { "Ann Marie", "Lee", "6" }
-                                                << QStringList { "Ann", "Marie Lee", "6" } << false;
+    QTest::newRow("names swapped")
+        << alex << QStringList { "Alex", "Smith", "6" } << false;
+    QTest::newRow("a name moved across fields")
+        << QStringList { "Ann Marie", "Lee", "6" } << QStringList { "Ann", "Marie Lee", "6" }
+        << false;
     QTest::newRow("accent or none")
         << QStringList { "Jos\u00e9", "Ana", "6" } << QStringList { "Jose", "Ana", "6" } << false;
     // Letters the log's code page lacks still tell two pupils apart.
     QTest::newRow("letters past the code page")
         << QStringList { "Tr\u1ea7n", "H\u1eb1ng", "4A" }
         << QStringList { "Tr\u1ea7n", "H\u1ee9ng", "4A" } << false;
-    QTest::newRow("an emoji or another") << QStringList { "Lee", "Bo\U0001F600", "4A" }
-                                         << QStringList { "Lee", "Bo\U0001F601", "4A" } << false;
-    QTest::newRow("a letter past the code page, or \"?\"") << QStringList { "\u0141ukasz", "Jan",
-        "4A" } << QStringList { "?ukasz", "Jan", "4A" } << false;
+    QTest::newRow("an emoji or another")
+        << QStringList { "Lee", "Bo\U0001F600", "4A" }
+        << QStringList { "Lee", "Bo\U0001F601", "4A" } << false;
+    QTest::newRow("a letter past the code page, or \"?\"")
+        << QStringList { "\u0141ukasz", "Jan", "4A" } << QStringList { "?ukasz", "Jan", "4A" }
+        << false;
     // Characters that do not show make no second pupil.
     QTest::newRow("soft hyphen, zero-width space, byte order mark")
         << QStringList { "Khan", "Aisha", "4A" }
@@ -427,6 +435,7 @@ void FluencyTest::pupilKey_data()
         << QStringList { "van der Berg", "Ann", "6" }
         << QStringList { "van \u200b der Berg", "Ann", "6" } << true;
 }
+// clang-format on
 
 void FluencyTest::pupilKey()
 {
@@ -447,6 +456,7 @@ void FluencyTest::pupilKey()
 using CheckBatch::BatchTime;
 Q_DECLARE_METATYPE(QList<BatchTime>)
 
+// clang-format off
 void FluencyTest::checkBatches_data()
 {
     QTest::addColumn<QList<BatchTime>>("batches");
@@ -454,19 +464,23 @@ void FluencyTest::checkBatches_data()
     constexpr auto A = Operation::Addition;
     constexpr auto M = Operation::Multiplication;
 
-    QTest::newRow("three on a day") << QList<BatchTime> { { 100, 400, M }, { 100, 410, M },
-        { 100, 600, M } } << QList<bool> { true, false, false };
+    QTest::newRow("three on a day")
+        << QList<BatchTime> { { 100, 400, M }, { 100, 410, M }, { 100, 600, M } }
+        << QList<bool> { true, false, false };
     QTest::newRow("each operation has its own")
         << QList<BatchTime> { { 100, 400, M }, { 100, 410, A }, { 100, 420, M }, { 100, 430, A } }
         << QList<bool> { true, true, false, false };
-    QTest::newRow("a new day") << QList<BatchTime> { { 100, 900, M }, { 101, 100, M } }
-                               << QList<bool> { true, true };
-    QTest::newRow("files out of time order") << QList<BatchTime> { { 101, 500, M }, { 100, 600, M },
-        { 101, 300, M }, { 100, 400, M } } << QList<bool> { false, false, true, true };
+    QTest::newRow("a new day")
+        << QList<BatchTime> { { 100, 900, M }, { 101, 100, M } } << QList<bool> { true, true };
+    QTest::newRow("files out of time order")
+        << QList<BatchTime> { { 101, 500, M }, { 100, 600, M }, { 101, 300, M }, { 100, 400, M } }
+        << QList<bool> { false, false, true, true };
     QTest::newRow("two in one thousandth go by the log's order")
         << QList<BatchTime> { { 100, 400, M }, { 100, 400, M } } << QList<bool> { true, false };
-    QTest::newRow("none") << QList<BatchTime> {} << QList<bool> {};
+    QTest::newRow("none")
+        << QList<BatchTime> {} << QList<bool> {};
 }
+// clang-format on
 
 void FluencyTest::checkBatches()
 {

@@ -5,9 +5,10 @@
 // the log that keeps it, a line written in part taken back, a log replaced
 // while open, each failure's text, and where a Windows computer keeps its
 // log. What needs the whole program's window is in tests/ui/tst_results_log.
-#include "records/LogLocation.h"
-#include "records/LogRecord.h"
-#include "records/ResultsLog.h"
+#include "lines/LogRecord.h"
+#include "log/LogLocation.h"
+#include "log/ResultsLog.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@
 #include <optional>
 
 #ifndef Q_OS_WIN
-#include "../support/FileRights.h"
+#include "support/FileRights.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -32,41 +33,6 @@ namespace {
 const QByteArray Line1 = QByteArrayLiteral("38055^437^Smith^Alex^9^3^6^M^47\r\n");
 const QByteArray Line2 = QByteArrayLiteral("38055^440^Jones^Sam^10^99^6^A^52\r\n");
 const QByteArray Earlier = QByteArrayLiteral("38000^1^Old^Line^8^1^5^A^60\r\n");
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-#ifndef Q_OS_WIN
-// Lowers a process limit for as long as it lives.
-class Limit {
-public:
-    Limit(int resource, rlim_t soft)
-        : resource_(resource)
-    {
-        ::getrlimit(resource_, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = soft;
-        ::setrlimit(resource_, &lowered);
-    }
-    ~Limit() { ::setrlimit(resource_, &saved_); }
-    Limit(const Limit&) = delete;
-    Limit& operator=(const Limit&) = delete;
-
-private:
-    int resource_;
-    rlimit saved_ {};
-};
-#endif
 
 enum class Situation {
     NeverOpened,
@@ -130,7 +96,7 @@ void LogFileTest::linesFollowWhatWasThere()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("KXB36Data.txt"));
     if (existing)
-        Write(path, before);
+        QVERIFY(WriteFile(path, before));
     ResultsLog made(path);
     QCOMPARE(made.open().error(), QString());
     QVERIFY(QFile::exists(path));
@@ -168,37 +134,42 @@ void LogFileTest::oneWriterWhileOthersRead()
     QCOMPARE(Contents(path), Line1 + Line2);
 }
 
+// clang-format off
 void LogFileTest::tornLastLine_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after"); // after Line1 and Line2 are appended
     QTest::addColumn<QByteArray>("aside"); // the file beside it that keeps a cut line
 
-    QTest::newRow("whole lines") << Earlier << Earlier + Line1 + Line2 << QByteArray();
+    QTest::newRow("whole lines")
+        << Earlier << Earlier + Line1 + Line2 << QByteArray();
     QTest::newRow("cut short: moved aside, marked")
         << Line1 + "38055^441^Jo" << Line1 + Line1 + Line2
         << QByteArray("38055^441^Jo (cut short)\r\n");
-    QTest::newRow("torn in a field") << Earlier + "38001^5^Smi" << Earlier + Line1 + Line2
-                                     << QByteArray("38001^5^Smi (cut short)\r\n");
+    QTest::newRow("torn in a field")
+        << Earlier + "38001^5^Smi" << Earlier + Line1 + Line2
+        << QByteArray("38001^5^Smi (cut short)\r\n");
     // Cut from 999 or 47 by a full disk, such a line would read as a batch.
     QTest::newRow("torn in the seconds")
         << Earlier + "38055^437^Smith^Alex^9^3^6^M^99" << Earlier + Line1 + Line2
         << QByteArray("38055^437^Smith^Alex^9^3^6^M^99 (cut short)\r\n");
-    QTest::newRow("one byte") << QByteArray("3") << Line1 + Line2
-                              << QByteArray("3 (cut short)\r\n");
+    QTest::newRow("one byte")
+        << QByteArray("3") << Line1 + Line2 << QByteArray("3 (cut short)\r\n");
     // A line that lost only its LF holds its whole record: it is ended.
     QTest::newRow("only its LF lost: ended")
         << Line1 + Line2.chopped(1) << Line1 + Line2 + Line1 + Line2 << QByteArray();
     QTest::newRow("torn before LF")
         << Earlier + "38001^5^Smith^A^9^3^6^M^47\r"
         << Earlier + "38001^5^Smith^A^9^3^6^M^47\r\n" + Line1 + Line2 << QByteArray();
-    QTest::newRow("a lone CR") << QByteArray("\r") << "\r\n" + Line1 + Line2 << QByteArray();
+    QTest::newRow("a lone CR")
+        << QByteArray("\r") << "\r\n" + Line1 + Line2 << QByteArray();
     QTest::newRow("ended by an editor with LF alone")
         << QByteArray("note\n") << "note\n" + Line1 + Line2 << QByteArray();
     QTest::newRow("a line longer than any record, torn")
         << Earlier + QByteArray(100000, 'x')
         << Earlier + QByteArray(100000, 'x') + " (cut short)\r\n" + Line1 + Line2 << QByteArray();
 }
+// clang-format on
 
 void LogFileTest::tornLastLine()
 {
@@ -209,7 +180,7 @@ void LogFileTest::tornLastLine()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("KXB36Data.txt"));
     const QString asidePath = folder.filePath(QStringLiteral("KXB36Data-cut-short.txt"));
-    Write(path, before);
+    QVERIFY(WriteFile(path, before));
     ResultsLog log(path);
     QCOMPARE(log.open().error(), QString());
     QCOMPARE(log.append(Line1).error(), QString());
@@ -234,12 +205,12 @@ void LogFileTest::cutLinesGatherBesideTheLog()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("KXB36Data.txt"));
     const QString asidePath = folder.filePath(QStringLiteral("KXB36Data-cut-short.txt"));
-    Write(path, Line1 + "38055^437^Smith^Alex^9^3^6^M^4");
+    QVERIFY(WriteFile(path, Line1 + "38055^437^Smith^Alex^9^3^6^M^4"));
     {
         ResultsLog log(path);
         QCOMPARE(log.open().error(), QString());
     }
-    Write(path, Line1 + Line2 + "38056^1^Jones^Sam^1");
+    QVERIFY(WriteFile(path, Line1 + Line2 + "38056^1^Jones^Sam^1"));
     ResultsLog log(path);
     QCOMPARE(log.open().error(), QString());
     QCOMPARE(Contents(path), Line1 + Line2);
@@ -248,6 +219,7 @@ void LogFileTest::cutLinesGatherBesideTheLog()
                    "38056^1^Jones^Sam^1 (cut short)\r\n"));
 }
 
+// clang-format off
 void LogFileTest::failures_data()
 {
     QTest::addColumn<Situation>("situation");
@@ -255,14 +227,17 @@ void LogFileTest::failures_data()
     QTest::addColumn<QString>("appendFailure");
 
     const QString notOpen = QStringLiteral("I/O error 103");
-    QTest::newRow("never opened") << Situation::NeverOpened << "" << notOpen;
+    QTest::newRow("never opened")
+        << Situation::NeverOpened << "" << notOpen;
     QTest::newRow("a folder that is not there")
         << Situation::MissingFolder << "File not found" << notOpen;
     QTest::newRow("a folder at the path")
         << Situation::FolderAtPath << "Invalid filename" << notOpen;
 #ifndef Q_OS_WIN
-    QTest::newRow("name too long") << Situation::NameTooLong << "Invalid filename" << notOpen;
-    QTest::newRow("read-only file") << Situation::ReadOnlyFile << "File access denied" << notOpen;
+    QTest::newRow("name too long")
+        << Situation::NameTooLong << "Invalid filename" << notOpen;
+    QTest::newRow("read-only file")
+        << Situation::ReadOnlyFile << "File access denied" << notOpen;
     QTest::newRow("read-only folder")
         << Situation::ReadOnlyFolder << "File access denied" << notOpen;
     QTest::newRow("too many open files")
@@ -273,14 +248,14 @@ void LogFileTest::failures_data()
         << Situation::DeviceAtPath << "Not a regular file" << notOpen;
     QTest::newRow("a named pipe at the path")
         << Situation::PipeAtPath << "Not a regular file" << notOpen;
-    QTest::newRow("file size limit, as a full disk") << Situation::FileSizeLimit << ""
-                                                     << "I/O error 27";
+    QTest::newRow("file size limit, as a full disk")
+        << Situation::FileSizeLimit << "" << "I/O error 27";
     // The folder cannot be listed, so it cannot be synced: no failure for that.
     QTest::newRow("a folder that can be written but not read")
-        << Situation::WritableUnreadableFolder << ""
-        << "";
+        << Situation::WritableUnreadableFolder << "" << "";
 #endif
 }
+// clang-format on
 
 void LogFileTest::failures()
 {
@@ -307,20 +282,20 @@ void LogFileTest::failures()
         break;
 #ifndef Q_OS_WIN
     case Situation::ReadOnlyFile:
-        Write(path, Earlier);
-        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+        QVERIFY(WriteFile(path, Earlier));
+        QVERIFY(SetRights(path, 0444));
         break;
     case Situation::ReadOnlyFolder:
-        QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0555) == 0);
+        QVERIFY(SetRights(folder.path(), 0555));
         break;
     case Situation::DeviceAtPath:
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
         break;
     case Situation::PipeAtPath:
-        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        QVERIFY(MakePipe(path));
         break;
     case Situation::WritableUnreadableFolder:
-        QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0300) == 0);
+        QVERIFY(SetRights(folder.path(), 0300));
         break;
 #else
     default:
@@ -332,7 +307,7 @@ void LogFileTest::failures()
     {
 #ifndef Q_OS_WIN
         WithoutFileOverride likeATeacher;
-        std::optional<Limit> noMoreFiles;
+        std::optional<ProcessLimit> noMoreFiles;
         if (situation == Situation::TooManyOpenFiles) {
             // Every descriptor from the lowest free one on is out of reach.
             const int lowestFree = ::open("/dev/null", O_RDONLY);
@@ -348,7 +323,7 @@ void LogFileTest::failures()
     if (situation == Situation::FileSizeLimit) {
         const auto previous = std::signal(SIGXFSZ, SIG_IGN);
         {
-            Limit fileSize(RLIMIT_FSIZE, 0);
+            ProcessLimit fileSize(RLIMIT_FSIZE, 0);
             QCOMPARE(log.append(Line1).error(), appendFailure);
         }
         std::signal(SIGXFSZ, previous);
@@ -364,12 +339,12 @@ void LogFileTest::failures()
         QCOMPARE(Contents(path), Earlier);
     if (situation == Situation::ReadOnlyFolder) {
         QVERIFY(!QFile::exists(path));
-        ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+        SetRights(folder.path(), 0755);
     }
     if (situation == Situation::WritableUnreadableFolder) {
         QCOMPARE(log.close().error(), QString());
         QCOMPARE(Contents(path), Line1);
-        ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+        SetRights(folder.path(), 0755);
     }
 #endif
 }
@@ -382,7 +357,7 @@ void LogFileTest::windowsLogFolder()
     QCOMPARE(LogLocation::WindowsLogFolder(legacy.path(), profile.path()), profile.path());
 
     const QString oldLog = QDir(legacy.path()).filePath(QStringLiteral("KXB36Data.txt"));
-    Write(oldLog, Line1);
+    QVERIFY(WriteFile(oldLog, Line1));
     QCOMPARE(LogLocation::WindowsLogFolder(legacy.path(), profile.path()), legacy.path());
     // Held by another copy of the program, it is still this computer's log.
     ResultsLog held(oldLog);
@@ -400,15 +375,15 @@ void LogFileTest::cutLineMarkedWhereNothingCanBeMadeBeside()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("KXB36Data.txt"));
     const QByteArray cut = QByteArrayLiteral("38055^437^Smith^Alex^9^3^6^M^99");
-    Write(path, Line2 + cut);
-    QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0555) == 0);
+    QVERIFY(WriteFile(path, Line2 + cut));
+    QVERIFY(SetRights(folder.path(), 0555));
     {
         WithoutFileOverride likeATeacher;
         ResultsLog log(path);
         QCOMPARE(log.open().error(), QString());
         QCOMPARE(log.append(Line1).error(), QString());
     }
-    ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+    SetRights(folder.path(), 0755);
     QCOMPARE(Contents(path), Line2 + cut + " (cut short)\r\n" + Line1);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
 #endif
@@ -440,7 +415,7 @@ void LogFileTest::partlyWrittenLineIsTakenBack()
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("KXB36Data.txt"));
-    Write(path, before);
+    QVERIFY(WriteFile(path, before));
     // As the program starts: the system's signal for a write past the limit
     // ends it unless the log sees to it.
     std::signal(SIGXFSZ, SIG_DFL);
@@ -448,7 +423,8 @@ void LogFileTest::partlyWrittenLineIsTakenBack()
     QCOMPARE(log.open().error(), QString());
     QString failure;
     {
-        Limit fileSize(RLIMIT_FSIZE, static_cast<rlim_t>(before.size() + refused.size() - 3));
+        ProcessLimit fileSize(
+            RLIMIT_FSIZE, static_cast<rlim_t>(before.size() + refused.size() - 3));
         failure = log.append(refused).error();
     }
 
@@ -493,7 +469,7 @@ void LogFileTest::replacedOrDeletedLogIsFollowed()
     switch (change) {
     case Change::SavedAnew: {
         const QString saved = folder.filePath(QStringLiteral("sedXYZ"));
-        Write(saved, edited);
+        QVERIFY(WriteFile(saved, edited));
         QVERIFY(::rename(QFile::encodeName(saved).constData(), QFile::encodeName(path).constData())
             == 0);
         break;
@@ -505,7 +481,7 @@ void LogFileTest::replacedOrDeletedLogIsFollowed()
         QVERIFY(QFile::rename(path, moved));
         break;
     case Change::EditedInPlace:
-        Write(path, edited);
+        QVERIFY(WriteFile(path, edited));
         break;
     }
 
@@ -533,7 +509,7 @@ void LogFileTest::danglingLinkMakesItsTarget()
     QVERIFY(dir.mkdir(QStringLiteral("shared")));
     const QString path = dir.filePath(QStringLiteral("KXB36Data.txt"));
     const QString target = dir.filePath(QStringLiteral("shared/pupil1.txt"));
-    QVERIFY(::symlink("shared/pupil1.txt", QFile::encodeName(path).constData()) == 0);
+    QVERIFY(MakeLink("shared/pupil1.txt", path));
 
     ResultsLog log(path);
     QCOMPARE(log.open().error(), QString());

@@ -2,7 +2,7 @@
 // The results log's line, byte for byte: fields, day and time, the code page,
 // and the clock warning's text.
 #include "common/ClockWarning.h"
-#include "records/LogRecord.h"
+#include "lines/LogRecord.h"
 
 #include <QStringDecoder>
 #include <QTest>
@@ -91,6 +91,7 @@ void LogRecordTest::readerArithmeticGoesBack()
     }
 }
 
+// clang-format off
 void LogRecordTest::fields_data()
 {
     QTest::addColumn<QStringList>("pupil"); // surname, first name, age, months, group
@@ -106,19 +107,27 @@ void LogRecordTest::fields_data()
         << QStringList { "S", "A", "9", "3", "6" } << 2 << 5 << "S^A^9^3^6^?^5";
     QTest::newRow("negative operation")
         << QStringList { "S", "A", "9", "3", "6" } << -1 << 5 << "S^A^9^3^6^?^5";
-    QTest::newRow("caret kept, so more fields") << QStringList { "Smith^Jones", "Alex", "9", "3",
-        "6^b" } << 1 << 47 << "Smith^Jones^Alex^9^3^6^b^M^47";
-    QTest::newRow("CR LF tab blanked") << QStringList { "Smith\r\n", "Al\tex", "9", "3", "\n6" }
-                                       << 1 << 47 << "Smith  ^Al ex^9^3^ 6^M^47";
+    QTest::newRow("caret kept, so more fields")
+        << QStringList { "Smith^Jones", "Alex", "9", "3", "6^b" } << 1 << 47
+        << "Smith^Jones^Alex^9^3^6^b^M^47";
+    QTest::newRow("CR LF tab blanked")
+        << QStringList { "Smith\r\n", "Al\tex", "9", "3", "\n6" } << 1 << 47
+        << "Smith  ^Al ex^9^3^ 6^M^47";
     QTest::newRow("other controls blanked")
-        << QStringList { QChar(0x00) + QStringLiteral("x") + QChar(0x1b), QString(QChar(0x7f)),
-               QString(QChar(0x85)), "", "" }
+        << QStringList { QChar(0x00) + QStringLiteral("x") + QChar(0x1b),
+                         QString(QChar(0x7f)),
+                         QString(QChar(0x85)),
+                         "",
+                         "" }
         << 1 << 47 << " x ^ ^ ^^^M^47";
-    QTest::newRow("a pasted accent is composed") << QStringList { "Mu\u0308ller", "Jose\u0301", "9",
-        "3", "6" } << 1 << 47 << QString::fromUtf16(u"M\u00fcller^Jos\u00e9^9^3^6^M^47");
-    QTest::newRow("blanks and quotes kept") << QStringList { " O'Neil ", "\"Al\"", "9", "3", "6" }
-                                            << 1 << 47 << " O'Neil ^\"Al\"^9^3^6^M^47";
+    QTest::newRow("a pasted accent is composed")
+        << QStringList { "Mu\u0308ller", "Jose\u0301", "9", "3", "6" } << 1 << 47
+        << QString::fromUtf16(u"M\u00fcller^Jos\u00e9^9^3^6^M^47");
+    QTest::newRow("blanks and quotes kept")
+        << QStringList { " O'Neil ", "\"Al\"", "9", "3", "6" } << 1 << 47
+        << " O'Neil ^\"Al\"^9^3^6^M^47";
 }
+// clang-format on
 
 void LogRecordTest::fields()
 {
@@ -137,27 +146,33 @@ void LogRecordTest::fields()
     QCOMPARE(line.count('\n'), 1);
 }
 
+// clang-format off
 void LogRecordTest::windows1252_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
 
-    QTest::newRow("plain") << "Smith" << QByteArray("Smith");
-    QTest::newRow("e acute") << QString::fromUtf16(u"Ren\u00e9e")
-                             << QByteArray("Ren\xe9"
-                                           "e");
-    QTest::newRow("euro") << QString::fromUtf16(u"\u20ac") << QByteArray("\x80");
-    QTest::newRow("oe ligature") << QString::fromUtf16(u"C\u0153ur") << QByteArray("C\x9cur");
+    QTest::newRow("plain")
+        << "Smith" << QByteArray("Smith");
+    QTest::newRow("e acute")
+        << QString::fromUtf16(u"Ren\u00e9e") << QByteArray("Ren\xe9" "e");
+    QTest::newRow("euro")
+        << QString::fromUtf16(u"\u20ac") << QByteArray("\x80");
+    QTest::newRow("oe ligature")
+        << QString::fromUtf16(u"C\u0153ur") << QByteArray("C\x9cur");
     QTest::newRow("quotes and dashes")
         << QString::fromUtf16(u"\u2018\u201d\u2013\u2014") << QByteArray("\x91\x94\x96\x97");
     QTest::newRow("y diaeresis, both")
         << QString::fromUtf16(u"\u00ff\u0178") << QByteArray("\xff\x9f");
-    QTest::newRow("no-break space") << QString::fromUtf16(u"\u00a0") << QByteArray("\xa0");
+    QTest::newRow("no-break space")
+        << QString::fromUtf16(u"\u00a0") << QByteArray("\xa0");
     // A character the code page cannot hold is its code point in decimal.
-    QTest::newRow("Greek omega") << QString::fromUtf16(u"\u03a9x") << QByteArray("&#937;x");
-    QTest::newRow("Cyrillic") << QString::fromUtf16(u"\u0416") << QByteArray("&#1046;");
-    QTest::newRow("Vietnamese") << QString::fromUtf16(u"Tr\u1ea7n, H\u1eb1ng")
-                                << QByteArray("Tr&#7847;n, H&#7857;ng");
+    QTest::newRow("Greek omega")
+        << QString::fromUtf16(u"\u03a9x") << QByteArray("&#937;x");
+    QTest::newRow("Cyrillic")
+        << QString::fromUtf16(u"\u0416") << QByteArray("&#1046;");
+    QTest::newRow("Vietnamese")
+        << QString::fromUtf16(u"Tr\u1ea7n, H\u1eb1ng") << QByteArray("Tr&#7847;n, H&#7857;ng");
     QTest::newRow("Polish, Turkish, Czech, Romanian")
         << QString::fromUtf16(u"\u0141ukasz Ay\u015fe Dvo\u0159\u00e1k \u015etefan")
         << QByteArray("&#321;ukasz Ay&#351;e Dvo&#345;\xe1k &#350;tefan");
@@ -166,8 +181,9 @@ void LogRecordTest::windows1252_data()
     QTest::newRow("lone surrogate: the replacement character")
         << QString(QChar(0xD800)) << QByteArray("&#65533;");
     // A "&" is itself only where it would read as a reference.
-    QTest::newRow("ampersands as typed") << QStringLiteral("Bo & Co &amp; &#x41; &#; &12; &#")
-                                         << QByteArray("Bo & Co &amp; &#x41; &#; &12; &#");
+    QTest::newRow("ampersands as typed")
+        << QStringLiteral("Bo & Co &amp; &#x41; &#; &12; &#")
+        << QByteArray("Bo & Co &amp; &#x41; &#; &12; &#");
     QTest::newRow("an ampersand that would read as a reference")
         << QStringLiteral("&#233;&#12345678;") << QByteArray("&#38;#233;&#38;#12345678;");
     // Characters are composed first (Unicode NFC), as a pasted name may hold
@@ -177,6 +193,7 @@ void LogRecordTest::windows1252_data()
     QTest::newRow("an accent the code page has no letter for")
         << QString::fromUtf16(u"q\u0301") << QByteArray("q&#769;");
 }
+// clang-format on
 
 void LogRecordTest::windows1252()
 {

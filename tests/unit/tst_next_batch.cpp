@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which batches of focused practice follow the random rules (the first of the
 // day, a pupil whose facts could not be read) and which are the pupil's own.
-#include "records/NextBatch.h"
+#include "practice/NextBatch.h"
 
 #include <QSet>
 #include <QTest>

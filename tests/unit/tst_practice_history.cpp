@@ -4,10 +4,11 @@
 // replaced, cut short or gone no longer counts; the cache lets a new start
 // read only what is new, and losing or damaging it loses nothing; nothing
 // below the shared folder is followed; a batch just written counts at once.
-#include "records/FactBook.h"
-#include "records/FactRecord.h"
-#include "records/PracticeHistory.h"
-#include "records/PupilKey.h"
+#include "lines/FactRecord.h"
+#include "practice/FactBook.h"
+#include "practice/PracticeHistory.h"
+#include "pupils/PupilKey.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,12 +75,6 @@ void Write(const QString& path, const QByteArray& bytes)
 {
     QFile::remove(path);
     Append(path, bytes);
-}
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A computer's home folder, a shared results folder and a cache folder.
@@ -340,7 +335,7 @@ void PracticeHistoryTest::lostCacheReadAfresh()
 #ifndef Q_OS_WIN
         if (loss.contains("pipe")) {
             QVERIFY(QFile::remove(path));
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            QVERIFY(MakePipe(path));
             continue;
         }
 #endif
@@ -463,7 +458,7 @@ void PracticeHistoryTest::nothingFollowedBelowSharedFolder()
     if (planted == "file link")
         QVERIFY(QFile::link(elsewhere + "/" + FactRecord::FileName, plantedFile));
     else if (planted == "pipe")
-        QCOMPARE(::mkfifo(QFile::encodeName(plantedFile).constData(), 0600), 0);
+        QVERIFY(MakePipe(plantedFile));
     else if (planted == "folder link")
         QVERIFY(QDir(plantedFolder).removeRecursively() && QFile::link(elsewhere, plantedFolder));
     else if (planted == "folder")

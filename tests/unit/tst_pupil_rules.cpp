@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "records/PupilRules.h"
+#include "pupils/PupilRules.h"
 
 #include <QTest>
 

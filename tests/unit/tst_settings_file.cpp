@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings files administrators and teachers write by hand: each value
 // as typed, Windows paths with their backslashes included.
-#include "records/LogLocation.h"
-#include "records/PracticeSettings.h"
-#include "records/SettingsFile.h"
+#include "files/SettingsFile.h"
+#include "log/LogLocation.h"
+#include "practice/PracticeSettings.h"
 #include "support/TeacherFolder.h"
 
 #include <QDir>
@@ -26,17 +26,20 @@ private slots:
     void groupFocus();
 };
 
+// clang-format off
 void SettingsFileTest::resultsFolderAsTyped_data()
 {
     QTest::addColumn<QByteArray>("file"); // empty: no settings file
     QTest::addColumn<QString>("folder");
-    QTest::newRow("no file") << QByteArray() << "";
+    QTest::newRow("no file")
+        << QByteArray() << "";
     QTest::newRow("a Linux path in [General]")
         << QByteArray("[General]\nResultsFolder=/mnt/kxb36\n") << "/mnt/kxb36";
     QTest::newRow("a drive letter")
         << QByteArray("[General]\r\nResultsFolder=S:\\kxb36\r\n") << "S:\\kxb36";
-    QTest::newRow("a UNC path") << QByteArray("[General]\nResultsFolder=\\\\server\\share\\kxb36\n")
-                                << "\\\\server\\share\\kxb36";
+    QTest::newRow("a UNC path")
+        << QByteArray("[General]\nResultsFolder=\\\\server\\share\\kxb36\n")
+        << "\\\\server\\share\\kxb36";
     QTest::newRow("forward slashes")
         << QByteArray("[General]\nResultsFolder=//server/kxb36\n") << "//server/kxb36";
     QTest::newRow("a Linux path, blanks around")
@@ -45,12 +48,16 @@ void SettingsFileTest::resultsFolderAsTyped_data()
         << QByteArray("[General]\nResultsFolder=\"S:\\Pupil results\"\n") << "S:\\Pupil results";
     QTest::newRow("byte order mark, key in another case")
         << QByteArray("\xEF\xBB\xBF[general]\nresultsfolder=S:\\kxb36\n") << "S:\\kxb36";
-    QTest::newRow("commented out") << QByteArray("[General]\n;ResultsFolder=S:\\kxb36\n") << "";
+    QTest::newRow("commented out")
+        << QByteArray("[General]\n;ResultsFolder=S:\\kxb36\n") << "";
     QTest::newRow("in another section")
         << QByteArray("[Other]\nResultsFolder=S:\\kxb36\n[General]\nPractice=focused\n") << "";
-    QTest::newRow("another key") << QByteArray("[General]\nResultFolder=/mnt/kxb36\n") << "";
-    QTest::newRow("empty") << QByteArray("[General]\nResultsFolder=\n") << "";
+    QTest::newRow("another key")
+        << QByteArray("[General]\nResultFolder=/mnt/kxb36\n") << "";
+    QTest::newRow("empty")
+        << QByteArray("[General]\nResultsFolder=\n") << "";
 }
+// clang-format on
 
 void SettingsFileTest::resultsFolderAsTyped()
 {
@@ -113,6 +120,7 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 
 // The computer's file, then the teacher's, then the command line: each wins
 // over the one before.
+// clang-format off
 void SettingsFileTest::practiceFromEachSource_data()
 {
     QTest::addColumn<QByteArray>("system"); // null: no file
@@ -123,8 +131,9 @@ void SettingsFileTest::practiceFromEachSource_data()
     const QByteArray none;
     QTest::newRow("nothing set: random, 3 s")
         << none << none << std::optional<Mode>() << Mode::Random << 3000;
-    QTest::newRow("the computer's file") << QByteArray("[General]\nPractice=Focused\nThreshold=6\n")
-                                         << none << std::optional<Mode>() << Mode::Focused << 6000;
+    QTest::newRow("the computer's file")
+        << QByteArray("[General]\nPractice=Focused\nThreshold=6\n") << none << std::optional<Mode>()
+        << Mode::Focused << 6000;
     QTest::newRow("the teacher's file wins")
         << QByteArray("Practice=focused\nThreshold=6\n")
         << QByteArray("[General]\nPractice=random\nThreshold=2,5\n") << std::optional<Mode>()
@@ -142,6 +151,7 @@ void SettingsFileTest::practiceFromEachSource_data()
     QTest::newRow("a threshold past the hint timer's wait")
         << QByteArray("Threshold=20\n") << none << std::optional<Mode>() << Mode::Random << 3000;
 }
+// clang-format on
 
 void SettingsFileTest::practiceFromEachSource()
 {

@@ -2,10 +2,11 @@
 // The teacher's files in the teacher's folder: read only where no pupil
 // account can have written them, and otherwise passed over with the reason a
 // teacher is told.
-#include "records/ClassList.h"
-#include "records/PracticeSettings.h"
-#include "records/SettingsFile.h"
-#include "records/TeacherFiles.h"
+#include "files/SettingsFile.h"
+#include "files/TeacherFiles.h"
+#include "practice/PracticeSettings.h"
+#include "pupils/ClassList.h"
+#include "support/Files.h"
 #include "support/TeacherFolder.h"
 
 #include <QDir>
@@ -50,13 +51,6 @@ QString Teacher(const char* name)
     return QLatin1String(TeacherFiles::FolderName) + QLatin1Char('/') + QLatin1String(name);
 }
 
-bool Rewrite(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
-}
-
 #ifdef Q_OS_WIN
 // Gives the file or folder at path the access list of sddl.
 bool Secure(const QString& path, const wchar_t* sddl)
@@ -84,11 +78,6 @@ constexpr gid_t Strangers = 54343;
 bool Own(const QString& path, uid_t owner, gid_t group = gid_t(-1))
 {
     return ::lchown(QFile::encodeName(path).constData(), owner, group) == 0;
-}
-
-bool Mode(const QString& path, mode_t mode)
-{
-    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
 
 // setfacl, from Debian's package acl.
@@ -129,17 +118,17 @@ void TeacherFilesTest::readOnlyWhereNoPupilCanWrite_data()
         QByteArray utf16 = "\xFF\xFE";
         const QString text = QStringLiteral("[General]\r\nPractice=focused\r\n");
         utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-        return Rewrite(at.file, utf16);
+        return WriteFile(at.file, utf16);
     }) << false << ""
                                                  << "";
     QTest::newRow("binary") << Change([](const Places& at) {
-        return Rewrite(at.file, FocusedFile + QByteArray("\0\x01\x02", 3));
+        return WriteFile(at.file, FocusedFile + QByteArray("\0\x01\x02", 3));
     }) << false << file << file + " is not text";
     QTest::newRow("over the size bound") << Change([](const Places& at) {
-        return Rewrite(at.file, FocusedFile + QByteArray(SettingsFile::MaxTeacherBytes, '\n'));
+        return WriteFile(at.file, FocusedFile + QByteArray(SettingsFile::MaxTeacherBytes, '\n'));
     }) << false << file << file + " is larger than 64 KB";
     QTest::newRow("a file in place of the folder") << Change([](const Places& at) {
-        return QDir(at.folder).removeRecursively() && Rewrite(at.folder, FocusedFile);
+        return QDir(at.folder).removeRecursively() && WriteFile(at.folder, FocusedFile);
     }) << false << folder << folder + " is not a folder";
 #ifdef Q_OS_WIN
     // Under Wine, which keeps no access lists of its own, an entry for
@@ -155,11 +144,11 @@ void TeacherFilesTest::readOnlyWhereNoPupilCanWrite_data()
         << Change([](const Places& at) { return QFile::remove(at.file) && QDir().mkdir(at.file); })
         << false << file << "Not a regular file";
     QTest::newRow("a pipe") << Change([](const Places& at) {
-        return QFile::remove(at.file) && ::mkfifo(QFile::encodeName(at.file), 0644) == 0;
+        return QFile::remove(at.file) && MakePipe(at.file);
     }) << false << file << "Not a regular file";
     QTest::newRow("a link") << Change([](const Places& at) {
         const QString elsewhere = QDir(at.shared).filePath("elsewhere.ini");
-        return Rewrite(elsewhere, FocusedFile) && QFile::remove(at.file)
+        return WriteFile(elsewhere, FocusedFile) && QFile::remove(at.file)
             && QFile::link(elsewhere, at.file);
     }) << false << file << file + " is a link";
     QTest::newRow("a hard link") << Change([](const Places& at) {
@@ -170,29 +159,31 @@ void TeacherFilesTest::readOnlyWhereNoPupilCanWrite_data()
         return QDir().rename(at.folder, elsewhere) && QFile::link(elsewhere, at.folder);
     }) << false << folder << folder + " is a link";
     QTest::newRow("the folder writable by every account")
-        << Change([](const Places& at) { return Mode(at.folder, 0757); }) << false << folder
+        << Change([](const Places& at) { return SetRights(at.folder, 0757); }) << false << folder
         << folder + " can be written by every account";
     QTest::newRow("the file writable by every account")
-        << Change([](const Places& at) { return Mode(at.file, 0646); }) << false << file
+        << Change([](const Places& at) { return SetRights(at.file, 0646); }) << false << file
         << file + " can be written by every account";
     // The test's files have the shared folder's group, as the system gives
     // new files the group of their maker, or of a set-group-ID folder.
     const QString sharedGroup = QString::fromLocal8Bit(::getgrgid(::getegid())->gr_name);
     QTest::newRow("the file writable by the shared folder's group")
-        << Change([](const Places& at) { return Mode(at.file, 0664); }) << false << file
+        << Change([](const Places& at) { return SetRights(at.file, 0664); }) << false << file
         << file + " can be written by the group " + sharedGroup + ", a group of the shared folder";
     QTest::newRow("the folder writable by the shared folder's group")
-        << Change([](const Places& at) { return Mode(at.folder, 02775); }) << false << folder
+        << Change([](const Places& at) { return SetRights(at.folder, 02775); }) << false << folder
         << folder + " can be written by the group " + sharedGroup
             + ", a group of the shared folder";
-    QTest::newRow("the folder writable by another group, the teachers") << Change(
-        [](const Places& at) { return Own(at.folder, 0, Strangers) && Mode(at.folder, 02775); })
-                                                                        << true << ""
-                                                                        << "";
+    QTest::newRow("the folder writable by another group, the teachers")
+        << Change([](const Places& at) {
+               return Own(at.folder, 0, Strangers) && SetRights(at.folder, 02775);
+           })
+        << true << ""
+        << "";
     QTest::newRow("the folder writable by a group the shared folder's ACL lets write")
         << Change([](const Places& at) {
                return Acl(at.shared, "g:54343:rwx") && Own(at.folder, 0, Strangers)
-                   && Mode(at.folder, 02775);
+                   && SetRights(at.folder, 02775);
            })
         << true << folder
         << folder + " can be written by the group 54343, a group of the shared folder";
@@ -223,7 +214,7 @@ void TeacherFilesTest::readOnlyWhereNoPupilCanWrite_data()
         << Change([](const Places& at) {
                const struct passwd* daemon = ::getpwnam("daemon");
                return daemon && daemon->pw_gid != ::getegid() && Own(at.folder, 0, daemon->pw_gid)
-                   && Mode(at.folder, 02775) && Own(at.file, daemon->pw_uid);
+                   && SetRights(at.folder, 02775) && Own(at.file, daemon->pw_uid);
            })
         << true << ""
         << "";
@@ -269,7 +260,7 @@ void TeacherFilesTest::classListFromTheTeachersFolder()
 {
     QTemporaryDir dir;
     // In the shared folder itself the list is not read.
-    QVERIFY(Rewrite(dir.filePath(ClassList::FileName), "Lee, Mary, 4B\n"));
+    QVERIFY(WriteFile(dir.filePath(ClassList::FileName), "Lee, Mary, 4B\n"));
     ClassList::Read read = ClassList::ReadShared(dir.path());
     QCOMPARE(read.path, QString());
     QVERIFY(read.list.entries.isEmpty());
@@ -285,7 +276,7 @@ void TeacherFilesTest::classListFromTheTeachersFolder()
 #ifndef Q_OS_WIN
     // The text file first, also where it is refused: the list is then none.
     const QString text = WriteTeachersFile(dir.path(), ClassList::FileName, "Nowak; Ewa; 4C\n");
-    QVERIFY(Mode(text, 0666));
+    QVERIFY(SetRights(text, 0666));
     read = ClassList::ReadShared(dir.path());
     QCOMPARE(
         read.result.error(), Teacher(ClassList::FileName) + " can be written by every account");
@@ -296,8 +287,8 @@ void TeacherFilesTest::classListFromTheTeachersFolder()
 void TeacherFilesTest::filesOutsideTheTeachersFolderAreNamed()
 {
     QTemporaryDir dir;
-    QVERIFY(Rewrite(dir.filePath("kxb36-practice.ini"), FocusedFile));
-    QVERIFY(Rewrite(dir.filePath(ClassList::SpreadsheetFileName), "Lee, Mary, 4B\n"));
+    QVERIFY(WriteFile(dir.filePath("kxb36-practice.ini"), FocusedFile));
+    QVERIFY(WriteFile(dir.filePath(ClassList::SpreadsheetFileName), "Lee, Mary, 4B\n"));
     QCOMPARE(PracticeSettings::read(QString(), dir.path(), std::nullopt, "4A").mode,
         PracticeSettings::Mode::Random);
     QString owner = "?";

@@ -73,7 +73,10 @@ start_display() {
 # A Windows of its own, made whole before any display is named: wineboot may
 # return while the prefix is still being set up, which would then hold up
 # the program's start behind Wine's "being updated" box. Without the .NET
-# and HTML engines Wine would offer to download them.
+# and HTML engines Wine would offer to download them. With "plain", nothing
+# more is set up: the fonts are what Debian's Wine packages find by
+# themselves, as on a computer where the program is installed into a fresh
+# Wine.
 make_windows() {
     begin "Wine's prefix"
     export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -91,6 +94,7 @@ make_windows() {
         rm -rf "$WINEPREFIX"
         [ "$attempt" = 2 ] && fail "Wine did not make its prefix"
     done
+    [ "${1:-}" = plain ] && return 0
     # Fonts as on a Windows computer. Debian's Wine looks for its own
     # (Tahoma, MS Sans Serif) beside the wrong folder; they go where Windows
     # keeps fonts. Microsoft Sans Serif, which Wine lacks, and Arial are

@@ -1,8 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the Windows build's tests under Wine: the tests without windows, which
-# are quick there, and with --e2e the end-to-end test of the packaged
-# program, which needs the Linux build's kxb36-e2e-answers.
+# are quick there, and with --e2e the end-to-end tests of the packaged
+# program, which need the Linux build's kxb36-e2e-answers and
+# kxb36-e2e-first-letters.
 set -eu
 cd "$(dirname "$0")/../.."
 cache=${KXB36_WINDOWS_CACHE:-/var/cache/kxb36-windows}
@@ -31,4 +32,11 @@ if [ "${1:-}" = --e2e ]; then
         "build-windows/dist/KXB36-$version-setup.exe" build/tests/kxb36-e2e-answers \
         build-windows/windows-e2e
     echo "windows: the end-to-end test under Wine took $(($(date +%s) - started)) s"
+    # Once more, briefly, in a Wine with nothing set up: the first boxes must
+    # draw every letter with the fonts Debian's Wine finds by itself. Their
+    # pictures are kept in build-windows/windows-e2e-plain.
+    started=$(date +%s)
+    bash tests/windows-e2e/plain.sh "build-windows/dist/KXB36-$version-setup.exe" \
+        build/tests/kxb36-e2e-first-letters build-windows/windows-e2e-plain
+    echo "windows: the first boxes in a plain Wine took $(($(date +%s) - started)) s"
 fi
