@@ -2,10 +2,8 @@
 #include "report/Chart.h"
 
 #include <QCoreApplication>
-#include <QStringBuilder>
 
-#include "practice/CheckBatch.h"
-#include "report/FactFigures.h"
+#include "practice/FactHistory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +20,8 @@ namespace {
     constexpr int Bottom = 28;
     constexpr int PlotWidth = Width - Left - Right;
     constexpr int PlotHeight = Height - Top - Bottom;
-    // With more batches than this the marks would merge into a smear.
-    constexpr size_t MaxMarkedBatches = 120;
+    // With more points than this the marks would merge into a smear.
+    constexpr size_t MaxMarkedPoints = 120;
 
     struct Look {
         const char* colour;
@@ -33,6 +31,20 @@ namespace {
     constexpr Look Looks[OperationCount] = {
         { "#d9480f", "6 4" },
         { "#1c5fb0", "" },
+    };
+
+    // A point of a line: its time in days (with the day's fraction), and its
+    // value, whole.
+    struct Point {
+        double time;
+        int value;
+    };
+    using Lines = std::array<std::vector<Point>, OperationCount>;
+
+    // The value axis: fixed for facts fluent (0 to 100), grown to the
+    // largest value for seconds, with the guide.
+    struct Scale {
+        bool fluent = false;
     };
 
     // A step for the seconds axis that gives four to eight grid lines.
@@ -47,209 +59,220 @@ namespace {
 
     QString Number(double value) { return QString::number(value, 'f', 1); }
 
-} // namespace
+    // Where the drawing puts a time and a value.
+    struct Frame {
+        double first = 0; // the first and last whole days shown
+        double last = 0;
+        int top = 0; // the value at the top
+        int step = 0; // between the value's grid lines
 
-namespace {
-
-    // The value axis: fixed for facts fluent (0 to 100), grown to the
-    // slowest batch for seconds, with the guide.
-    struct Scale {
-        bool fluent = false;
+        double days() const { return last - first; }
+        double x(double time) const { return Left + (time - first) / days() * PlotWidth; }
+        double y(double value) const { return Top + PlotHeight - value / top * PlotHeight; }
     };
 
-    QString Draw(const Pupil& pupil, const QString& title, Scale scale);
-
-} // namespace
-
-QString ChartSvg(const Pupil& pupil, const QString& title) { return Draw(pupil, title, {}); }
-
-std::vector<WeekValue> WeeklyMedianSeconds(
-    const std::vector<const std::vector<Batch>*>& lists, bool checkOnly)
-{
-    // (week, seconds) of every batch counted, then the median of each week.
-    std::vector<std::pair<std::int32_t, int>> times;
-    for (const std::vector<Batch>* batches : lists) {
-        std::vector<bool> check;
-        if (checkOnly) {
-            std::vector<CheckBatch::BatchTime> when;
-            when.reserve(batches->size());
-            for (const Batch& batch : *batches)
-                when.push_back(CheckBatch::BatchTime { batch.day, batch.thousandths });
-            check = CheckBatch::CheckBatches(when);
-        }
-        for (size_t i = 0; i < batches->size(); ++i) {
-            if (!checkOnly || check[i])
-                times.emplace_back(WeekOf((*batches)[i].day), (*batches)[i].seconds);
-        }
-    }
-    std::sort(times.begin(), times.end());
-    std::vector<WeekValue> medians;
-    for (auto begin = times.begin(); begin != times.end();) {
-        const auto end = std::find_if(
-            begin, times.end(), [&](const auto& time) { return time.first != begin->first; });
-        const auto n = end - begin;
-        const double median
-            = n % 2 ? begin[n / 2].second : (begin[n / 2 - 1].second + begin[n / 2].second) / 2.0;
-        medians.push_back(WeekValue { begin->first, median });
-        begin = end;
-    }
-    return medians;
-}
-
-QString WeeklyChartSvg(const WeekSeries& series, const QString& title, bool fluent)
-{
-    // Drawn as a pupil with one batch a week, in the middle of the week.
-    Pupil weekly;
-    for (int operation = 0; operation < OperationCount; ++operation) {
-        for (const WeekValue& point : series[operation])
-            weekly.batches[operation].push_back(Batch { std::int32_t(WeekStart(point.week) + 3),
-                500, static_cast<std::uint16_t>(std::lround(point.value)), 0 });
-    }
-    return Draw(weekly, title, Scale { fluent });
-}
-
-namespace {
-
-    QString Draw(const Pupil& pupil, const QString& title, Scale scale)
+    Frame FrameOf(const Lines& lines, Scale scale)
     {
-        double first = 0;
-        double last = 0;
-        int slowest = scale.fluent ? Fluency::OrderedFactCount : GuideSeconds;
+        Frame frame;
+        int largest = scale.fluent ? Fluency::OrderedFactCount : GuideSeconds;
         bool any = false;
-        for (const auto& batches : pupil.batches) {
-            if (batches.empty())
+        for (const std::vector<Point>& points : lines) {
+            if (points.empty())
                 continue;
-            const double from = batches.front().day + batches.front().thousandths / 1000.0;
-            const double to = batches.back().day + batches.back().thousandths / 1000.0;
-            first = any ? std::min(first, from) : from;
-            last = any ? std::max(last, to) : to;
+            frame.first = any ? std::min(frame.first, points.front().time) : points.front().time;
+            frame.last = any ? std::max(frame.last, points.back().time) : points.back().time;
             any = true;
-            for (const Batch& batch : batches)
-                slowest = std::max<int>(slowest, batch.seconds);
+            for (const Point& point : points)
+                largest = std::max(largest, point.value);
         }
-        // Whole days at both ends, so that one day's batches spread across it.
-        first = static_cast<qint64>(first);
-        last = static_cast<qint64>(last) + 1;
-        const double days = last - first;
-        const int step = scale.fluent ? 20 : SecondsStep(slowest);
-        const int top = (slowest + step - 1) / step * step;
-        const auto x = [&](double time) { return Left + (time - first) / days * PlotWidth; };
-        const auto y
-            = [&](double seconds) { return Top + PlotHeight - seconds / top * PlotHeight; };
+        // Whole days at both ends, so that one day's points spread across it.
+        frame.first = static_cast<qint64>(frame.first);
+        frame.last = static_cast<qint64>(frame.last) + 1;
+        frame.step = scale.fluent ? 20 : SecondsStep(largest);
+        frame.top = (largest + frame.step - 1) / frame.step * frame.step;
+        return frame;
+    }
 
-        QString svg;
-        svg.reserve(4096);
-        svg += QStringLiteral(
-                   "<svg class=\"chart\" viewBox=\"0 0 %1 %2\" role=\"img\" aria-label=\"")
-                   .arg(Width)
-                   .arg(Height)
-            % title.toHtmlEscaped() % QStringLiteral("\"><title>") % title.toHtmlEscaped()
-            % QStringLiteral("</title>\n");
-
-        // Seconds axis, grid and the guide's line.
-        for (int seconds = 0; seconds <= top; seconds += step) {
-            svg += QStringLiteral(
-                "<line class=\"grid\" x1=\"%1\" x2=\"%2\" y1=\"%3\" y2=\"%3\"/>"
-                "<text class=\"axis\" x=\"%4\" y=\"%5\" text-anchor=\"end\">%6</text>\n")
-                       .arg(Left)
-                       .arg(Width - Right)
-                       .arg(Number(y(seconds)))
-                       .arg(Left - 6)
-                       .arg(Number(y(seconds) + 4))
-                       .arg(seconds);
+    // The value axis, its grid and the guide's line.
+    void WriteValueAxis(Markup& svg, const Frame& frame, Scale scale)
+    {
+        for (int value = 0; value <= frame.top; value += frame.step) {
+            svg.empty(QLatin1StringView("line"),
+                   { { QLatin1StringView("class"), "grid" }, { QLatin1StringView("x1"), Left },
+                       { QLatin1StringView("x2"), Width - Right },
+                       { QLatin1StringView("y1"), Number(frame.y(value)) },
+                       { QLatin1StringView("y2"), Number(frame.y(value)) } })
+                .element(QLatin1StringView("text"),
+                    { { QLatin1StringView("class"), "axis" }, { QLatin1StringView("x"), Left - 6 },
+                        { QLatin1StringView("y"), Number(frame.y(value) + 4) },
+                        { QLatin1StringView("text-anchor"), "end" } },
+                    QString::number(value))
+                .text(u"\n");
         }
-        svg += QStringLiteral("<text class=\"axis\" x=\"%1\" y=\"%2\">%3</text>\n")
-                   .arg(Left - 40)
-                   .arg(Top - 12)
-                   .arg((scale.fluent ? QCoreApplication::translate("Report", "facts fluent")
-                                      : QCoreApplication::translate("Report", "seconds"))
-                            .toHtmlEscaped());
-        if (!scale.fluent)
-            svg += QStringLiteral("<line class=\"guide\" x1=\"%1\" x2=\"%2\" y1=\"%3\" y2=\"%3\"/>"
-                                  "<text class=\"guide-label\" x=\"%4\" y=\"%5\">%6 s</text>\n")
-                       .arg(Left)
-                       .arg(Width - Right)
-                       .arg(Number(y(GuideSeconds)))
-                       .arg(Width - Right + 4)
-                       .arg(Number(y(GuideSeconds) + 4))
-                       .arg(GuideSeconds);
+        svg.element(QLatin1StringView("text"),
+               { { QLatin1StringView("class"), "axis" }, { QLatin1StringView("x"), Left - 40 },
+                   { QLatin1StringView("y"), Top - 12 } },
+               scale.fluent ? QCoreApplication::translate("Report", "facts fluent")
+                            : QCoreApplication::translate("Report", "seconds"))
+            .text(u"\n");
+        if (scale.fluent)
+            return;
+        svg.empty(QLatin1StringView("line"),
+               { { QLatin1StringView("class"), "guide" }, { QLatin1StringView("x1"), Left },
+                   { QLatin1StringView("x2"), Width - Right },
+                   { QLatin1StringView("y1"), Number(frame.y(GuideSeconds)) },
+                   { QLatin1StringView("y2"), Number(frame.y(GuideSeconds)) } })
+            .element(QLatin1StringView("text"),
+                { { QLatin1StringView("class"), "guide-label" },
+                    { QLatin1StringView("x"), Width - Right + 4 },
+                    { QLatin1StringView("y"), Number(frame.y(GuideSeconds) + 4) } },
+                QStringLiteral("%1 s").arg(GuideSeconds))
+            .text(u"\n");
+    }
 
-        // Dates along the bottom: the first, the last and a few between.
-        // One day's batches have one date, shown once.
-        const int labels = static_cast<int>(std::min<double>(days - 1, 5));
+    // Dates along the bottom: the first, the last and a few between. One
+    // day's points have one date, shown once.
+    void WriteDates(Markup& svg, const Frame& frame)
+    {
+        const int labels = static_cast<int>(std::min<double>(frame.days() - 1, 5));
         for (int i = 0; i <= labels; ++i) {
-            const qint64 day = static_cast<qint64>(first + days * i / std::max(labels, 1));
-            const double at = i == labels && i > 0 ? last - 1 : day; // the last whole day shown
-            const char* anchor = i == 0 ? "start" : i == labels ? "end" : "middle";
-            svg += QStringLiteral(
-                "<text class=\"axis\" x=\"%1\" y=\"%2\" text-anchor=\"%3\">%4</text>\n")
-                       .arg(Number(x(i == labels && i > 0 ? last : at)))
-                       .arg(Height - 8)
-                       .arg(QLatin1String(anchor))
-                       .arg(LogRecord::DateOfDayCount(static_cast<qint64>(at))
-                                .toString(Qt::ISODate));
+            const qint64 day
+                = static_cast<qint64>(frame.first + frame.days() * i / std::max(labels, 1));
+            const bool lastLabel = i == labels && i > 0;
+            const double at = lastLabel ? frame.last - 1 : day; // the last whole day shown
+            svg.element(QLatin1StringView("text"),
+                   { { QLatin1StringView("class"), "axis" },
+                       { QLatin1StringView("x"), Number(frame.x(lastLabel ? frame.last : at)) },
+                       { QLatin1StringView("y"), Height - 8 },
+                       { QLatin1StringView("text-anchor"),
+                           i == 0            ? "start"
+                               : i == labels ? "end"
+                                             : "middle" } },
+                   LogRecord::DateOfDayCount(static_cast<qint64>(at)).toString(Qt::ISODate))
+                .text(u"\n");
         }
-        svg += QStringLiteral("<line class=\"frame\" x1=\"%1\" x2=\"%2\" y1=\"%3\" y2=\"%3\"/>\n")
-                   .arg(Left)
-                   .arg(Width - Right)
-                   .arg(Top + PlotHeight);
+        svg.empty(QLatin1StringView("line"),
+               { { QLatin1StringView("class"), "frame" }, { QLatin1StringView("x1"), Left },
+                   { QLatin1StringView("x2"), Width - Right },
+                   { QLatin1StringView("y1"), Top + PlotHeight },
+                   { QLatin1StringView("y2"), Top + PlotHeight } })
+            .text(u"\n");
+    }
 
-        // One line per operation, with a mark per batch where there is room.
+    // An entry of the legend at x: a stretch of line and its name.
+    void WriteLegend(Markup& svg, int x, const Look* look, const QString& name)
+    {
+        if (look)
+            svg.empty(QLatin1StringView("line"),
+                { { QLatin1StringView("x1"), x + 40 }, { QLatin1StringView("x2"), x + 64 },
+                    { QLatin1StringView("y1"), 12 }, { QLatin1StringView("y2"), 12 },
+                    { QLatin1StringView("stroke"), look->colour },
+                    { QLatin1StringView("stroke-width"), 2 },
+                    { QLatin1StringView("stroke-dasharray"), look->dashes } });
+        else
+            svg.empty(QLatin1StringView("line"),
+                { { QLatin1StringView("class"), "guide" }, { QLatin1StringView("x1"), x + 40 },
+                    { QLatin1StringView("x2"), x + 64 }, { QLatin1StringView("y1"), 12 },
+                    { QLatin1StringView("y2"), 12 } });
+        svg.element(QLatin1StringView("text"),
+               { { QLatin1StringView("class"), "legend" }, { QLatin1StringView("x"), x + 70 },
+                   { QLatin1StringView("y"), 16 } },
+               name)
+            .text(u"\n");
+    }
+
+    // One line per operation, with a mark per point where there is room.
+    void WriteLines(Markup& svg, const Frame& frame, const Lines& lines, Scale scale)
+    {
         int legendX = Left + 20;
         for (int operation = 0; operation < OperationCount; ++operation) {
-            const auto& batches = pupil.batches[operation];
+            const std::vector<Point>& points = lines[operation];
             const Look& look = Looks[operation];
-            if (batches.empty())
+            if (points.empty())
                 continue;
-            svg += QStringLiteral(
-                "<line x1=\"%1\" x2=\"%2\" y1=\"12\" y2=\"12\" stroke=\"%3\" stroke-width=\"2\" "
-                "stroke-dasharray=\"%4\"/><text class=\"legend\" x=\"%5\" y=\"16\">%6</text>\n")
-                       .arg(legendX + 40)
-                       .arg(legendX + 64)
-                       .arg(QLatin1String(look.colour))
-                       .arg(QLatin1String(look.dashes))
-                       .arg(legendX + 70)
-                       .arg(OperationWord(static_cast<Operation>(operation)).toHtmlEscaped());
+            WriteLegend(svg, legendX, &look, OperationWord(static_cast<Operation>(operation)));
             legendX += 150;
-            QString points;
-            points.reserve(static_cast<qsizetype>(batches.size()) * 12);
-            for (const Batch& batch : batches) {
-                points += Number(x(batch.day + batch.thousandths / 1000.0)) % QLatin1Char(',')
-                    % Number(y(batch.seconds)) % QLatin1Char(' ');
+            QString along;
+            along.reserve(static_cast<qsizetype>(points.size()) * 12);
+            for (const Point& point : points) {
+                along += Number(frame.x(point.time)) + QLatin1Char(',')
+                    + Number(frame.y(point.value)) + QLatin1Char(' ');
             }
-            svg += QStringLiteral("<polyline fill=\"none\" stroke=\"%1\" stroke-width=\"1.5\" "
-                                  "stroke-dasharray=\"%2\" points=\"%3\"/>\n")
-                       .arg(QLatin1String(look.colour), QLatin1String(look.dashes),
-                           points.trimmed());
-            if (batches.size() > MaxMarkedBatches)
+            svg.empty(QLatin1StringView("polyline"),
+                   { { QLatin1StringView("fill"), "none" },
+                       { QLatin1StringView("stroke"), look.colour },
+                       { QLatin1StringView("stroke-width"), "1.5" },
+                       { QLatin1StringView("stroke-dasharray"), look.dashes },
+                       { QLatin1StringView("points"), along.trimmed() } })
+                .text(u"\n");
+            if (points.size() > MaxMarkedPoints)
                 continue;
-            for (const Batch& batch : batches) {
-                const double cx = x(batch.day + batch.thousandths / 1000.0);
-                const double cy = y(batch.seconds);
-                if (operation == Addition) {
-                    svg += QStringLiteral(
-                        "<rect x=\"%1\" y=\"%2\" width=\"6\" height=\"6\" fill=\"%3\"/>")
-                               .arg(Number(cx - 3), Number(cy - 3), QLatin1String(look.colour));
-                } else {
-                    svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"3.5\" fill=\"%3\"/>")
-                               .arg(Number(cx), Number(cy), QLatin1String(look.colour));
-                }
+            for (const Point& point : points) {
+                const double cx = frame.x(point.time);
+                const double cy = frame.y(point.value);
+                if (operation == Addition)
+                    svg.empty(QLatin1StringView("rect"),
+                        { { QLatin1StringView("x"), Number(cx - 3) },
+                            { QLatin1StringView("y"), Number(cy - 3) },
+                            { QLatin1StringView("width"), 6 }, { QLatin1StringView("height"), 6 },
+                            { QLatin1StringView("fill"), look.colour } });
+                else
+                    svg.empty(QLatin1StringView("circle"),
+                        { { QLatin1StringView("cx"), Number(cx) },
+                            { QLatin1StringView("cy"), Number(cy) },
+                            { QLatin1StringView("r"), "3.5" },
+                            { QLatin1StringView("fill"), look.colour } });
             }
-            svg += QLatin1Char('\n');
+            svg.text(u"\n");
         }
         if (!scale.fluent)
-            svg += QStringLiteral("<line class=\"guide\" x1=\"%1\" x2=\"%2\" y1=\"12\" y2=\"12\"/>"
-                                  "<text class=\"legend\" x=\"%3\" y=\"16\">%4</text>\n")
-                       .arg(legendX + 40)
-                       .arg(legendX + 64)
-                       .arg(legendX + 70)
-                       .arg(QCoreApplication::translate("Report", "%1 s guide")
-                                .arg(GuideSeconds)
-                                .toHtmlEscaped());
-        svg += QStringLiteral("</svg>");
-        return svg;
+            WriteLegend(svg, legendX, nullptr,
+                QCoreApplication::translate("Report", "%1 s guide").arg(GuideSeconds));
+    }
+
+    void Draw(Markup& svg, const Lines& lines, const QString& title, Scale scale)
+    {
+        const Frame frame = FrameOf(lines, scale);
+        svg.open(QLatin1StringView("svg"),
+               { { QLatin1StringView("class"), "chart" },
+                   { QLatin1StringView("viewBox"),
+                       QStringLiteral("0 0 %1 %2").arg(Width).arg(Height) },
+                   { QLatin1StringView("role"), "img" },
+                   { QLatin1StringView("aria-label"), title } })
+            .element(QLatin1StringView("title"), title)
+            .text(u"\n");
+        WriteValueAxis(svg, frame, scale);
+        WriteDates(svg, frame);
+        WriteLines(svg, frame, lines, scale);
+        svg.close(QLatin1StringView("svg"));
     }
 
 } // namespace
+
+QString ChartSvg(const Pupil& pupil, const QString& title)
+{
+    Lines lines;
+    for (int operation = 0; operation < OperationCount; ++operation) {
+        for (const Batch& batch : pupil.batches[operation])
+            lines[operation].push_back(
+                Point { batch.day + batch.thousandths / 1000.0, batch.seconds });
+    }
+    Markup svg;
+    Draw(svg, lines, title, {});
+    return svg.take();
+}
+
+void WriteWeeklyChart(Markup& markup, const WeekSeries& series, const QString& title, bool fluent)
+{
+    // One point a week, in the middle of the week, its value whole.
+    Lines lines;
+    for (int operation = 0; operation < OperationCount; ++operation) {
+        for (const WeekValue& week : series[operation])
+            lines[operation].push_back(
+                Point { std::int32_t(WeekStart(week.week) + 3) + 500 / 1000.0,
+                    static_cast<std::uint16_t>(std::lround(week.value)) });
+    }
+    Draw(markup, lines, title, Scale { fluent });
+}
 
 } // namespace Report

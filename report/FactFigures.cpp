@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/FactFigures.h"
 
+#include "report/Median.h"
+
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -28,17 +30,14 @@ namespace {
 
     constexpr double PassedOverValue = std::numeric_limits<double>::infinity();
 
-    // The middle of values, or the mean of the two middle ones; a pass-over
-    // (infinity) in the middle makes the median a pass-over.
-    RecentTime Median(std::vector<double>& values)
+    // The median of values, where a pass-over (infinity) in the middle makes
+    // the median a pass-over.
+    RecentTime RecentTimeOf(std::vector<double>& values)
     {
         RecentTime time;
         if (values.empty())
             return time;
-        std::sort(values.begin(), values.end());
-        const size_t middle = values.size() / 2;
-        const double median
-            = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+        const double median = Median(values);
         time.answers = static_cast<int>(values.size());
         time.passedOver
             = static_cast<int>(std::count(values.begin(), values.end(), PassedOverValue));
@@ -56,7 +55,7 @@ RecentTime MedianOf(std::vector<RecentTime> times)
         if (time.any())
             values.push_back(time.slowest ? PassedOverValue : time.milliseconds);
     }
-    return Median(values);
+    return RecentTimeOf(values);
 }
 
 void FactAnswers::add(int number, const KeptAnswer& answer, std::int32_t day, std::int32_t file)
@@ -115,7 +114,7 @@ RecentTime FactAnswers::recentTime(int number) const
         for (int n = 0; n < answer.times && values.size() < RecentAnswers; ++n)
             values.push_back(answer.passedOver() ? PassedOverValue : answer.milliseconds);
     }
-    return Median(values);
+    return RecentTimeOf(values);
 }
 
 void FactFigures::add(std::uint32_t pupil, const FactRecord::ReadLine& line, int file)
@@ -155,7 +154,6 @@ const FluencyWeeks* FactFigures::fluency(std::uint32_t pupil, Operation operatio
 void FluencyWeeks::add(std::int32_t week, int left, int right, Fluency::Answer answer)
 {
     // A file holds weeks in order: the week of the line before, mostly.
-    now_.reset(); // a line after the page asked: worked out again
     if (week != lastWeek_) {
         if (weeks_.empty()) {
             firstWeek_ = week;
@@ -177,32 +175,17 @@ void FluencyWeeks::add(std::int32_t week, int left, int right, Fluency::Answer a
     last_->add(left, right, answer);
 }
 
-void FluencyWeeks::mergeWeeks(int thresholdMilliseconds) const
+FluencyWeeks::Merged FluencyWeeks::merged(int thresholdMilliseconds) const
 {
-    auto state = std::make_unique<Fluency::OperationFacts>();
-    points_.clear();
+    Merged merged { {}, std::make_unique<Fluency::OperationFacts>() };
+    merged.fluentByWeek.reserve(weeks_.size());
     for (size_t i = 0; i < weeks_.size(); ++i) {
         if (weeks_[i])
-            state->merge(*weeks_[i]);
-        points_.push_back(
-            Point { firstWeek_ + std::int32_t(i), state->fluentCount(thresholdMilliseconds) });
+            merged.now->merge(*weeks_[i]);
+        merged.fluentByWeek.push_back(
+            Point { firstWeek_ + std::int32_t(i), merged.now->fluentCount(thresholdMilliseconds) });
     }
-    now_ = std::move(state);
-    pointsThreshold_ = thresholdMilliseconds;
-}
-
-const std::vector<FluencyWeeks::Point>& FluencyWeeks::fluentByWeek(int thresholdMilliseconds) const
-{
-    if (!now_ || pointsThreshold_ != thresholdMilliseconds)
-        mergeWeeks(thresholdMilliseconds);
-    return points_;
-}
-
-const Fluency::OperationFacts& FluencyWeeks::now() const
-{
-    if (!now_)
-        mergeWeeks(Fluency::DefaultThresholdMilliseconds);
-    return *now_;
+    return merged;
 }
 
 const FactAnswers* FactFigures::of(std::uint32_t pupil, Operation operation) const

@@ -126,25 +126,24 @@ class FluencyWeeks {
 public:
     void add(std::int32_t week, int left, int right, Fluency::Answer answer);
     bool any() const { return !weeks_.empty(); }
-    // Per week from the first with an answer to the last, the facts fluent
-    // (of 100) at its end.
+    // The facts fluent (of 100) at the end of a week.
     struct Point {
         std::int32_t week;
         int fluent;
     };
-    const std::vector<Point>& fluentByWeek(int thresholdMilliseconds) const;
-    // Every answer up to now.
-    const Fluency::OperationFacts& now() const;
+    struct Merged {
+        // Per week from the first with an answer to the last.
+        std::vector<Point> fluentByWeek;
+        // Every answer up to now.
+        std::unique_ptr<Fluency::OperationFacts> now;
+    };
+    // The weeks merged, with the threshold of a fluent fact. Once all lines
+    // are in.
+    Merged merged(int thresholdMilliseconds) const;
 
 private:
-    void mergeWeeks(int thresholdMilliseconds) const;
-
     std::int32_t firstWeek_ = 0;
     std::vector<std::unique_ptr<Fluency::OperationFacts>> weeks_; // from firstWeek_ on
-    // Worked out once all lines are in, since the page asks many times.
-    mutable std::unique_ptr<Fluency::OperationFacts> now_;
-    mutable std::vector<Point> points_;
-    mutable int pointsThreshold_ = -1;
     Fluency::OperationFacts* last_ = nullptr; // the week of the last answer
     std::int32_t lastWeek_ = INT32_MIN;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/FactRows.h"
 
-#include "report/Page.h"
+#include "report/Csv.h"
 
 #include <QStringBuilder>
 
@@ -59,8 +59,7 @@ void FactRows::writeCsv(QIODevice& out, const Progress& progress) const
         const std::size_t number = progress.numberOf(*pupil);
         if (number >= rows_.size())
             continue;
-        const QString who = CsvField(Text(pupil->surname)) % QLatin1Char(',')
-            % CsvField(Text(pupil->firstName)) % QLatin1Char(',') % CsvField(Text(pupil->group));
+        const QString who = PupilFields(*pupil);
         for (int operation = 0; operation < OperationCount; ++operation) {
             const QString name = OperationName(static_cast<Operation>(operation));
             for (const Row& row : rows_[number][operation]) {
@@ -86,52 +85,6 @@ void FactRows::writeCsv(QIODevice& out, const Progress& progress) const
                     out.write(rows.toUtf8());
                     rows.clear();
                 }
-            }
-        }
-    }
-    out.write(rows.toUtf8());
-}
-
-void WriteGridsCsv(
-    QIODevice& out, const Progress& progress, const FactFigures& figures, int thresholdMilliseconds)
-{
-    out.write("\xEF\xBB\xBF");
-    out.write("surname,first name,group,operation,fact,left,right,median milliseconds,answers,"
-              "status\r\n");
-    QString rows;
-    for (const Pupil* pupil : progress.pupilsInOrder()) {
-        const std::uint32_t number = progress.numberOf(*pupil);
-        const QString who = CsvField(Text(pupil->surname)) % QLatin1Char(',')
-            % CsvField(Text(pupil->firstName)) % QLatin1Char(',') % CsvField(Text(pupil->group));
-        for (int operation = 0; operation < OperationCount; ++operation) {
-            const auto kind = static_cast<Operation>(operation);
-            const FactAnswers* answers = figures.of(number, kind);
-            const FluencyWeeks* weeks = figures.fluency(number, kind);
-            if (!answers || !weeks)
-                continue;
-            const Fluency::OperationFacts& state = weeks->now();
-            for (int fact = 0; fact < FactCount; ++fact) {
-                const int left = fact / FactRecord::OperandCount;
-                const int right = fact % FactRecord::OperandCount;
-                const RecentTime time = answers->recentTime(fact);
-                const QLatin1String status = !time.any() ? QLatin1String("not seen")
-                    : state.fluent(Fluency::FactIndex(left, right), thresholdMilliseconds)
-                    ? QLatin1String("fluent")
-                    : QLatin1String("learning");
-                rows += who % QLatin1Char(',') % OperationName(kind) % QLatin1Char(',')
-                    % QString::number(left)
-                    % (kind == Addition ? QLatin1String(" + ") : QLatin1String(" x "))
-                    % QString::number(right) % QLatin1Char(',') % QString::number(left)
-                    % QLatin1Char(',') % QString::number(right) % QLatin1Char(',')
-                    % (!time.any()         ? QString()
-                            : time.slowest ? QStringLiteral("passed over")
-                                           : QString::number(qRound(time.milliseconds)))
-                    % QLatin1Char(',') % QString::number(time.answers) % QLatin1Char(',') % status
-                    % QLatin1String("\r\n");
-            }
-            if (rows.size() > 65536) {
-                out.write(rows.toUtf8());
-                rows.clear();
             }
         }
     }

@@ -46,11 +46,4 @@ private:
     std::vector<std::array<std::vector<Row>, OperationCount>> rows_;
 };
 
-// One row per pupil, operation and fact (all 100 of each operation the
-// pupil has facts of), as the grids show them: the recent median time, the
-// answers it is taken from, and whether the fact is fluent (Fluency), being
-// learnt or not seen.
-void WriteGridsCsv(QIODevice& out, const Progress& progress, const FactFigures& figures,
-    int thresholdMilliseconds);
-
 } // namespace Report

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/FactSections.h"
 
-#include "report/Chart.h"
 #include "report/HeatMap.h"
 
 #include <QCoreApplication>
-#include <QStringBuilder>
-
-#include <algorithm>
+#include <QStringList>
 
 namespace Report {
 
@@ -28,6 +25,8 @@ const char FactsStyle[] = R"(
 .attention td { white-space: normal; }
 .facts-note { margin: 0.3em 0; }
 h4.grid-title { font-size: 0.95em; font-weight: normal; margin: 0.8em 0 0; }
+.sheet h2.grid-title { font-size: 0.95em; font-weight: normal; margin: 0.8em 0 0; border-bottom: none; }
+.sheet .fact-lists h3 { font-size: 0.95em; margin: 0.3em 0 0.1em; }
 @media print {
   .facts { break-inside: avoid; page-break-inside: avoid; }
   /* A pupil's two grids side by side, their lists under them, so that a
@@ -37,7 +36,7 @@ h4.grid-title { font-size: 0.95em; font-weight: normal; margin: 0.8em 0 0; }
   .pupil-facts .facts { display: block; margin: 0; }
   .pupil-facts .heat { max-width: 70mm; }
   .pupil-facts .fact-lists { font-size: 7.5pt; max-width: none; min-width: 0; }
-  .pupil-facts .fact-lists h4 { font-size: 7.5pt; }
+  .pupil-facts .fact-lists h4, .pupil-facts .fact-lists h3 { font-size: 7.5pt; }
   .pupil-facts .fact-lists ol, .pupil-facts .fact-lists ul { columns: 2; margin: 0; }
   .fluent-count { margin: 0; }
   h4.grid-title { break-after: avoid; page-break-after: avoid; }
@@ -48,21 +47,6 @@ namespace {
 
     QString DateText(qint64 day) { return LogRecord::DateOfDayCount(day).toString(Qt::ISODate); }
 
-} // namespace
-
-QString NameHtml(const Pupil& pupil)
-{
-    const QString surname = Text(pupil.surname).trimmed();
-    const QString firstName = Text(pupil.firstName).trimmed();
-    const QString name = surname.isEmpty() || firstName.isEmpty()
-        ? surname + firstName
-        : surname % QStringLiteral(", ") % firstName;
-    return name.isEmpty() ? QCoreApplication::translate("Report", "(no name given)")
-                          : name.toHtmlEscaped();
-}
-
-namespace {
-
     QString TimeText(const RecentTime& time)
     {
         if (time.slowest)
@@ -70,326 +54,300 @@ namespace {
         return QCoreApplication::translate("Report", "%1 s").arg(CellText(time));
     }
 
-    // The facts in order of their recent time, slowest first, up to count.
-    std::vector<int> Slowest(const FactGrid& grid, size_t count)
-    {
-        std::vector<int> facts;
-        for (int fact = 0; fact < FactCount; ++fact) {
-            if (grid[fact].any())
-                facts.push_back(fact);
-        }
-        std::stable_sort(
-            facts.begin(), facts.end(), [&](int a, int b) { return grid[a].slowerThan(grid[b]); });
-        if (facts.size() > count)
-            facts.resize(count);
-        return facts;
-    }
-
     // Why the pupil needs attention, one text per reason; empty when not.
-    QStringList Reasons(
-        const Progress& progress, const Pupil& pupil, const FactsInput& facts, qint64 quietFrom)
+    QStringList Reasons(const PupilFigures& pupil)
     {
+        const Needs& needs = pupil.needs;
         QStringList reasons;
         for (int operation = 0; operation < OperationCount; ++operation) {
-            const auto& batches = pupil.batches[operation];
-            if (batches.empty())
+            const std::vector<int>& slow = needs.slowBatches[operation];
+            if (slow.empty())
                 continue;
-            const size_t latest = std::min<size_t>(LatestBatches, batches.size());
+            const QString name = OperationWord(static_cast<Operation>(operation));
+            const QString over = QString::number(GuideSeconds);
             QStringList seconds;
-            for (size_t i = batches.size() - latest; i < batches.size(); ++i) {
-                if (batches[i].seconds <= GuideSeconds)
-                    break;
-                seconds << QString::number(batches[i].seconds);
-            }
-            if (static_cast<size_t>(seconds.size()) == latest) {
-                const QString name = OperationWord(static_cast<Operation>(operation));
-                const QString over = QString::number(GuideSeconds);
-                const QString times = seconds.join(QStringLiteral(", "));
-                reasons << (latest == 1 ? QCoreApplication::translate(
-                                "Report", "latest batch of %1 over %2 s: %3 s")
-                                              .arg(name, over, times)
-                                        : QCoreApplication::translate(
-                                            "Report", "latest %1 batches of %2 over %3 s: %4 s")
-                                              .arg(QString::number(latest), name, over, times));
-            }
+            for (int batch : slow)
+                seconds << QString::number(batch);
+            const QString times = seconds.join(QStringLiteral(", "));
+            reasons << (slow.size() == 1
+                    ? QCoreApplication::translate("Report", "latest batch of %1 over %2 s: %3 s")
+                          .arg(name, over, times)
+                    : QCoreApplication::translate(
+                        "Report", "latest %1 batches of %2 over %3 s: %4 s")
+                          .arg(QString::number(slow.size()), name, over, times));
         }
-        for (int operation = 0; operation < OperationCount && facts.figures; ++operation) {
+        for (int operation = 0; operation < OperationCount; ++operation) {
             const auto kind = static_cast<Operation>(operation);
-            const FactAnswers* answers = facts.figures->of(progress.numberOf(pupil), kind);
-            if (!answers)
+            const std::vector<int>& facts = needs.slowFacts[operation];
+            if (facts.empty())
                 continue;
-            const FactGrid grid = GridOf(*answers);
+            const FactGrid& grid = pupil.operations[operation].facts->grid;
+            constexpr size_t Shown = 4;
             QStringList slow;
-            for (int fact : Slowest(grid, FactCount)) {
-                if (grid[fact].over(SlowMilliseconds))
-                    slow << FactText(kind, fact) % QStringLiteral(" (") % TimeText(grid[fact])
-                            % QLatin1Char(')');
-            }
-            if (slow.isEmpty())
-                continue;
-            constexpr int Shown = 4;
-            const qsizetype more = slow.size() - Shown;
-            if (more > 0)
-                slow = slow.mid(0, Shown)
-                    << QCoreApplication::translate("Report", "and %n more", nullptr, Plural(more));
+            for (size_t i = 0; i < facts.size() && i < Shown; ++i)
+                slow << FactText(kind, facts[i]) + QStringLiteral(" (") + TimeText(grid[facts[i]])
+                        + QLatin1Char(')');
+            if (facts.size() > Shown)
+                slow << QCoreApplication::translate(
+                    "Report", "and %n more", nullptr, Plural(qint64(facts.size() - Shown)));
             reasons << QCoreApplication::translate("Report", "%1 facts over %2 s: %3")
                            .arg(OperationWord(kind), QString::number(SlowMilliseconds / 1000),
                                slow.join(QStringLiteral(", ")));
         }
-        const qint64 last = LastDayOf(progress, pupil, facts);
-        if (last >= 0 && last < quietFrom)
+        if (needs.quiet)
             reasons << QCoreApplication::translate("Report", "no practice since %1")
-                           .arg(DateText(last));
+                           .arg(DateText(pupil.lastDay));
         return reasons;
     }
 
-    QString AttentionHtml(const Progress& progress, const std::vector<const Pupil*>& group,
-        const FactsInput& facts, const QuietRule& quiet)
+    void WriteAttention(Markup& markup, const GroupFigures& group, const QuietRule& quiet)
     {
-        QString rows;
-        for (const Pupil* pupil : group) {
-            const QStringList reasons = Reasons(progress, *pupil, facts, quiet.from);
-            if (!reasons.isEmpty())
-                rows += QStringLiteral("<tr><td>") % NameHtml(*pupil) % QStringLiteral("</td><td>")
-                    % reasons.join(QStringLiteral("; ")).toHtmlEscaped()
-                    % QStringLiteral("</td></tr>\n");
-        }
         const QString rules
             = QCoreApplication::translate("Report",
                 "A pupil is listed whose latest %1 batches of an operation all took over %2 "
                 "seconds, who has facts with a recent time over %3 seconds, or with %4.")
                   .arg(QString::number(LatestBatches), QString::number(GuideSeconds),
-                      QString::number(SlowMilliseconds / 1000), quiet.text);
-        const QString heading = QStringLiteral("<h3>")
-            % QCoreApplication::translate("Report", "Needs attention") % QStringLiteral("</h3>\n");
-        if (rows.isEmpty())
-            return heading % QStringLiteral("<p class=\"facts-note\">")
-                % QCoreApplication::translate("Report", "Nobody.") % QLatin1Char(' ') % rules
-                % QStringLiteral("</p>\n");
-        return heading % QStringLiteral("<table class=\"attention\">\n<caption>") % rules
-            % QStringLiteral("</caption>\n<thead><tr><th>")
-            % QCoreApplication::translate("Report", "Pupil") % QStringLiteral("</th><th>")
-            % QCoreApplication::translate("Report", "Why")
-            % QStringLiteral("</th></tr></thead>\n<tbody>\n") % rows
-            % QStringLiteral("</tbody></table>\n");
+                      QString::number(SlowMilliseconds / 1000), QuietRuleText(quiet));
+        markup
+            .element(
+                QLatin1StringView("h3"), QCoreApplication::translate("Report", "Needs attention"))
+            .text(u"\n");
+        bool any = false;
+        for (const PupilFigures* pupil : group.pupils) {
+            const QStringList reasons = Reasons(*pupil);
+            if (reasons.isEmpty())
+                continue;
+            if (!any) {
+                markup
+                    .open(
+                        QLatin1StringView("table"), { { QLatin1StringView("class"), "attention" } })
+                    .text(u"\n")
+                    .element(QLatin1StringView("caption"), rules)
+                    .text(u"\n")
+                    .open(QLatin1StringView("thead"))
+                    .open(QLatin1StringView("tr"))
+                    .element(
+                        QLatin1StringView("th"), QCoreApplication::translate("Report", "Pupil"))
+                    .element(QLatin1StringView("th"), QCoreApplication::translate("Report", "Why"))
+                    .close(QLatin1StringView("tr"))
+                    .close(QLatin1StringView("thead"))
+                    .text(u"\n")
+                    .open(QLatin1StringView("tbody"))
+                    .text(u"\n");
+                any = true;
+            }
+            markup.open(QLatin1StringView("tr"))
+                .element(QLatin1StringView("td"), NameText(*pupil->pupil))
+                .element(QLatin1StringView("td"), reasons.join(QStringLiteral("; ")))
+                .close(QLatin1StringView("tr"))
+                .text(u"\n");
+        }
+        if (any)
+            markup.close(QLatin1StringView("tbody")).close(QLatin1StringView("table")).text(u"\n");
+        else
+            markup
+                .element(QLatin1StringView("p"), { { QLatin1StringView("class"), "facts-note" } },
+                    QCoreApplication::translate("Report", "Nobody.") + QLatin1Char(' ') + rules)
+                .text(u"\n");
     }
 
-    // A grid with its lists beside it.
     // A grid with its heading above it and its lists beside it.
-    QString FactsBlock(Operation operation, const FactGrid& grid, const QString& heading,
-        const QString& title, const QString& lists, const FluentCells* fluent = nullptr)
+    void WriteFactsBlock(Markup& markup, Operation operation, const FactGrid& grid,
+        QLatin1StringView headingTag, const QString& heading, const QString& title,
+        const std::function<void(Markup&)>& lists, const FluentCells* fluent = nullptr)
     {
-        return QStringLiteral("<div class=\"operation-facts\">\n<h4 class=\"grid-title\">")
-            % heading % QStringLiteral("</h4>\n<div class=\"facts\">\n")
-            % HeatMapSvg(operation, grid, title, fluent)
-            % QStringLiteral("\n<div class=\"fact-lists\">\n") % lists
-            % QStringLiteral("</div>\n</div>\n</div>\n");
+        markup.open(QLatin1StringView("div"), { { QLatin1StringView("class"), "operation-facts" } })
+            .text(u"\n")
+            .element(headingTag, { { QLatin1StringView("class"), "grid-title" } }, heading)
+            .text(u"\n")
+            .open(QLatin1StringView("div"), { { QLatin1StringView("class"), "facts" } })
+            .text(u"\n");
+        WriteHeatMap(markup, operation, grid, title, fluent);
+        markup.text(u"\n")
+            .open(QLatin1StringView("div"), { { QLatin1StringView("class"), "fact-lists" } })
+            .text(u"\n");
+        lists(markup);
+        markup.close(QLatin1StringView("div"))
+            .text(u"\n")
+            .close(QLatin1StringView("div"))
+            .text(u"\n")
+            .close(QLatin1StringView("div"))
+            .text(u"\n");
+    }
+
+    // An ordered or plain list, an item a line.
+    void WriteList(Markup& markup, QLatin1StringView tag, const QStringList& items)
+    {
+        markup.open(tag).text(u"\n");
+        for (const QString& item : items)
+            markup.element(QLatin1StringView("li"), item).text(u"\n");
+        markup.close(tag).text(u"\n");
+    }
+
+    void WriteGroupGrid(Markup& markup, Operation operation, const GroupGrid& grid)
+    {
+        const QString name = OperationWord(operation);
+        QStringList hardest;
+        for (int fact : grid.hardest)
+            hardest << QCoreApplication::translate(
+                "Report", "%1: %2, %3 of %n pupils over %4 s", nullptr, grid.median[fact].answers)
+                           .arg(FactText(operation, fact), TimeText(grid.median[fact]),
+                               QString::number(grid.overGuide[fact]),
+                               QString::number(GuideMilliseconds / 1000));
+        markup
+            .element(QLatin1StringView("h3"),
+                QCoreApplication::translate("Report", "The group's %1 facts").arg(name))
+            .text(u"\n");
+        WriteFactsBlock(markup, operation, grid.median, QLatin1StringView("h4"),
+            QCoreApplication::translate("Report",
+                "Each cell: the median of the recent seconds of the %n pupils with %1 facts",
+                nullptr, grid.pupils)
+                .arg(name),
+            QCoreApplication::translate(
+                "Report", "The group's %1 facts: median seconds of %n pupils", nullptr, grid.pupils)
+                .arg(name),
+            [&](Markup& lists) {
+                lists
+                    .element(QLatin1StringView("h4"),
+                        QCoreApplication::translate("Report", "Hardest facts"))
+                    .text(u"\n");
+                WriteList(lists, QLatin1StringView("ol"), hardest);
+            });
+    }
+
+    void WritePupilGrid(Markup& markup, const PupilFigures& pupil, Operation operation,
+        const GridFigures& facts, FactHeadings headings)
+    {
+        QStringList slowest;
+        for (int fact : SlowestFacts(facts.grid, 5))
+            slowest << QStringLiteral("%1: %2").arg(
+                FactText(operation, fact), TimeText(facts.grid[fact]));
+        QStringList passed;
+        for (const GridFigures::PassedOver& entry : facts.passedOverLately)
+            passed << QCoreApplication::translate("Report", "%1, last on %2")
+                          .arg(FactText(operation, entry.fact), DateText(entry.day));
+        const QString name
+            = (Text(pupil.pupil->firstName) + QLatin1Char(' ') + Text(pupil.pupil->surname))
+                  .trimmed();
+        WriteFactsBlock(
+            markup, operation, facts.grid, headings.grid,
+            operation == Addition
+                ? QCoreApplication::translate("Report", "Addition: recent seconds per fact")
+                : QCoreApplication::translate("Report", "Multiplication: recent seconds per fact"),
+            QCoreApplication::translate("Report", "Recent seconds per %1 fact of %2")
+                .arg(OperationWord(operation), name),
+            [&](Markup& lists) {
+                lists
+                    .element(QLatin1StringView("p"),
+                        { { QLatin1StringView("class"), "fluent-count" } },
+                        QCoreApplication::translate("Report",
+                            "Fluent: %1 of 100 facts, framed with a \u2713. An empty cell: not yet "
+                            "seen; the others are being learnt.")
+                            .arg(facts.fluentCount))
+                    .text(u"\n")
+                    .element(headings.lists, QCoreApplication::translate("Report", "Slowest facts"))
+                    .text(u"\n");
+                WriteList(lists, QLatin1StringView("ol"), slowest);
+                lists
+                    .element(headings.lists,
+                        QCoreApplication::translate("Report", "Passed over, %1 to %2")
+                            .arg(DateText(facts.passedOverFrom), DateText(facts.lastDay)))
+                    .text(u"\n");
+                if (passed.isEmpty())
+                    lists
+                        .element(
+                            QLatin1StringView("p"), QCoreApplication::translate("Report", "None."))
+                        .text(u"\n");
+                else
+                    WriteList(lists, QLatin1StringView("ul"), passed);
+            },
+            &facts.fluent);
     }
 
 } // namespace
 
-qint64 LastDayOf(const Progress& progress, const Pupil& pupil, const FactsInput& facts)
+QString NameText(const Pupil& pupil)
 {
-    qint64 last = -1;
-    for (const auto& batches : pupil.batches) {
-        if (!batches.empty())
-            last = std::max<qint64>(last, batches.back().day);
-    }
-    for (int operation = 0; operation < OperationCount && facts.figures; ++operation) {
-        if (const FactAnswers* answers
-            = facts.figures->of(progress.numberOf(pupil), static_cast<Operation>(operation)))
-            last = std::max<qint64>(last, answers->lastDay());
-    }
-    return last;
+    const QString surname = Text(pupil.surname).trimmed();
+    const QString firstName = Text(pupil.firstName).trimmed();
+    const QString name = surname.isEmpty() || firstName.isEmpty()
+        ? surname + firstName
+        : surname + QStringLiteral(", ") + firstName;
+    return name.isEmpty() ? QCoreApplication::translate("Report", "(no name given)") : name;
 }
 
-QuietRule QuietRuleOf(const FactsInput& facts)
+QString QuietRuleText(const QuietRule& quiet)
 {
-    if (facts.notPractisedSince.isValid()) {
-        const qint64 from = LogRecord::DayCount(facts.notPractisedSince);
-        return {
-            from,
-            QCoreApplication::translate("Report", "no practice on or after %1").arg(DateText(from))
-        };
-    }
-    const qint64 lastDay = facts.lastDayOfPractice;
-    const qint64 from = lastDay - (QuietDays - 1);
-    return { from,
-        QCoreApplication::translate(
-            "Report", "no practice in the last %1 days of the files, %2 to %3")
-            .arg(QString::number(QuietDays), DateText(from), DateText(lastDay)) };
+    if (quiet.given)
+        return QCoreApplication::translate("Report", "no practice on or after %1")
+            .arg(DateText(quiet.from));
+    return QCoreApplication::translate(
+        "Report", "no practice in the last %1 days of the files, %2 to %3")
+        .arg(QString::number(QuietDays), DateText(quiet.from), DateText(quiet.lastDay));
 }
 
-QString FactsSummaryHtml(const FactsInput& facts)
+void WriteFactsSummary(Markup& markup, const PageFigures& page)
 {
-    if (!facts.figures || facts.files.isEmpty()) {
-        return QStringLiteral("<p class=\"facts-note\">")
-            % QCoreApplication::translate("Report",
-                "No facts file was given, so there are no times per fact. The program writes "
-                "one, %1, beside each log: per-fact times start with the first facts file.")
-                  .arg(QStringLiteral("<code>KXB36Facts.txt</code>"))
-            % QStringLiteral("</p>\n");
+    markup.open(QLatin1StringView("p"), { { QLatin1StringView("class"), "facts-note" } });
+    if (!page.withFacts) {
+        markup
+            .sentence(QCoreApplication::translate("Report",
+                          "No facts file was given, so there are no times per fact. The program "
+                          "writes one, %1, beside each log: per-fact times start with the first "
+                          "facts file."),
+                { CodeList({ QStringLiteral("KXB36Facts.txt") }) })
+            .close(QLatin1StringView("p"))
+            .text(u"\n");
+        return;
     }
-    QStringList names;
-    for (const QString& file : facts.files)
-        names << QStringLiteral("<code>") % file.toHtmlEscaped() % QStringLiteral("</code>");
-    const QString files = names.join(QStringLiteral(", "));
-    const int lines = Plural(facts.figures->lines());
+    const int lines = Plural(page.factLines);
     // %1 the files, %2 and %3 the first and last day.
-    QString html = QStringLiteral("<p class=\"facts-note\">")
-        % (facts.figures->firstDay() >= 0
-                ? QCoreApplication::translate("Report",
-                    "Times per fact from %1: %n fact lines read, %2 to %3. Per-fact times start "
-                    "with the first facts file, on %2; batches before it have none.",
-                    nullptr, lines)
-                      .arg(files, DateText(facts.figures->firstDay()),
-                          DateText(facts.figures->lastDay()))
-                : QCoreApplication::translate(
-                    "Report", "Times per fact from %1: %n fact lines read.", nullptr, lines)
-                      .arg(files));
-    html += QLatin1Char(' ')
-        % QCoreApplication::translate("Report",
+    if (page.factsFirstDay >= 0)
+        markup.sentence(QCoreApplication::translate("Report",
+                            "Times per fact from %1: %n fact lines read, %2 to %3. Per-fact times "
+                            "start with the first facts file, on %2; batches before it have none.",
+                            nullptr, lines),
+            { CodeList(page.factsFiles), DateText(page.factsFirstDay),
+                DateText(page.factsLastDay) });
+    else
+        markup.sentence(QCoreApplication::translate("Report",
+                            "Times per fact from %1: %n fact lines read.", nullptr, lines),
+            { CodeList(page.factsFiles) });
+    markup.text(u" ")
+        .text(QCoreApplication::translate("Report",
             "A fact's time is the median of its last %1 answers, where a fact passed over counts "
             "as slower than any answer; a line found more than once counts once. The fluency "
             "guide is about %2 seconds a fact.")
-              .arg(RecentAnswers)
-              .arg(GuideMilliseconds / 1000)
-        % QStringLiteral("</p>\n");
-    return html;
+                  .arg(RecentAnswers)
+                  .arg(GuideMilliseconds / 1000))
+        .close(QLatin1StringView("p"))
+        .text(u"\n");
 }
 
-QString GroupFactsHtml(const Progress& progress, const std::vector<const Pupil*>& group,
-    const FactsInput& facts, const QuietRule& quiet)
+void WriteGroupFacts(Markup& markup, const GroupFigures& group, const PageFigures& page)
 {
-    QString html = AttentionHtml(progress, group, facts, quiet);
-    if (!facts.figures)
-        return html;
+    WriteAttention(markup, group, page.quiet);
     for (int operation = 0; operation < OperationCount; ++operation) {
-        const auto kind = static_cast<Operation>(operation);
-        std::vector<FactGrid> grids;
-        for (const Pupil* pupil : group) {
-            if (const FactAnswers* answers = facts.figures->of(progress.numberOf(*pupil), kind))
-                grids.push_back(GridOf(*answers));
-        }
-        if (grids.empty())
-            continue;
-        FactGrid median;
-        std::array<int, FactCount> overGuide {};
-        for (int fact = 0; fact < FactCount; ++fact) {
-            std::vector<RecentTime> times;
-            for (const FactGrid& grid : grids) {
-                times.push_back(grid[fact]);
-                overGuide[fact] += grid[fact].over(GuideMilliseconds);
-            }
-            median[fact] = MedianOf(std::move(times));
-        }
-        QString lists = QStringLiteral("<h4>")
-            % QCoreApplication::translate("Report", "Hardest facts")
-            % QStringLiteral("</h4>\n<ol>\n");
-        for (int fact : Slowest(median, 5)) {
-            const int pupils = median[fact].answers;
-            lists += QStringLiteral("<li>")
-                % QCoreApplication::translate(
-                    "Report", "%1: %2, %3 of %n pupils over %4 s", nullptr, pupils)
-                      .arg(FactText(kind, fact), TimeText(median[fact]),
-                          QString::number(overGuide[fact]),
-                          QString::number(GuideMilliseconds / 1000))
-                % QStringLiteral("</li>\n");
-        }
-        lists += QStringLiteral("</ol>\n");
-        const QString name = OperationWord(kind);
-        const int pupils = Plural(static_cast<qint64>(grids.size()));
-        const QString title = QCoreApplication::translate(
-            "Report", "The group's %1 facts: median seconds of %n pupils", nullptr, pupils)
-                                  .arg(name);
-        html += QStringLiteral("<h3>")
-            % QCoreApplication::translate("Report", "The group's %1 facts").arg(name)
-            % QStringLiteral("</h3>\n")
-            % FactsBlock(kind, median,
-                QCoreApplication::translate("Report",
-                    "Each cell: the median of the recent seconds of the %n pupils with %1 facts",
-                    nullptr, pupils)
-                    .arg(name),
-                title, lists);
+        if (const GroupGrid* grid = group.grids[operation].get())
+            WriteGroupGrid(markup, static_cast<Operation>(operation), *grid);
     }
-    return html;
 }
 
-QString PupilFactsHtml(const Progress& progress, const Pupil& pupil, const FactsInput& facts)
+void WritePupilFacts(Markup& markup, const PupilFigures& pupil, FactHeadings headings)
 {
-    if (!facts.figures)
-        return QString();
-    QString html;
+    bool any = false;
     for (int operation = 0; operation < OperationCount; ++operation) {
-        const auto kind = static_cast<Operation>(operation);
-        const FactAnswers* answers = facts.figures->of(progress.numberOf(pupil), kind);
-        if (!answers)
+        const GridFigures* facts = pupil.operations[operation].facts.get();
+        if (!facts)
             continue;
-        const FactGrid grid = GridOf(*answers);
-        QString lists = QStringLiteral("<h4>")
-            % QCoreApplication::translate("Report", "Slowest facts")
-            % QStringLiteral("</h4>\n<ol>\n");
-        for (int fact : Slowest(grid, 5))
-            lists += QStringLiteral("<li>%1: %2</li>\n")
-                         .arg(FactText(kind, fact), TimeText(grid[fact]));
-        lists += QStringLiteral("</ol>\n");
-
-        // Every fact passed over in the pupil's last two weeks, latest first.
-        const std::int32_t from = answers->lastDay() - (PassedOverDays - 1);
-        std::vector<int> passed;
-        for (int fact = 0; fact < FactCount; ++fact) {
-            if (answers->lastPassedOver(fact) >= from)
-                passed.push_back(fact);
-        }
-        std::stable_sort(passed.begin(), passed.end(),
-            [&](int a, int b) { return answers->lastPassedOver(a) > answers->lastPassedOver(b); });
-        lists += QStringLiteral("<h4>")
-            % QCoreApplication::translate("Report", "Passed over, %1 to %2")
-                  .arg(DateText(from), DateText(answers->lastDay()))
-            % QStringLiteral("</h4>\n");
-        if (passed.empty()) {
-            lists += QStringLiteral("<p>") % QCoreApplication::translate("Report", "None.")
-                % QStringLiteral("</p>\n");
-        } else {
-            lists += QStringLiteral("<ul>\n");
-            for (int fact : passed) {
-                lists += QStringLiteral("<li>")
-                    % QCoreApplication::translate("Report", "%1, last on %2")
-                          .arg(FactText(kind, fact), DateText(answers->lastPassedOver(fact)))
-                    % QStringLiteral("</li>\n");
-            }
-            lists += QStringLiteral("</ul>\n");
-        }
-        const QString name
-            = QString(Text(pupil.firstName) % QLatin1Char(' ') % Text(pupil.surname)).trimmed();
-        const QString heading = kind == Addition
-            ? QCoreApplication::translate("Report", "Addition: recent seconds per fact")
-            : QCoreApplication::translate("Report", "Multiplication: recent seconds per fact");
-        // Fluent, learning or not yet seen, as focused practice takes it.
-        FluentCells fluent {};
-        int fluentCount = 0;
-        if (const FluencyWeeks* weeks = facts.figures->fluency(progress.numberOf(pupil), kind)) {
-            const Fluency::OperationFacts& state = weeks->now();
-            for (int fact = 0; fact < FactCount; ++fact)
-                fluent[fact] = state.fluent(Fluency::FactIndex(fact / FactRecord::OperandCount,
-                                                fact % FactRecord::OperandCount),
-                    facts.thresholdMilliseconds);
-            fluentCount = state.fluentCount(facts.thresholdMilliseconds);
-        }
-        lists = QStringLiteral("<p class=\"fluent-count\">")
-            % QCoreApplication::translate("Report",
-                "Fluent: %1 of 100 facts, framed with a \u2713. An empty cell: not yet seen; the "
-                "others are being learnt.")
-                  .arg(fluentCount)
-            % QStringLiteral("</p>\n") % lists;
-        html += FactsBlock(kind, grid, heading,
-            QCoreApplication::translate("Report", "Recent seconds per %1 fact of %2")
-                .arg(OperationWord(kind), name),
-            lists, &fluent);
+        if (!any)
+            markup.open(QLatin1StringView("div"), { { QLatin1StringView("class"), "pupil-facts" } })
+                .text(u"\n");
+        any = true;
+        WritePupilGrid(markup, pupil, static_cast<Operation>(operation), *facts, headings);
     }
-    return html.isEmpty()
-        ? html
-        : QStringLiteral("<div class=\"pupil-facts\">\n") % html % QStringLiteral("</div>\n");
+    if (any)
+        markup.close(QLatin1StringView("div")).text(u"\n");
 }
 
 } // namespace Report

@@ -2,7 +2,6 @@
 #include "report/HeatMap.h"
 
 #include <QCoreApplication>
-#include <QStringBuilder>
 
 namespace Report {
 
@@ -48,72 +47,125 @@ namespace {
         return StepCount - 1;
     }
 
-    QString Legend()
+    using Attribute = Markup::Attribute;
+    constexpr QLatin1StringView X("x"), Y("y"), Fill("fill"), Anchor("text-anchor");
+
+    QString TipOf(Operation operation, int fact, const RecentTime& time)
+    {
+        QString tip = FactText(operation, fact) + QStringLiteral(": ")
+            + (time.slowest ? QCoreApplication::translate("Report", "passed over")
+                            : QCoreApplication::translate("Report", "%1 s").arg(CellText(time)))
+            + QCoreApplication::translate("Report", ", median of %1").arg(time.answers);
+        if (time.passedOver > 0)
+            tip += QCoreApplication::translate("Report", ", %1 passed over").arg(time.passedOver);
+        return tip;
+    }
+
+    void WriteOperands(Markup& svg, Operation operation)
+    {
+        svg.element(QLatin1StringView("text"),
+            { { QLatin1StringView("class"), "sign" }, { X, Left / 2 }, { Y, Top - 7 },
+                { Anchor, "middle" } },
+            operation == Addition ? QStringLiteral("+") : QStringLiteral("\u00d7"));
+        for (int i = 0; i < FactRecord::OperandCount; ++i) {
+            svg.element(QLatin1StringView("text"),
+                   { { QLatin1StringView("class"), "operand" }, { X, Left + i * Cell + Cell / 2 },
+                       { Y, Top - 7 }, { Anchor, "middle" } },
+                   QString::number(i))
+                .element(QLatin1StringView("text"),
+                    { { QLatin1StringView("class"), "operand" }, { X, Left / 2 },
+                        { Y, Top + i * CellHeight + CellHeight / 2 + 4 }, { Anchor, "middle" } },
+                    QString::number(i))
+                .text(u"\n");
+        }
+    }
+
+    void WriteCell(Markup& svg, Operation operation, int fact, const RecentTime& time, bool fluent)
+    {
+        const int x = Left + fact % FactRecord::OperandCount * Cell;
+        const int y = Top + fact / FactRecord::OperandCount * CellHeight;
+        const Attribute width(QLatin1StringView("width"), Cell);
+        const Attribute height(QLatin1StringView("height"), CellHeight);
+        if (!time.any()) {
+            svg.empty(QLatin1StringView("rect"),
+                { { QLatin1StringView("class"), "empty" }, { X, x }, { Y, y }, width, height });
+            return;
+        }
+        const int step = time.slowest ? StepCount : StepOf(time);
+        svg.open(QLatin1StringView("rect"),
+               { { X, x }, { Y, y }, width, height,
+                   { Fill, time.slowest ? PassedOverFill : Steps[step].fill } })
+            .element(QLatin1StringView("title"), TipOf(operation, fact, time))
+            .close(QLatin1StringView("rect"));
+        if (step >= FirstDarkStep)
+            svg.element(QLatin1StringView("text"),
+                { { X, x + Cell / 2 }, { Y, y + CellHeight / 2 + 4 }, { Anchor, "middle" },
+                    { Fill, "#fff" } },
+                CellText(time));
+        else
+            svg.element(QLatin1StringView("text"),
+                { { X, x + Cell / 2 }, { Y, y + CellHeight / 2 + 4 }, { Anchor, "middle" } },
+                CellText(time));
+        svg.text(u"\n");
+        if (fluent)
+            svg.empty(QLatin1StringView("rect"),
+                   { { QLatin1StringView("class"), "fluent" }, { X, QString::number(x + 1.5) },
+                       { Y, QString::number(y + 1.5) }, { QLatin1StringView("width"), Cell - 3 },
+                       { QLatin1StringView("height"), CellHeight - 3 } })
+                .element(QLatin1StringView("text"),
+                    { { QLatin1StringView("class"), "tick" }, { X, x + 3 }, { Y, y + 10 } },
+                    QStringLiteral("\u2713"))
+                .text(u"\n");
+    }
+
+    void WriteLegend(Markup& svg)
     {
         constexpr int Swatch = 38;
-        QString svg;
-        svg += QStringLiteral("<text x=\"%1\" y=\"%2\">%3</text>\n")
-                   .arg(Left)
-                   .arg(LegendTop - 6)
-                   .arg(QCoreApplication::translate("Report", "seconds").toHtmlEscaped());
+        svg.element(QLatin1StringView("text"), { { X, Left }, { Y, LegendTop - 6 } },
+               QCoreApplication::translate("Report", "seconds"))
+            .text(u"\n");
         for (int i = 0; i < StepCount; ++i) {
             const int x = Left + i * Swatch;
-            svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"14\" fill=\"%4\" "
-                                  "stroke=\"#888\" stroke-width=\"0.5\"/>")
-                       .arg(x)
-                       .arg(LegendTop)
-                       .arg(Swatch)
-                       .arg(QLatin1String(Steps[i].fill));
-            if (*Steps[i].label) {
-                svg += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>")
-                           .arg(x + Swatch)
-                           .arg(LegendTop + 27)
-                           .arg(QLatin1String(Steps[i].label));
-            }
+            svg.empty(QLatin1StringView("rect"),
+                { { X, x }, { Y, LegendTop }, { QLatin1StringView("width"), Swatch },
+                    { QLatin1StringView("height"), 14 }, { Fill, Steps[i].fill },
+                    { QLatin1StringView("stroke"), "#888" },
+                    { QLatin1StringView("stroke-width"), "0.5" } });
+            if (*Steps[i].label)
+                svg.element(QLatin1StringView("text"),
+                    { { X, x + Swatch }, { Y, LegendTop + 27 }, { Anchor, "middle" } },
+                    QString::fromLatin1(Steps[i].label));
         }
         // The fluency guide between the steps it divides.
         const int guideX = Left + 3 * Swatch;
-        svg += QStringLiteral("<line class=\"guide-mark\" x1=\"%1\" x2=\"%1\" y1=\"%2\" y2=\"%3\"/>"
-                              "<text class=\"guide-label\" x=\"%1\" y=\"%4\" "
-                              "text-anchor=\"middle\">%5</text>\n")
-                   .arg(guideX)
-                   .arg(LegendTop - 4)
-                   .arg(LegendTop + 18)
-                   .arg(LegendTop + 40)
-                   .arg(QCoreApplication::translate("Report", "%1 s guide")
-                            .arg(GuideMilliseconds / 1000)
-                            .toHtmlEscaped());
+        svg.empty(QLatin1StringView("line"),
+               { { QLatin1StringView("class"), "guide-mark" }, { QLatin1StringView("x1"), guideX },
+                   { QLatin1StringView("x2"), guideX }, { QLatin1StringView("y1"), LegendTop - 4 },
+                   { QLatin1StringView("y2"), LegendTop + 18 } })
+            .element(QLatin1StringView("text"),
+                { { QLatin1StringView("class"), "guide-label" }, { X, guideX },
+                    { Y, LegendTop + 40 }, { Anchor, "middle" } },
+                QCoreApplication::translate("Report", "%1 s guide").arg(GuideMilliseconds / 1000))
+            .text(u"\n");
         const int passX = Left + StepCount * Swatch + 14;
         // In two lines beside the swatch, broken at the first blank.
-        const QString passedOver
-            = QCoreApplication::translate("Report", "passed over").toHtmlEscaped();
+        const QString passedOver = QCoreApplication::translate("Report", "passed over");
         const qsizetype blank = passedOver.indexOf(QLatin1Char(' '));
-        svg += QStringLiteral(
-            "<rect x=\"%1\" y=\"%2\" width=\"22\" height=\"14\" fill=\"%3\"/>"
-            "<text x=\"%4\" y=\"%5\" text-anchor=\"middle\" fill=\"#fff\">P</text>"
-            "<text x=\"%6\" y=\"%5\">%8</text>"
-            "<text x=\"%6\" y=\"%7\">%9</text>\n")
-                   .arg(passX)
-                   .arg(LegendTop)
-                   .arg(QLatin1String(PassedOverFill))
-                   .arg(passX + 11)
-                   .arg(LegendTop + 11)
-                   .arg(passX + 25)
-                   .arg(LegendTop + 24)
-                   .arg(blank < 0 ? passedOver : passedOver.left(blank),
-                       blank < 0 ? QString() : passedOver.mid(blank + 1));
-        return svg;
+        svg.empty(QLatin1StringView("rect"),
+               { { X, passX }, { Y, LegendTop }, { QLatin1StringView("width"), 22 },
+                   { QLatin1StringView("height"), 14 }, { Fill, PassedOverFill } })
+            .element(QLatin1StringView("text"),
+                { { X, passX + 11 }, { Y, LegendTop + 11 }, { Anchor, "middle" },
+                    { Fill, "#fff" } },
+                u"P")
+            .element(QLatin1StringView("text"), { { X, passX + 25 }, { Y, LegendTop + 11 } },
+                blank < 0 ? passedOver : passedOver.left(blank))
+            .element(QLatin1StringView("text"), { { X, passX + 25 }, { Y, LegendTop + 24 } },
+                blank < 0 ? QString() : passedOver.mid(blank + 1))
+            .text(u"\n");
     }
 
 } // namespace
-
-FactGrid GridOf(const FactAnswers& answers)
-{
-    FactGrid grid;
-    for (int fact = 0; fact < FactCount; ++fact)
-        grid[fact] = answers.recentTime(fact);
-    return grid;
-}
 
 QString CellText(const RecentTime& time)
 {
@@ -125,83 +177,33 @@ QString CellText(const RecentTime& time)
     return seconds < 9.95 ? QString::number(seconds, 'f', 1) : QString::number(seconds, 'f', 0);
 }
 
+void WriteHeatMap(Markup& svg, Operation operation, const FactGrid& grid, const QString& title,
+    const FluentCells* fluent)
+{
+    svg.open(QLatin1StringView("svg"),
+           { { QLatin1StringView("class"), "heat" },
+               { QLatin1StringView("viewBox"), QStringLiteral("0 0 %1 %2").arg(Width).arg(Height) },
+               { QLatin1StringView("role"), "img" }, { QLatin1StringView("aria-label"), title } })
+        .element(QLatin1StringView("title"), title)
+        .text(u"\n");
+    WriteOperands(svg, operation);
+    for (int fact = 0; fact < FactCount; ++fact)
+        WriteCell(svg, operation, fact, grid[fact], fluent && (*fluent)[fact]);
+    svg.empty(QLatin1StringView("rect"),
+           { { QLatin1StringView("class"), "frame" }, { X, Left }, { Y, Top },
+               { QLatin1StringView("width"), FactRecord::OperandCount * Cell },
+               { QLatin1StringView("height"), FactRecord::OperandCount * CellHeight } })
+        .text(u"\n");
+    WriteLegend(svg);
+    svg.close(QLatin1StringView("svg"));
+}
+
 QString HeatMapSvg(
     Operation operation, const FactGrid& grid, const QString& title, const FluentCells* fluent)
 {
-    const QString sign = operation == Addition ? QStringLiteral("+") : QStringLiteral("\u00d7");
-    QString svg;
-    svg.reserve(16 * 1024);
-    svg += QStringLiteral("<svg class=\"heat\" viewBox=\"0 0 %1 %2\" role=\"img\" aria-label=\"")
-               .arg(Width)
-               .arg(Height)
-        % title.toHtmlEscaped() % QStringLiteral("\"><title>") % title.toHtmlEscaped()
-        % QStringLiteral("</title>\n");
-    svg += QStringLiteral("<text class=\"sign\" x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>")
-               .arg(Left / 2)
-               .arg(Top - 7)
-               .arg(sign);
-    for (int i = 0; i < FactRecord::OperandCount; ++i) {
-        svg += QStringLiteral(
-            "<text class=\"operand\" x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>"
-            "<text class=\"operand\" x=\"%4\" y=\"%5\" text-anchor=\"middle\">%3</text>\n")
-                   .arg(Left + i * Cell + Cell / 2)
-                   .arg(Top - 7)
-                   .arg(i)
-                   .arg(Left / 2)
-                   .arg(Top + i * CellHeight + CellHeight / 2 + 4);
-    }
-    for (int fact = 0; fact < FactCount; ++fact) {
-        const RecentTime& time = grid[fact];
-        const int x = Left + fact % FactRecord::OperandCount * Cell;
-        const int y = Top + fact / FactRecord::OperandCount * CellHeight;
-        if (!time.any()) {
-            svg += QStringLiteral(
-                "<rect class=\"empty\" x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"/>")
-                       .arg(x)
-                       .arg(y)
-                       .arg(Cell)
-                       .arg(CellHeight);
-            continue;
-        }
-        const int step = time.slowest ? StepCount : StepOf(time);
-        const char* fill = time.slowest ? PassedOverFill : Steps[step].fill;
-        QString tip = FactText(operation, fact) % QStringLiteral(": ")
-            % (time.slowest ? QCoreApplication::translate("Report", "passed over")
-                            : QCoreApplication::translate("Report", "%1 s").arg(CellText(time)))
-            % QCoreApplication::translate("Report", ", median of %1").arg(time.answers);
-        if (time.passedOver > 0)
-            tip += QCoreApplication::translate("Report", ", %1 passed over").arg(time.passedOver);
-        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\">"
-                              "<title>%6</title></rect><text x=\"%7\" y=\"%8\" "
-                              "text-anchor=\"middle\"%9>")
-                   .arg(x)
-                   .arg(y)
-                   .arg(Cell)
-                   .arg(CellHeight)
-                   .arg(QLatin1String(fill), tip)
-                   .arg(x + Cell / 2)
-                   .arg(y + CellHeight / 2 + 4)
-                   .arg(step >= FirstDarkStep ? QStringLiteral(" fill=\"#fff\"") : QString())
-            % CellText(time) % QStringLiteral("</text>\n");
-        if (fluent && (*fluent)[fact])
-            svg += QStringLiteral(
-                "<rect class=\"fluent\" x=\"%1\" y=\"%2\" width=\"%3\" "
-                "height=\"%4\"/><text class=\"tick\" x=\"%5\" y=\"%6\">\u2713</text>\n")
-                       .arg(x + 1.5)
-                       .arg(y + 1.5)
-                       .arg(Cell - 3)
-                       .arg(CellHeight - 3)
-                       .arg(x + 3)
-                       .arg(y + 10);
-    }
-    svg += QStringLiteral("<rect class=\"frame\" x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"/>\n")
-               .arg(Left)
-               .arg(Top)
-               .arg(FactRecord::OperandCount * Cell)
-               .arg(FactRecord::OperandCount * CellHeight);
-    svg += Legend();
-    svg += QStringLiteral("</svg>");
-    return svg;
+    Markup svg;
+    WriteHeatMap(svg, operation, grid, title, fluent);
+    return svg.take();
 }
 
 } // namespace Report

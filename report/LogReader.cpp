@@ -309,4 +309,14 @@ QString PassedOverText(const PassedOver& entry)
         .arg(entry.why);
 }
 
+QString ClockText(const DatedAhead& clock, QDate today)
+{
+    return QCoreApplication::translate("Report",
+        "check the clock of the computer that wrote %1: %n lines dated after today (%2), the "
+        "latest %3",
+        nullptr, Plural(clock.lines))
+        .arg(clock.file, today.toString(Qt::ISODate),
+            LogRecord::DateOfDayCount(clock.lastDay).toString(Qt::ISODate));
+}
+
 } // namespace Report

@@ -142,5 +142,7 @@ private:
 
 // "FILE line 7: why" or "FILE lines 7-9: why".
 QString PassedOverText(const PassedOver& entry);
+// "check the clock of the computer that wrote FILE: ...", for standard error.
+QString ClockText(const DatedAhead& clock, QDate today);
 
 } // namespace Report

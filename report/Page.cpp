@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/Page.h"
 
-#include "report/Chart.h"
+#include "report/FactSections.h"
 #include "report/Overview.h"
+#include "report/TrendSection.h"
 
 #include "common/Language.h"
 #include "pupils/PupilKey.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QLocale>
-#include <QSet>
-#include <QStringBuilder>
 
-#include <algorithm>
+#include <functional>
 
 namespace Report {
 
@@ -78,7 +76,8 @@ ol.next { margin: 0.1em 0 0.4em; columns: 2; }
 }
 )";
 
-    QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
+    using Attributes = Markup::Attributes;
+    constexpr QLatin1StringView Class("class");
 
     QString SecondsText(double seconds)
     {
@@ -87,502 +86,399 @@ ol.next { margin: 0.1em 0 0.4em; columns: 2; }
 
     QString Count(qint64 n) { return QLocale(QLocale::English).toString(n); }
 
+    QString DateText(qint64 day) { return LogRecord::DateOfDayCount(day).toString(Qt::ISODate); }
+
     // A blank is shown as a dash, so that the table does not look broken.
     QString Shown(QByteArrayView field)
     {
         const QString text = Text(field);
-        return text.trimmed().isEmpty() ? QStringLiteral("\u2014") : Escaped(text);
+        return text.trimmed().isEmpty() ? QStringLiteral("\u2014") : text;
     }
 
-    void Put(QIODevice& out, const QString& text) { out.write(text.toUtf8()); }
-
-    // The other ways the pupil's name was typed, each in quotes with its
-    // blanks kept, so that a teacher sees what was joined.
-    QString SpellingsHtml(const Pupil& pupil)
+    // A section that lists what to look into: its heading, what the list
+    // means, and a table of a row per entry, which writeRows writes.
+    void WriteListSection(Markup& markup, const char* name, const QString& heading,
+        const QString& meaning, const QStringList& columns,
+        const std::function<void(Markup&)>& writeRows)
     {
-        if (pupil.spellings.size() < 2)
-            return QString();
-        QStringList typed;
-        for (const Spelling& spelling : pupil.spellings) {
-            if (spelling.surname == pupil.surname && spelling.firstName == pupil.firstName
-                && spelling.group == pupil.group)
-                continue;
-            typed << QStringLiteral("<span class=\"typed\">\u201c")
-                    % Escaped(Marked(Text(spelling.surname), PupilKey::IsInvisible))
-                    % QStringLiteral(", ")
-                    % Escaped(Marked(Text(spelling.firstName), PupilKey::IsInvisible))
-                    % QStringLiteral("\u201d</span>");
+        markup.open(QLatin1StringView("section"), { { Class, name } })
+            .element(QLatin1StringView("h2"), heading)
+            .text(u"\n")
+            .element(QLatin1StringView("p"), meaning)
+            .text(u"\n")
+            .open(QLatin1StringView("table"))
+            .text(u"\n")
+            .open(QLatin1StringView("thead"))
+            .open(QLatin1StringView("tr"));
+        for (const QString& column : columns)
+            markup.element(QLatin1StringView("th"), column);
+        markup.close(QLatin1StringView("tr"))
+            .close(QLatin1StringView("thead"))
+            .text(u"\n")
+            .open(QLatin1StringView("tbody"))
+            .text(u"\n");
+        writeRows(markup);
+        markup.close(QLatin1StringView("tbody"))
+            .close(QLatin1StringView("table"))
+            .close(QLatin1StringView("section"))
+            .text(u"\n");
+    }
+
+    // A row of cells, each a text in the element or elements given.
+    void WriteRow(Markup& markup, std::initializer_list<std::pair<QString, const char*>> cells)
+    {
+        markup.open(QLatin1StringView("tr"));
+        for (const auto& [text, inner] : cells) {
+            markup.open(QLatin1StringView("td"));
+            if (inner)
+                markup.element(QLatin1StringView(inner), text);
+            else
+                markup.text(text);
+            markup.close(QLatin1StringView("td"));
         }
-        return QStringLiteral("<p class=\"spellings\">")
-            % QCoreApplication::translate("Report",
-                "Also typed as %1; counted as one pupil, since names are matched without regard "
-                "to case, blanks, how accents are typed or characters that do not show.")
-                  .arg(typed.join(QStringLiteral(", ")))
-            % QStringLiteral("</p>\n");
+        markup.close(QLatin1StringView("tr")).text(u"\n");
     }
 
-    QString FigureCells(const std::vector<Batch>& batches)
+    void WriteSummary(Markup& markup, const PageFigures& page)
     {
-        if (batches.empty())
-            return QStringLiteral("<td class=\"n\">0</td><td class=\"none\" colspan=\"4\">")
-                % QCoreApplication::translate("Report", "no batch") % QStringLiteral("</td>");
-        const Figures f = FiguresOf(batches);
-        return QStringLiteral(
-            "<td class=\"n\">%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
-            "<td class=\"n\">%4</td><td>%5</td>")
-            .arg(Count(f.batches), SecondsText(f.best), SecondsText(f.median),
-                SecondsText(f.latest), f.lastDate.toString(Qt::ISODate));
-    }
-
-    void WriteGroupTable(QIODevice& out, const std::vector<const Pupil*>& pupils)
-    {
-        QString html = QStringLiteral("<table>\n<caption>")
-            % QCoreApplication::translate(
-                "Report", "Best, median and latest are seconds per batch of twenty problems.")
-            % QStringLiteral("</caption>\n<thead><tr><th rowspan=\"2\">")
-            % QCoreApplication::translate("Report", "Surname")
-            % QStringLiteral("</th><th rowspan=\"2\">")
-            % QCoreApplication::translate("Report", "First name")
-            % QStringLiteral("</th><th colspan=\"5\" class=\"addition\">")
-            % QCoreApplication::translate("Report", "Addition")
-            % QStringLiteral("</th><th colspan=\"5\" class=\"multiplication\">")
-            % QCoreApplication::translate("Report", "Multiplication")
-            % QStringLiteral("</th></tr>\n<tr>");
-        const QString figureHeads = QStringLiteral("<th>")
-            % QCoreApplication::translate("Report", "Batches") % QStringLiteral("</th><th>")
-            % QCoreApplication::translate("Report", "Best") % QStringLiteral("</th><th>")
-            % QCoreApplication::translate("Report", "Median") % QStringLiteral("</th><th>")
-            % QCoreApplication::translate("Report", "Latest") % QStringLiteral("</th><th>")
-            % QCoreApplication::translate("Report", "Last batch") % QStringLiteral("</th>");
-        for (int i = 0; i < OperationCount; ++i)
-            html += figureHeads;
-        html += QStringLiteral("</tr></thead>\n<tbody>\n");
-        for (const Pupil* pupil : pupils) {
-            html += QStringLiteral("<tr><td>") % Shown(pupil->surname) % QStringLiteral("</td><td>")
-                % Shown(pupil->firstName) % QStringLiteral("</td>")
-                % FigureCells(pupil->batches[Addition])
-                % FigureCells(pupil->batches[Multiplication]) % QStringLiteral("</tr>\n");
-        }
-        html += QStringLiteral("</tbody></table>\n");
-        Put(out, html);
-    }
-
-    void WriteSummary(QIODevice& out, const Progress& progress, const QStringList& logs)
-    {
-        qint64 batches = 0;
-        qint64 firstDay = LogRecord::LastDay;
-        qint64 lastDay = 0;
-        for (const Pupil& pupil : progress.pupils()) {
-            for (const auto& list : pupil.batches) {
-                batches += static_cast<qint64>(list.size());
-                if (!list.empty()) {
-                    firstDay = std::min<qint64>(firstDay, list.front().day);
-                    lastDay = std::max<qint64>(lastDay, list.back().day);
-                }
-            }
-        }
-        QStringList names;
-        for (const QString& log : logs)
-            names << QStringLiteral("<code>") % Escaped(log) % QStringLiteral("</code>");
-        const QString from = names.isEmpty()
-            ? QCoreApplication::translate("Report", "no results log")
-            : names.join(QStringLiteral(", "));
+        const Markup::Part from = page.logs.isEmpty()
+            ? Markup::Part(QCoreApplication::translate("Report", "no results log"))
+            : CodeList(page.logs);
         const QString finished = QCoreApplication::translate(
-            "Report", "%n finished batches", nullptr, Plural(batches));
-        const int pupils = Plural(static_cast<qint64>(progress.pupils().size()));
-        const QString by = QCoreApplication::translate("Report", "by %n pupils", nullptr, pupils);
+            "Report", "%n finished batches", nullptr, Plural(page.batches));
+        const QString by = QCoreApplication::translate(
+            "Report", "by %n pupils", nullptr, Plural(qint64(page.pupils.size())));
+        markup.open(QLatin1StringView("p"), { { Class, "summary" } });
         // %1 the logs, %2 the batches, %3 by whom, %4 and %5 the first and
         // last day.
-        QString html = QStringLiteral("<p class=\"summary\">")
-            % (batches > 0 ? QCoreApplication::translate("Report", "From %1: %2 %3, %4 to %5.")
-                                 .arg(from, finished, by,
-                                     LogRecord::DateOfDayCount(firstDay).toString(Qt::ISODate),
-                                     LogRecord::DateOfDayCount(lastDay).toString(Qt::ISODate))
-                           : QCoreApplication::translate("Report", "From %1: %2 %3.")
-                                 .arg(from, finished, by));
-        if (progress.repeatedLines() > 0) {
-            html += QLatin1Char(' ')
-                % QCoreApplication::translate("Report",
-                    "%n lines that another log holds as often are not counted again.", nullptr,
-                    Plural(progress.repeatedLines()));
-        }
-        html += QLatin1Char(' ')
-            % QCoreApplication::translate(
-                "Report", "Quit records (999 seconds) are not batches and are not counted.")
-            % QStringLiteral("</p>\n<p class=\"guide\">")
-            % QCoreApplication::translate("Report",
-                "Fluency guide: twenty problems at about 3 seconds each make a batch of about %1 "
-                "seconds. The dotted green line in each chart marks %1 seconds.")
-                  .arg(GuideSeconds)
-            % QStringLiteral("</p>\n");
-        Put(out, html);
+        if (page.batches > 0)
+            markup.sentence(QCoreApplication::translate("Report", "From %1: %2 %3, %4 to %5."),
+                { from, finished, by, DateText(page.firstDay), DateText(page.lastDay) });
+        else
+            markup.sentence(
+                QCoreApplication::translate("Report", "From %1: %2 %3."), { from, finished, by });
+        if (page.repeatedLines > 0)
+            markup.text(u" ").text(QCoreApplication::translate("Report",
+                "%n lines that another log holds as often are not counted again.", nullptr,
+                Plural(page.repeatedLines)));
+        markup.text(u" ")
+            .text(QCoreApplication::translate(
+                "Report", "Quit records (999 seconds) are not batches and are not counted."))
+            .close(QLatin1StringView("p"))
+            .text(u"\n")
+            .element(QLatin1StringView("p"), { { Class, "guide" } },
+                QCoreApplication::translate("Report",
+                    "Fluency guide: twenty problems at about 3 seconds each make a batch of about "
+                    "%1 seconds. The dotted green line in each chart marks %1 seconds.")
+                    .arg(GuideSeconds))
+            .text(u"\n");
     }
 
-    void WriteUnread(QIODevice& out, const std::vector<Unread>& unread)
+    void WriteUnread(Markup& markup, const std::vector<Unread>& unread)
     {
         if (unread.empty())
             return;
-        const int count = Plural(static_cast<qint64>(unread.size()));
-        QString html = QStringLiteral("<section class=\"unread\"><h2>")
-            % QCoreApplication::translate("Report", "Files and folders not read")
-            % QStringLiteral("</h2>\n<p>")
-            % QCoreApplication::translate("Report",
+        WriteListSection(markup, "unread",
+            QCoreApplication::translate("Report", "Files and folders not read"),
+            QCoreApplication::translate("Report",
                 "%n files or folders could not be read: what they hold is missing from this "
                 "report.",
-                nullptr, count)
-            % QStringLiteral("</p>\n<table>\n<thead><tr><th>")
-            % QCoreApplication::translate("Report", "File or folder") % QStringLiteral("</th><th>")
-            % QCoreApplication::translate("Report", "Why")
-            % QStringLiteral("</th></tr></thead>\n<tbody>\n");
-        for (const Unread& entry : unread)
-            html += QStringLiteral("<tr><td><code>") % Escaped(entry.path)
-                % QStringLiteral("</code></td><td>") % Escaped(entry.why)
-                % QStringLiteral("</td></tr>\n");
-        Put(out, html % QStringLiteral("</tbody></table></section>\n"));
+                nullptr, Plural(qint64(unread.size()))),
+            { QCoreApplication::translate("Report", "File or folder"),
+                QCoreApplication::translate("Report", "Why") },
+            [&](Markup& rows) {
+                for (const Unread& entry : unread)
+                    WriteRow(rows, { { entry.path, "code" }, { entry.why, nullptr } });
+            });
     }
 
-    void WriteClocks(QIODevice& out, const ToCheck& check)
+    void WriteClocks(Markup& markup, const ToCheck& check)
     {
         if (check.clocks.empty())
             return;
-        QString html = QStringLiteral("<section class=\"clocks\"><h2>")
-            % QCoreApplication::translate("Report", "Clocks to check")
-            % QStringLiteral("</h2>\n<p>")
-            % QCoreApplication::translate("Report",
+        WriteListSection(markup, "clocks", QCoreApplication::translate("Report", "Clocks to check"),
+            QCoreApplication::translate("Report",
                 "Some lines are dated after today, %1: the computer that wrote them had a wrong "
                 "date. They count with the date they have, but they do not decide who has "
                 "practised lately. Set the clock of the computer each file comes from.")
-                  .arg(check.today.toString(Qt::ISODate))
-            % QStringLiteral("</p>\n<table>\n<thead><tr><th>")
-            % QCoreApplication::translate("Report", "File") % QStringLiteral("</th><th>")
-            % QCoreApplication::translate("Report", "Lines dated after today")
-            % QStringLiteral("</th><th>") % QCoreApplication::translate("Report", "Latest date")
-            % QStringLiteral("</th></tr></thead>\n<tbody>\n");
-        for (const DatedAhead& clock : check.clocks) {
-            html += QStringLiteral("<tr><td><code>") % Escaped(clock.file)
-                % QStringLiteral("</code></td><td class=\"n\">") % Count(clock.lines)
-                % QStringLiteral("</td><td>")
-                % LogRecord::DateOfDayCount(clock.lastDay).toString(Qt::ISODate)
-                % QStringLiteral("</td></tr>\n");
-        }
-        Put(out, html % QStringLiteral("</tbody></table></section>\n"));
+                .arg(check.today.toString(Qt::ISODate)),
+            { QCoreApplication::translate("Report", "File"),
+                QCoreApplication::translate("Report", "Lines dated after today"),
+                QCoreApplication::translate("Report", "Latest date") },
+            [&](Markup& rows) {
+                for (const DatedAhead& clock : check.clocks) {
+                    rows.open(QLatin1StringView("tr"))
+                        .open(QLatin1StringView("td"))
+                        .element(QLatin1StringView("code"), clock.file)
+                        .close(QLatin1StringView("td"))
+                        .element(QLatin1StringView("td"), { { Class, "n" } }, Count(clock.lines))
+                        .element(QLatin1StringView("td"), DateText(clock.lastDay))
+                        .close(QLatin1StringView("tr"))
+                        .text(u"\n");
+                }
+            });
     }
 
     // A name of the class list as the page shows it: a direction control
     // there would turn the page around it.
     QString ListedName(const ClassList::Entry& entry)
     {
-        return Escaped(Marked(entry.surname, PupilKey::IsDirectionControl)) % QStringLiteral(", ")
-            % Escaped(Marked(entry.firstName, PupilKey::IsDirectionControl));
+        return Marked(entry.surname, PupilKey::IsDirectionControl) + QStringLiteral(", ")
+            + Marked(entry.firstName, PupilKey::IsDirectionControl);
     }
 
-    void WriteNeverPractised(QIODevice& out, const std::vector<ClassList::Entry>& pupils)
+    void WriteNeverPractised(Markup& markup, const std::vector<ClassList::Entry>& pupils)
     {
         if (pupils.empty())
             return;
-        const int count = Plural(static_cast<qint64>(pupils.size()));
-        QString html = QStringLiteral("<section class=\"never\"><h2>")
-            % QCoreApplication::translate("Report", "Never practised")
-            % QStringLiteral("</h2>\n<p>")
-            % QCoreApplication::translate("Report",
-                "%n pupils of the class list have no batch in the files read.", nullptr, count)
-            % QStringLiteral("</p>\n<table>\n<thead><tr><th>")
-            % QCoreApplication::translate("Report", "Group") % QStringLiteral("</th><th>")
-            % QCoreApplication::translate("Report", "Pupil")
-            % QStringLiteral("</th></tr></thead>\n<tbody>\n");
-        for (const ClassList::Entry& pupil : pupils)
-            html += QStringLiteral("<tr><td>")
-                % Escaped(Marked(pupil.group, PupilKey::IsDirectionControl))
-                % QStringLiteral("</td><td>") % ListedName(pupil) % QStringLiteral("</td></tr>\n");
-        Put(out, html % QStringLiteral("</tbody></table></section>\n"));
+        WriteListSection(markup, "never", QCoreApplication::translate("Report", "Never practised"),
+            QCoreApplication::translate("Report",
+                "%n pupils of the class list have no batch in the files read.", nullptr,
+                Plural(qint64(pupils.size()))),
+            { QCoreApplication::translate("Report", "Group"),
+                QCoreApplication::translate("Report", "Pupil") },
+            [&](Markup& rows) {
+                for (const ClassList::Entry& pupil : pupils)
+                    WriteRow(rows,
+                        { { Marked(pupil.group, PupilKey::IsDirectionControl), nullptr },
+                            { ListedName(pupil), nullptr } });
+            });
     }
 
-    void WriteInSeveralGroups(QIODevice& out, const std::vector<InSeveralGroups>& pupils)
+    void WriteInSeveralGroups(Markup& markup, const std::vector<InSeveralGroups>& pupils)
     {
         if (pupils.empty())
             return;
-        const int count = Plural(static_cast<qint64>(pupils.size()));
-        QString html = QStringLiteral("<section class=\"several\"><h2>")
-            % QCoreApplication::translate("Report", "Class list names in several groups")
-            % QStringLiteral("</h2>\n<p>")
-            % QCoreApplication::translate("Report",
+        WriteListSection(markup, "several",
+            QCoreApplication::translate("Report", "Class list names in several groups"),
+            QCoreApplication::translate("Report",
                 "%n pupils of the class list have no group there, and pupils of that name have "
                 "practised in more than one group: each is taken as practised. Give their group "
                 "in the class list to tell them apart.",
-                nullptr, count)
-            % QStringLiteral("</p>\n<table>\n<thead><tr><th>")
-            % QCoreApplication::translate("Report", "Pupil") % QStringLiteral("</th><th>")
-            % QCoreApplication::translate("Report", "Groups")
-            % QStringLiteral("</th></tr></thead>\n<tbody>\n");
-        for (const InSeveralGroups& pupil : pupils)
-            html += QStringLiteral("<tr><td>") % ListedName(pupil.entry)
-                % QStringLiteral("</td><td>") % Escaped(pupil.groups.join(QStringLiteral(", ")))
-                % QStringLiteral("</td></tr>\n");
-        Put(out, html % QStringLiteral("</tbody></table></section>\n"));
+                nullptr, Plural(qint64(pupils.size()))),
+            { QCoreApplication::translate("Report", "Pupil"),
+                QCoreApplication::translate("Report", "Groups") },
+            [&](Markup& rows) {
+                for (const InSeveralGroups& pupil : pupils)
+                    WriteRow(rows,
+                        { { ListedName(pupil.entry), nullptr },
+                            { pupil.groups.join(QStringLiteral(", ")), nullptr } });
+            });
     }
 
-    void WritePassedOver(QIODevice& out, const std::vector<PassedOver>& passedOver)
+    void WritePassedOver(Markup& markup, const PageFigures& page)
     {
-        if (passedOver.empty()) {
-            Put(out,
-                QStringLiteral("<section class=\"passed\"><h2>")
-                    % QCoreApplication::translate("Report", "Lines passed over")
-                    % QStringLiteral("</h2><p>")
-                    % QCoreApplication::translate("Report", "None: every line was read.")
-                    % QStringLiteral("</p></section>\n"));
+        const QString heading = QCoreApplication::translate("Report", "Lines passed over");
+        if (page.passedOver.empty()) {
+            markup.open(QLatin1StringView("section"), { { Class, "passed" } })
+                .element(QLatin1StringView("h2"), heading)
+                .element(QLatin1StringView("p"),
+                    QCoreApplication::translate("Report", "None: every line was read."))
+                .close(QLatin1StringView("section"))
+                .text(u"\n");
             return;
         }
-        qint64 lines = 0;
-        for (const PassedOver& entry : passedOver)
-            lines += entry.unlisted > 0 ? entry.unlisted : entry.lastLine - entry.firstLine + 1;
-        Put(out,
-            QStringLiteral("<section class=\"passed\"><h2>")
-                % QCoreApplication::translate("Report", "Lines passed over")
-                % QStringLiteral("</h2>\n<p>")
-                % QCoreApplication::translate("Report",
-                    "%n lines could not be read as results and count nowhere.", nullptr,
-                    Plural(lines))
-                % QStringLiteral("</p>\n<table>\n<thead><tr><th>")
-                % QCoreApplication::translate("Report", "File") % QStringLiteral("</th><th>")
-                % QCoreApplication::translate("Report", "Line") % QStringLiteral("</th><th>")
-                % QCoreApplication::translate("Report", "Why")
-                % QStringLiteral("</th></tr></thead>\n<tbody>\n"));
-        QString html;
-        for (const PassedOver& entry : passedOver) {
-            const QString where = entry.unlisted > 0
-                ? QCoreApplication::translate("Report", "%n more", nullptr, Plural(entry.unlisted))
-                : entry.firstLine == entry.lastLine
-                ? QString::number(entry.firstLine)
-                : QStringLiteral("%1\u2013%2").arg(entry.firstLine).arg(entry.lastLine);
-            html += QStringLiteral("<tr><td><code>") % Escaped(entry.file)
-                % QStringLiteral("</code></td><td class=\"n\">") % where
-                % QStringLiteral("</td><td>") % Escaped(entry.why) % QStringLiteral("</td></tr>\n");
-            if (html.size() > 65536) {
-                Put(out, html);
-                html.clear();
-            }
-        }
-        html += QStringLiteral("</tbody></table></section>\n");
-        Put(out, html);
+        WriteListSection(markup, "passed", heading,
+            QCoreApplication::translate("Report",
+                "%n lines could not be read as results and count nowhere.", nullptr,
+                Plural(page.passedOverLines)),
+            { QCoreApplication::translate("Report", "File"),
+                QCoreApplication::translate("Report", "Line"),
+                QCoreApplication::translate("Report", "Why") },
+            [&](Markup& rows) {
+                for (const PassedOver& entry : page.passedOver) {
+                    const QString where = entry.unlisted > 0 ? QCoreApplication::translate(
+                                              "Report", "%n more", nullptr, Plural(entry.unlisted))
+                        : entry.firstLine == entry.lastLine
+                        ? QString::number(entry.firstLine)
+                        : QStringLiteral("%1\u2013%2").arg(entry.firstLine).arg(entry.lastLine);
+                    rows.open(QLatin1StringView("tr"))
+                        .open(QLatin1StringView("td"))
+                        .element(QLatin1StringView("code"), entry.file)
+                        .close(QLatin1StringView("td"))
+                        .element(QLatin1StringView("td"), { { Class, "n" } }, where)
+                        .element(QLatin1StringView("td"), entry.why)
+                        .close(QLatin1StringView("tr"))
+                        .text(u"\n");
+                }
+            });
     }
 
-    // A field a spreadsheet could run as a formula: one that starts, after
-    // any blanks (spaces, no-break spaces and the like), with =, +, -, @, a
-    // tab or a carriage return. One that starts with ' is marked too, so
-    // that a ' at the start of a field is always the mark.
-    bool StartsLikeAFormula(const QString& text)
+    void WriteFigureCells(Markup& markup, const Figures& figures)
     {
-        if (text.startsWith(QLatin1Char('\'')))
-            return true;
-        for (const QChar c : text) {
-            if (c == QLatin1Char('\t') || c == QLatin1Char('\r'))
-                return true;
-            if (!c.isSpace())
-                return QStringLiteral("=+-@").contains(c);
+        const Attributes number { { Class, "n" } };
+        if (figures.batches == 0) {
+            markup.element(QLatin1StringView("td"), number, u"0")
+                .element(QLatin1StringView("td"),
+                    { { Class, "none" }, { QLatin1StringView("colspan"), 4 } },
+                    QCoreApplication::translate("Report", "no batch"));
+            return;
         }
-        return false;
+        markup.element(QLatin1StringView("td"), number, Count(figures.batches))
+            .element(QLatin1StringView("td"), number, SecondsText(figures.best))
+            .element(QLatin1StringView("td"), number, SecondsText(figures.median))
+            .element(QLatin1StringView("td"), number, SecondsText(figures.latest))
+            .element(QLatin1StringView("td"), figures.lastDate.toString(Qt::ISODate));
+    }
+
+    void WriteGroupTable(Markup& markup, const GroupFigures& group)
+    {
+        const QLatin1StringView th("th");
+        markup.open(QLatin1StringView("table"))
+            .text(u"\n")
+            .element(QLatin1StringView("caption"),
+                QCoreApplication::translate(
+                    "Report", "Best, median and latest are seconds per batch of twenty problems."))
+            .text(u"\n")
+            .open(QLatin1StringView("thead"))
+            .open(QLatin1StringView("tr"))
+            .element(th, { { QLatin1StringView("rowspan"), 2 } },
+                QCoreApplication::translate("Report", "Surname"))
+            .element(th, { { QLatin1StringView("rowspan"), 2 } },
+                QCoreApplication::translate("Report", "First name"))
+            .element(th, { { QLatin1StringView("colspan"), 5 }, { Class, "addition" } },
+                QCoreApplication::translate("Report", "Addition"))
+            .element(th, { { QLatin1StringView("colspan"), 5 }, { Class, "multiplication" } },
+                QCoreApplication::translate("Report", "Multiplication"))
+            .close(QLatin1StringView("tr"))
+            .text(u"\n")
+            .open(QLatin1StringView("tr"));
+        for (int operation = 0; operation < OperationCount; ++operation)
+            markup.element(th, QCoreApplication::translate("Report", "Batches"))
+                .element(th, QCoreApplication::translate("Report", "Best"))
+                .element(th, QCoreApplication::translate("Report", "Median"))
+                .element(th, QCoreApplication::translate("Report", "Latest"))
+                .element(th, QCoreApplication::translate("Report", "Last batch"));
+        markup.close(QLatin1StringView("tr"))
+            .close(QLatin1StringView("thead"))
+            .text(u"\n")
+            .open(QLatin1StringView("tbody"))
+            .text(u"\n");
+        for (const PupilFigures* pupil : group.pupils) {
+            markup.open(QLatin1StringView("tr"))
+                .element(QLatin1StringView("td"), Shown(pupil->pupil->surname))
+                .element(QLatin1StringView("td"), Shown(pupil->pupil->firstName));
+            for (const OperationFigures& operation : pupil->operations)
+                WriteFigureCells(markup, operation.batches);
+            markup.close(QLatin1StringView("tr")).text(u"\n");
+        }
+        markup.close(QLatin1StringView("tbody")).close(QLatin1StringView("table")).text(u"\n");
+    }
+
+    // The other ways the pupil's name was typed, each in quotes with its
+    // blanks kept, so that a teacher sees what was joined.
+    void WriteSpellings(Markup& markup, const Pupil& pupil)
+    {
+        if (pupil.spellings.size() < 2)
+            return;
+        markup.open(QLatin1StringView("p"), { { Class, "spellings" } })
+            .sentence(QCoreApplication::translate("Report",
+                          "Also typed as %1; counted as one pupil, since names are matched without "
+                          "regard to case, blanks, how accents are typed or characters that do "
+                          "not show."),
+                { std::function<void(Markup&)>([&pupil](Markup& typed) {
+                    bool first = true;
+                    for (const Spelling& spelling : pupil.spellings) {
+                        if (spelling.surname == pupil.surname
+                            && spelling.firstName == pupil.firstName
+                            && spelling.group == pupil.group)
+                            continue;
+                        if (!first)
+                            typed.text(u", ");
+                        first = false;
+                        typed.element(QLatin1StringView("span"), { { Class, "typed" } },
+                            QStringLiteral("\u201c")
+                                + Marked(Text(spelling.surname), PupilKey::IsInvisible)
+                                + QStringLiteral(", ")
+                                + Marked(Text(spelling.firstName), PupilKey::IsInvisible)
+                                + QStringLiteral("\u201d"));
+                    }
+                }) })
+            .close(QLatin1StringView("p"))
+            .text(u"\n");
+    }
+
+    void WriteGroup(Markup& markup, const GroupFigures& group, int index, const PageFigures& page)
+    {
+        markup
+            .open(QLatin1StringView("section"),
+                { { Class, "group" }, { QLatin1StringView("id"), GroupAnchor(index) } })
+            .text(u"\n")
+            .element(QLatin1StringView("h2"), GroupHeading(group.group()))
+            .text(u"\n");
+        WriteGroupTable(markup, group);
+        WriteTrend(markup, group.weeklySeconds, group.fluentByWeek, GroupHeading(group.group()),
+            page.focused);
+        WriteGroupFacts(markup, group, page);
+        for (const PupilFigures* pupil : group.pupils) {
+            markup
+                .open(QLatin1StringView("div"),
+                    { { Class, "pupil" }, { QLatin1StringView("id"), PupilAnchor(pupil->number) } })
+                .text(u"\n")
+                .element(QLatin1StringView("h3"),
+                    Shown(pupil->pupil->surname) + QStringLiteral(", ")
+                        + Shown(pupil->pupil->firstName))
+                .text(u"\n");
+            WriteSpellings(markup, *pupil->pupil);
+            WritePupilTrend(markup, *pupil, page.focused);
+            WritePupilFacts(markup, *pupil, PageFactHeadings);
+            markup.close(QLatin1StringView("div")).text(u"\n");
+        }
+        markup.close(QLatin1StringView("section")).text(u"\n");
     }
 
 } // namespace
 
-// RFC 4180: a field with a comma, a quote or a line break goes in quotes.
-QString CsvField(const QString& text)
+void WriteHead(Markup& markup, const QString& title)
 {
-    // A name is typed by a pupil: one that starts like a formula would be
-    // run by the teacher's spreadsheet, so it is marked as plain text with a
-    // ' before it, and quoted, which some spreadsheets take as text too.
-    const bool marked = StartsLikeAFormula(text);
-    if (!marked && !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
-        && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = marked ? QLatin1Char('\'') + text : text;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') % quoted % QLatin1Char('"');
+    markup.doctype()
+        .open(QLatin1StringView("html"), { { QLatin1StringView("lang"), Language::Current() } })
+        .text(u"\n")
+        .open(QLatin1StringView("head"))
+        .text(u"\n")
+        .open(QLatin1StringView("meta"), { { QLatin1StringView("charset"), "utf-8" } })
+        .text(u"\n")
+        .element(QLatin1StringView("title"), title)
+        .text(u"\n")
+        .style({ QLatin1StringView(Style), QLatin1StringView(FactsStyle) })
+        .text(u"\n")
+        .close(QLatin1StringView("head"))
+        .text(u"\n")
+        .open(QLatin1StringView("body"))
+        .text(u"\n");
 }
 
-QString ClockText(const DatedAhead& clock, QDate today)
+void WritePage(QIODevice& out, const PageFigures& page)
 {
-    return QCoreApplication::translate("Report",
-        "check the clock of the computer that wrote %1: %n lines dated after today (%2), the "
-        "latest %3",
-        nullptr, Plural(clock.lines))
-        .arg(clock.file, today.toString(Qt::ISODate),
-            LogRecord::DateOfDayCount(clock.lastDay).toString(Qt::ISODate));
+    Markup markup(&out);
+    WriteHead(markup, QCoreApplication::translate("Report", "KXB36 practice report"));
+    // Everything in the one main landmark, so that a screen reader finds it.
+    markup.open(QLatin1StringView("main"))
+        .text(u"\n")
+        .element(QLatin1StringView("h1"), QCoreApplication::translate("Report", "Practice report"))
+        .text(u"\n");
+    WriteSummary(markup, page);
+    WriteFactsSummary(markup, page);
+    WriteUnread(markup, page.check.unread);
+    WriteClocks(markup, page.check);
+    WriteNeverPractised(markup, page.check.classList.neverPractised);
+    WriteInSeveralGroups(markup, page.check.classList.inSeveralGroups);
+    WriteOverview(markup, page);
+    for (size_t index = 0; index < page.groups.size(); ++index)
+        WriteGroup(markup, page.groups[index], int(index), page);
+    WritePassedOver(markup, page);
+    markup.close(QLatin1StringView("main"))
+        .text(u"\n")
+        .close(QLatin1StringView("body"))
+        .text(u"\n")
+        .close(QLatin1StringView("html"))
+        .text(u"\n");
 }
 
 void WriteHtml(QIODevice& out, const Progress& progress, const QStringList& logs,
     const std::vector<PassedOver>& passedOver, const FactsInput& facts, const ToCheck& check)
 {
-    Put(out,
-        QStringLiteral("<!DOCTYPE html>\n<html lang=\"") % Language::Current()
-            % QStringLiteral("\">\n<head>\n<meta charset=\"utf-8\">\n<title>")
-            % QCoreApplication::translate("Report", "KXB36 practice report")
-            % QStringLiteral("</title>\n<style>") % QLatin1String(Style) % QLatin1String(FactsStyle)
-            % QStringLiteral("</style>\n</head>\n<body>\n<h1>")
-            % QCoreApplication::translate("Report", "Practice report") % QStringLiteral("</h1>\n"));
-    WriteSummary(out, progress, logs);
-    Put(out, FactsSummaryHtml(facts));
-    WriteUnread(out, check.unread);
-    WriteClocks(out, check);
-    WriteNeverPractised(out, check.classList.neverPractised);
-    WriteInSeveralGroups(out, check.classList.inSeveralGroups);
-
-    const std::vector<const Pupil*> ordered = progress.pupilsInOrder();
-    const QuietRule quiet = QuietRuleOf(facts);
-    Groups groups;
-    for (auto begin = ordered.begin(); begin != ordered.end();) {
-        const auto end = std::find_if(begin, ordered.end(),
-            [&](const Pupil* pupil) { return pupil->group != (*begin)->group; });
-        groups.emplace_back(begin, end);
-        begin = end;
-    }
-    WriteOverview(out, progress, groups, facts, quiet);
-    for (size_t index = 0; index < groups.size(); ++index) {
-        const std::vector<const Pupil*>& group = groups[index];
-        Put(out,
-            QStringLiteral("<section class=\"group\" id=\"%1\">\n<h2>").arg(GroupAnchor(int(index)))
-                % GroupHeadingHtml(group.front()->group) % QStringLiteral("</h2>\n"));
-        WriteGroupTable(out, group);
-        Put(out, GroupTrendHtml(progress, group, facts));
-        Put(out, GroupFactsHtml(progress, group, facts, quiet));
-        for (const Pupil* pupil : group) {
-            Put(out,
-                QStringLiteral("<div class=\"pupil\" id=\"%1\">\n<h3>")
-                        .arg(PupilAnchor(progress, *pupil))
-                    % Shown(pupil->surname) % QStringLiteral(", ") % Shown(pupil->firstName)
-                    % QStringLiteral("</h3>\n") % SpellingsHtml(*pupil)
-                    % PupilTrendHtml(progress, *pupil, facts)
-                    % PupilFactsHtml(progress, *pupil, facts) % QStringLiteral("</div>\n"));
-        }
-        Put(out, QStringLiteral("</section>\n"));
-    }
-    WritePassedOver(out, passedOver);
-    Put(out, QStringLiteral("</body>\n</html>\n"));
-}
-
-void WriteCsv(QIODevice& out, const Progress& progress)
-{
-    out.write("\xEF\xBB\xBF");
-    Put(out,
-        QStringLiteral(
-            "date,time,surname,first name,age,months since birthday,group,operation,seconds\r\n"));
-    QString rows;
-    for (const Pupil* pupil : progress.pupilsInOrder()) {
-        const QString surname = CsvField(Text(pupil->surname));
-        const QString firstName = CsvField(Text(pupil->firstName));
-        const QString group = CsvField(Text(pupil->group));
-        for (int operation = 0; operation < OperationCount; ++operation) {
-            const QString name = OperationName(static_cast<Operation>(operation));
-            for (const Batch& batch : pupil->batches[operation]) {
-                rows += LogRecord::DateOfDayCount(batch.day).toString(Qt::ISODate)
-                    % QLatin1Char(',')
-                    % LogRecord::FirstMinuteOfThousandth(batch.thousandths)
-                          .toString(QStringLiteral("HH:mm"))
-                    % QLatin1Char(',') % surname % QLatin1Char(',') % firstName % QLatin1Char(',')
-                    % CsvField(Text(progress.age(batch))) % QLatin1Char(',')
-                    % CsvField(Text(progress.monthsSinceBirthday(batch))) % QLatin1Char(',') % group
-                    % QLatin1Char(',') % name % QLatin1Char(',') % QString::number(batch.seconds)
-                    % QLatin1String("\r\n");
-                if (rows.size() > 65536) {
-                    Put(out, rows);
-                    rows.clear();
-                }
-            }
-        }
-    }
-    Put(out, rows);
-}
-
-ClassListMatch MatchClassList(const Progress& progress, const QList<ClassList::Entry>& classList)
-{
-    QSet<QString> practised;
-    // By name alone (the key of an empty group), the groups practised in.
-    QHash<QString, QStringList> groupsOfName;
-    for (const Pupil* pupil : progress.pupilsInOrder()) {
-        practised.insert(PupilKey::KeyOfFields(pupil->surname, pupil->firstName, pupil->group));
-        const QString group = Text(pupil->group);
-        groupsOfName[PupilKey::KeyOfFields(pupil->surname, pupil->firstName, {})]
-            << (group.trimmed().isEmpty() ? QStringLiteral("\u2014") : group);
-    }
-    ClassListMatch match;
-    for (const ClassList::Entry& entry : classList) {
-        if (!entry.group.isEmpty()) {
-            if (!practised.contains(PupilKey::Key(entry.surname, entry.firstName, entry.group)))
-                match.neverPractised.push_back(entry);
-            continue;
-        }
-        const QStringList groups
-            = groupsOfName.value(PupilKey::Key(entry.surname, entry.firstName, {}));
-        if (groups.isEmpty())
-            match.neverPractised.push_back(entry);
-        else if (groups.size() > 1)
-            match.inSeveralGroups.push_back(InSeveralGroups { entry, groups });
-    }
-    return match;
-}
-
-std::vector<const Pupil*> PupilsNamed(const Progress& progress, const QString& name)
-{
-    const QStringList fields = ClassList::FieldsOfLine(name);
-    const QString group = fields.value(2);
-    const QString key = PupilKey::Key(fields.value(0), fields.value(1), group);
-    std::vector<const Pupil*> named;
-    for (const Pupil* pupil : progress.pupilsInOrder()) {
-        if (PupilKey::KeyOfFields(pupil->surname, pupil->firstName,
-                group.isEmpty() ? QByteArrayView() : QByteArrayView(pupil->group))
-            == key)
-            named.push_back(pupil);
-    }
-    return named;
-}
-
-void WriteSheets(QIODevice& out, const Progress& progress, const std::vector<const Pupil*>& pupils,
-    const FactsInput& facts)
-{
-    Put(out,
-        QStringLiteral("<!DOCTYPE html>\n<html lang=\"") % Language::Current()
-            % QStringLiteral("\">\n<head>\n<meta charset=\"utf-8\">\n<title>")
-            % QCoreApplication::translate("Report", "KXB36 practice sheet")
-            % QStringLiteral("</title>\n<style>") % QLatin1String(Style) % QLatin1String(FactsStyle)
-            % QStringLiteral("</style>\n</head>\n<body>\n"));
-    for (const Pupil* pupil : pupils) {
-        QString html = QStringLiteral("<section class=\"sheet\">\n<h1>")
-            % QCoreApplication::translate("Report", "Practice sheet: %1")
-                  .arg(QString(Text(pupil->firstName).simplified() % QLatin1Char(' ')
-                      % Text(pupil->surname).simplified())
-                           .trimmed()
-                           .toHtmlEscaped())
-            % QStringLiteral("</h1>\n<p>") % GroupHeadingHtml(pupil->group)
-            % QStringLiteral("</p>\n") % PupilTrendHtml(progress, *pupil, facts);
-        QString home;
-        for (int operation = 0; operation < OperationCount; ++operation) {
-            const auto kind = static_cast<Operation>(operation);
-            QStringList listed;
-            for (const FactToTeach& next : FactsToTeachNext(progress, { pupil }, facts, kind, 10)) {
-                const int smaller = Fluency::Smaller(next.fact);
-                const int larger = Fluency::Larger(next.fact);
-                listed << (smaller == larger
-                        ? FactText(kind, FactNumber(smaller, larger))
-                        : QCoreApplication::translate("Report", "%1 and %2")
-                              .arg(FactText(kind, FactNumber(smaller, larger)),
-                                  FactText(kind, FactNumber(larger, smaller))));
-            }
-            if (!listed.isEmpty())
-                home += QStringLiteral("<li>") % OperationWord(kind) % QStringLiteral(": ")
-                    % listed.join(QStringLiteral("; ")) % QStringLiteral("</li>\n");
-        }
-        if (!home.isEmpty())
-            html += QStringLiteral("<h2>")
-                % QCoreApplication::translate("Report", "Facts to practise at home")
-                % QStringLiteral("</h2>\n<p>")
-                % QCoreApplication::translate("Report",
-                    "The facts not yet known by heart, the most needed first: a few minutes a day, "
-                    "saying each fact and its answer aloud, helps more than a long time once.")
-                % QStringLiteral("</p>\n<ul class=\"home\">\n") % home % QStringLiteral("</ul>\n");
-        html += PupilFactsHtml(progress, *pupil, facts) % QStringLiteral("</section>\n");
-        Put(out, html);
-    }
-    Put(out, QStringLiteral("</body>\n</html>\n"));
+    WritePage(out, PageFiguresOf(progress, logs, passedOver, facts, check));
 }
 
 } // namespace Report

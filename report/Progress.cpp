@@ -2,6 +2,7 @@
 #include "report/Progress.h"
 
 #include "pupils/PupilKey.h"
+#include "report/Median.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -53,12 +54,9 @@ Figures FiguresOf(const std::vector<Batch>& batches)
     seconds.reserve(batches.size());
     for (const Batch& batch : batches)
         seconds.push_back(batch.seconds);
-    std::sort(seconds.begin(), seconds.end());
-    const size_t middle = seconds.size() / 2;
     figures.batches = static_cast<int>(batches.size());
+    figures.median = Median(seconds);
     figures.best = seconds.front();
-    figures.median
-        = seconds.size() % 2 ? seconds[middle] : (seconds[middle - 1] + seconds[middle]) / 2.0;
     figures.latest = batches.back().seconds;
     figures.lastDate = LogRecord::DateOfDayCount(batches.back().day);
     return figures;
@@ -255,9 +253,6 @@ QByteArrayView Progress::monthsSinceBirthday(const Batch& batch) const
     return details_.at(batch.details).second;
 }
 
-QString PupilAnchor(const Progress& progress, const Pupil& pupil)
-{
-    return QStringLiteral("pupil-%1").arg(progress.numberOf(pupil));
-}
+QString PupilAnchor(std::uint32_t number) { return QStringLiteral("pupil-%1").arg(number); }
 
 } // namespace Report

@@ -72,6 +72,9 @@ QString Marked(const QString& text, bool (*marked)(char32_t));
 // an int.
 inline int Plural(qint64 n) { return static_cast<int>(std::min<qint64>(n, INT_MAX)); }
 
+// The fluency guide: twenty problems at about three seconds each.
+inline constexpr int GuideSeconds = 60;
+
 // The figures a teacher reads for one pupil and operation.
 struct Figures {
     int batches = 0;
@@ -145,7 +148,7 @@ private:
     std::string key_; // reused, so that looking up a known pupil allocates nothing
 };
 
-// The id of the pupil's section on the page, for links to it.
-QString PupilAnchor(const Progress& progress, const Pupil& pupil);
+// The id of the section of the pupil numbered so in Progress, for links to it.
+QString PupilAnchor(std::uint32_t number);
 
 } // namespace Report

@@ -3,79 +3,26 @@
 // page a teacher reads or prints, or into rows for a spreadsheet.
 #include "common/Language.h"
 #include "common/Version.h"
-#include "files/SettingsFile.h"
-#include "files/TeacherFiles.h"
-#include "practice/PracticeSettings.h"
-#include "pupils/ClassList.h"
+#include "report/Csv.h"
+#include "report/Destination.h"
 #include "report/FactRows.h"
 #include "report/Help.h"
-#include "report/LogFiles.h"
+#include "report/Input.h"
 #include "report/LogReader.h"
-#include "report/OutputLink.h"
 #include "report/Page.h"
+#include "report/PageFigures.h"
+#include "report/Sheet.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <optional>
-#ifdef Q_OS_WIN
-#include <fcntl.h>
-#include <io.h>
-#else
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
-
-// Carries on a write that the system took only part of, as at a file-size
-// limit or on a full disk, until it is whole or fails with the system's
-// reason; the report's file then knows of the failure, and a page cut short
-// is never taken as written.
-class WholeWrites : public QIODevice {
-public:
-    explicit WholeWrites(QIODevice& target)
-        : target_(target)
-    {
-        open(QIODevice::WriteOnly);
-    }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 length) override
-    {
-        for (qint64 written = 0; written < length;) {
-            const qint64 n = target_.write(data + written, length - written);
-            if (n <= 0)
-                return -1;
-            written += n;
-        }
-        return length;
-    }
-
-private:
-    QIODevice& target_;
-};
-
-// Empties Qt's buffer of the file into it, carrying on after a part taken as
-// WholeWrites does, so that a failure comes with the system's reason.
-bool FlushWhole(QFileDevice& file)
-{
-    for (qint64 left = file.bytesToWrite(); !file.flush();) {
-        if (file.bytesToWrite() >= left)
-            return false;
-        left = file.bytesToWrite();
-    }
-    return true;
-}
 
 // Today, which a line dated after it shows a wrong clock by. Tests fix it
 // with KXB36_TEST_TODAY=YYYY-MM-DD, so that their dates stay in the past
@@ -86,94 +33,10 @@ QDate Today()
     return fixed.isValid() ? fixed : QDate::currentDate();
 }
 
-// Adds a teacher's file that is not read to unread, once: a teacher's
-// folder at fault is at fault for each of its files.
-void PassOver(const TeacherFiles::Opened& opened, std::vector<Report::Unread>& unread)
-{
-    if (opened.result.ok())
-        return;
-    const Report::Unread entry { opened.path, opened.result.error() };
-    if (std::none_of(unread.begin(), unread.end(), [&entry](const Report::Unread& other) {
-            return other.path == entry.path && other.why == entry.why;
-        }))
-        unread.push_back(entry);
-}
-
-// The folders named, which may be shared results folders with a teacher's
-// folder in them.
-QStringList FoldersOf(const QStringList& named)
-{
-    QStringList folders;
-    for (const QString& name : named)
-        if (QFileInfo(name).isDir())
-            folders << name;
-    return folders;
-}
-
-// The teacher's files found in a folder named itself, where pupil accounts
-// may have put them: never read, each named.
-void PassOverFilesOutside(const QStringList& folders, std::vector<Report::Unread>& unread)
-{
-    for (const QString& folder : folders)
-        for (const TeacherFiles::Opened& found : TeacherFiles::FoundOutside(folder))
-            PassOver(found, unread);
-}
-
-// The teacher's practice settings, from the kxb36-practice.ini in the
-// teacher's folder of the first folder named that has one that is read: the
-// threshold of a fluent fact, and whether focused practice is on. The
-// defaults without one. One that is not read goes to unread.
-PracticeSettings PracticeOf(const QStringList& folders, std::vector<Report::Unread>& unread)
-{
-    std::optional<PracticeSettings> practice;
-    for (const QString& folder : folders) {
-        TeacherFiles::Opened opened;
-        const SettingsFile file = SettingsFile::ofTeacher(
-            folder, QLatin1String(PracticeSettings::FolderFileName), &opened);
-        PassOver(opened, unread);
-        if (opened.isOpen() && !practice)
-            practice = PracticeSettings::read(SettingsFile(), file, std::nullopt, QString());
-    }
-    return practice.value_or(PracticeSettings());
-}
-
 // What cannot be read, or written, and why, on standard error.
 QString CannotReadText(const QString& path, const QString& why)
 {
     return QCoreApplication::translate("Report", "cannot read %1: %2").arg(path, why);
-}
-
-QString CannotWriteText(const QString& path, const QString& why)
-{
-    return QCoreApplication::translate("Report", "cannot write %1: %2").arg(path, why);
-}
-
-// The class list named with --class-list, or else the one in the teacher's
-// folder of the first folder named that has one that is read. A list that
-// cannot be read goes to unread; the page goes on without it.
-QList<ClassList::Entry> ClassListOf(
-    const QStringList& folders, const QString& file, std::vector<Report::Unread>& unread)
-{
-    std::vector<ClassList::Read> reads;
-    if (!file.isEmpty())
-        reads.push_back(ClassList::ReadFile(file));
-    for (const QString& folder : file.isEmpty() ? folders : QStringList())
-        reads.push_back(ClassList::ReadShared(folder));
-    std::optional<QList<ClassList::Entry>> entries;
-    for (const ClassList::Read& read : reads) {
-        PassOver({ QDir::toNativeSeparators(read.path), read.result }, unread);
-        if (read.result.ok() && !read.path.isEmpty() && !entries)
-            entries = read.list.entries;
-    }
-    return entries.value_or(QList<ClassList::Entry>());
-}
-
-// Every path the report prints has the system's separators: "\" on Windows.
-QStringList NativePaths(QStringList paths)
-{
-    for (QString& path : paths)
-        path = QDir::toNativeSeparators(path);
-    return paths;
 }
 
 int Fail(const QString& message, int status)
@@ -182,16 +45,40 @@ int Fail(const QString& message, int status)
     return status;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// A wrong use, told with where to look.
+int WrongUse(const QString& message)
 {
-#ifdef SIGXFSZ
-    // A page larger than the file-size limit (ulimit -f) is a write that
-    // fails, told as for a full disk, not a signal that ends the program.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
-    QCoreApplication app(argc, argv);
+    return Fail(
+        message + QLatin1Char(' ') + QCoreApplication::translate("Report", "Try --help."), 2);
+}
+
+// What the teacher asked for.
+struct Options {
+    QStringList named; // the logs, facts files and folders
+    QString output; // -o as given; empty for standard output
+    bool csv = false;
+    bool facts = false;
+    bool grids = false;
+    bool focused = false;
+    bool sheets = false; // the sheets of the pupil named, not the page
+    QString pupil;
+    QDate notPractisedSince;
+    QString classList;
+
+    bool toPage() const { return !csv; }
+    bool toSheets() const { return sheets; }
+    // The practice settings for the page, the sheets and the grids; the class
+    // list for the page.
+    Report::InputWanted inputWanted() const
+    {
+        return { toPage() || grids, toPage() && !toSheets(), classList };
+    }
+};
+
+// Reads the options, in the language asked for. The exit status where the
+// program ends here: after --help or --version, or for a wrong use.
+std::optional<int> ParseOptions(Options& options)
+{
     QCommandLineParser parser;
     const QCommandLineOption output(QStringList { QStringLiteral("o"), QStringLiteral("output") },
         QStringLiteral("the report's file"), QStringLiteral("FILE"));
@@ -217,12 +104,11 @@ int main(int argc, char* argv[])
     // a language the report does not speak is said in the computer's.
     const QString asked = parser.value(language);
     Language::Install(Language::Match(asked));
-    const QString tryHelp = QCoreApplication::translate("Report", "Try --help.");
     // Read again, so that Qt words its fault in that language too.
     if (!parsed && !parser.parse(QCoreApplication::arguments()))
-        return Fail(parser.errorText() + QLatin1Char(' ') + tryHelp, 2);
+        return WrongUse(parser.errorText());
     if (parser.isSet(language) && Language::Match(asked).isEmpty())
-        return Fail(Language::UnknownText(asked) + QLatin1Char(' ') + tryHelp, 2);
+        return WrongUse(Language::UnknownText(asked));
     if (parser.isSet(help)) {
         std::fputs(qUtf8Printable(HelpText()), stdout);
         return 0;
@@ -231,108 +117,58 @@ int main(int argc, char* argv[])
         std::fputs(qUtf8Printable(VersionText("kxb36-report")), stdout);
         return 0;
     }
-    const QStringList named = parser.positionalArguments();
-    if (named.isEmpty())
-        return Fail(
-            QCoreApplication::translate("Report", "no log given.") + QLatin1Char(' ') + tryHelp, 2);
+    options.named = parser.positionalArguments();
+    options.output = parser.value(output);
+    options.csv = parser.isSet(csv);
+    options.facts = parser.isSet(facts);
+    options.grids = parser.isSet(grids);
+    options.focused = parser.isSet(focused);
+    options.sheets = parser.isSet(pupil);
+    options.pupil = parser.value(pupil);
+    options.notPractisedSince = QDate::fromString(parser.value(notPractisedSince), Qt::ISODate);
+    options.classList = parser.value(classList);
+    if (options.named.isEmpty())
+        return WrongUse(QCoreApplication::translate("Report", "no log given."));
     if (parser.values(output).size() > 1)
-        return Fail(QCoreApplication::translate("Report", "more than one output file given.")
-                + QLatin1Char(' ') + tryHelp,
-            2);
-    if (parser.isSet(facts) && !parser.isSet(csv))
-        return Fail(QCoreApplication::translate("Report", "--facts goes with --csv.")
-                + QLatin1Char(' ') + tryHelp,
-            2);
-    if (parser.isSet(grids) && (!parser.isSet(csv) || parser.isSet(facts)))
-        return Fail(
-            QCoreApplication::translate("Report", "--grids goes with --csv, without --facts.")
-                + QLatin1Char(' ') + tryHelp,
-            2);
-    if (parser.isSet(pupil) && parser.isSet(csv))
-        return Fail(QCoreApplication::translate("Report", "--pupil and --csv do not go together.")
-                + QLatin1Char(' ') + tryHelp,
-            2);
-    const QDate since = QDate::fromString(parser.value(notPractisedSince), Qt::ISODate);
-    if (parser.isSet(notPractisedSince) && !since.isValid())
-        return Fail(QCoreApplication::translate("Report",
-                        "--not-practised-since needs a date such as 2026-12-14, not \"%1\".")
-                        .arg(parser.value(notPractisedSince))
-                + QLatin1Char(' ') + tryHelp,
-            2);
+        return WrongUse(QCoreApplication::translate("Report", "more than one output file given."));
+    if (options.facts && !options.csv)
+        return WrongUse(QCoreApplication::translate("Report", "--facts goes with --csv."));
+    if (options.grids && (!options.csv || options.facts))
+        return WrongUse(
+            QCoreApplication::translate("Report", "--grids goes with --csv, without --facts."));
+    if (options.sheets && options.csv)
+        return WrongUse(
+            QCoreApplication::translate("Report", "--pupil and --csv do not go together."));
+    if (parser.isSet(notPractisedSince) && !options.notPractisedSince.isValid())
+        return WrongUse(QCoreApplication::translate(
+            "Report", "--not-practised-since needs a date such as 2026-12-14, not \"%1\".")
+                            .arg(parser.value(notPractisedSince)));
+    return {};
+}
 
-    // A file or folder that cannot be read is named, and the rest reported,
-    // whether it was named or found in a folder: a teacher's account may not
-    // read every pupil's home folder.
-    QStringList logs;
-    std::vector<Report::Unread> unread;
-    if (const Result found = Report::FindLogs(NativePaths(named), logs, unread); !found.ok())
-        return Fail(found.error(), 1);
-    logs = NativePaths(logs);
-
-    // The teacher's files, where the report takes them: the practice
-    // settings for the page, the sheets and the grids, the class list for the
-    // page. One that is not read is named with the files not read.
-    const QStringList folders = FoldersOf(named);
-    const bool toPage = !parser.isSet(csv);
-    PracticeSettings practice;
-    QList<ClassList::Entry> classListEntries;
-    if (toPage || parser.isSet(grids)) {
-        PassOverFilesOutside(folders, unread);
-        practice = PracticeOf(folders, unread);
-    }
-    if (toPage && !parser.isSet(pupil))
-        classListEntries = ClassListOf(folders, parser.value(classList), unread);
-
-    // The report never takes the place of a log it reads (-o naming the log,
-    // a link to it or another name of it), nor goes onto its end.
-    const QString target = parser.isSet(output)
-        ? QDir::toNativeSeparators(parser.value(output))
-        : QCoreApplication::translate("Report", "standard output");
-    QString targetLog;
-    // A device or a named pipe (-o /dev/null, or a pipe another program
-    // reads) is written into as it is: a new file put in its place would
-    // take the place of the system's /dev/null.
-    bool intoDevice = false;
-#ifdef Q_OS_WIN
-    // Windows gives no inode numbers; the file's one real path tells.
-    const QString written
-        = parser.isSet(output) ? QFileInfo(target).canonicalFilePath() : QString();
-    for (const QString& log : written.isEmpty() ? QStringList() : logs) {
-        if (targetLog.isEmpty()
-            && QFileInfo(log).canonicalFilePath().compare(written, Qt::CaseInsensitive) == 0)
-            targetLog = log;
-    }
-#else
-    struct stat written { };
-    const bool existing = parser.isSet(output)
-        ? ::stat(QFile::encodeName(target).constData(), &written) == 0
-        : ::fstat(STDOUT_FILENO, &written) == 0 && S_ISREG(written.st_mode);
-    for (const QString& log : existing ? logs : QStringList()) {
-        struct stat in { };
-        if (targetLog.isEmpty() && ::stat(QFile::encodeName(log).constData(), &in) == 0
-            && in.st_dev == written.st_dev && in.st_ino == written.st_ino)
-            targetLog = log;
-    }
-    intoDevice = parser.isSet(output) && existing && !S_ISREG(written.st_mode)
-        && !S_ISDIR(written.st_mode);
-#endif
-    if (!targetLog.isEmpty())
-        return Fail(QCoreApplication::translate("Report", "cannot write %1: it is the log %2")
-                        .arg(target, targetLog),
-            1);
-
-    // Fact lines go where the report needs them: into the figures for the
-    // page, into rows for --csv --facts, and nowhere for --csv alone.
+// The files as read.
+struct Reading {
+    QDate today = Today();
     Report::Progress progress;
-    Report::FactFigures figures;
-    Report::FactRows rows;
-    Report::FactSink* sink = !parser.isSet(csv) || parser.isSet(grids) ? &figures
-        : parser.isSet(facts) ? static_cast<Report::FactSink*>(&rows)
-                              : nullptr;
-    const QDate today = Today();
-    Report::LogReader reader(progress, sink, today);
-    // The logs first: a facts file is checked against them.
-    QStringList inOrder = logs;
+    Report::FactFigures figures; // for the page, the sheets and the grids
+    Report::FactRows rows; // for --csv --facts
+    std::vector<Report::PassedOver> passedOver;
+    QStringList factsFiles;
+    std::vector<Report::DatedAhead> datedAhead;
+    qint64 lastDayOfPractice = -1;
+};
+
+// Reads the logs, then the facts files, which are checked against them.
+// Fact lines go where the report needs them: into the figures for the page,
+// into rows for --csv --facts, and nowhere for --csv alone. Says on standard
+// error what could not be read; how many files were read.
+qsizetype ReadInput(const Options& options, Report::Input& input, Reading& reading)
+{
+    Report::FactSink* sink = options.toPage() || options.grids ? &reading.figures
+        : options.facts ? static_cast<Report::FactSink*>(&reading.rows)
+                        : nullptr;
+    Report::LogReader reader(reading.progress, sink, reading.today);
+    QStringList inOrder = input.logs;
     std::stable_partition(inOrder.begin(), inOrder.end(),
         [](const QString& file) { return Report::KindOfFile(file) == Report::FileKind::Log; });
     qsizetype read = 0;
@@ -340,110 +176,133 @@ int main(int argc, char* argv[])
         if (const Result logRead = reader.read(log); logRead.ok())
             ++read;
         else
-            unread.push_back(Report::Unread { log, logRead.error() });
+            input.unread.push_back(Report::Unread { log, logRead.error() });
     }
-    progress.finish();
-    std::sort(unread.begin(), unread.end(),
+    reading.progress.finish();
+    if (options.facts)
+        reading.rows.finish();
+    reading.passedOver = reader.passedOver();
+    reading.factsFiles = reader.factsFiles();
+    reading.datedAhead = reader.datedAhead();
+    reading.lastDayOfPractice = reader.lastDayOfPractice();
+    std::sort(input.unread.begin(), input.unread.end(),
         [](const Report::Unread& a, const Report::Unread& b) { return a.path < b.path; });
-    for (const Report::Unread& entry : unread)
+    for (const Report::Unread& entry : input.unread)
         std::fprintf(
             stderr, "kxb36-report: %s\n", qUtf8Printable(CannotReadText(entry.path, entry.why)));
-    // With nothing read there is no report to give.
-    if (read == 0)
-        return 1;
+    return read;
+}
 
-    // A sheet for a pupil no log names would be empty: nothing is written.
-    std::vector<const Report::Pupil*> sheets;
-    if (parser.isSet(pupil)) {
-        sheets = Report::PupilsNamed(progress, parser.value(pupil));
-        if (sheets.empty())
-            return Fail(QCoreApplication::translate("Report", "no pupil named \"%1\" in the logs.")
-                            .arg(parser.value(pupil)),
-                1);
-    }
+// The figures of the page, the sheets or the grids, whichever is asked for;
+// the other CSV rows are the lines as read.
+struct ReportFigures {
+    std::optional<Report::PageFigures> page;
+    std::optional<Report::SheetsFigures> sheets;
+    std::vector<Report::PupilFigures> grids;
+};
 
-    // Written whole or not at all: a half-written report would look complete.
-    // A link at its place is replaced in the same way, never written through.
-    const bool toSavedFile = parser.isSet(output) && !intoDevice;
-    const bool ontoLink = toSavedFile && QFileInfo(parser.value(output)).isSymbolicLink()
-        && !QFileInfo(parser.value(output)).isDir();
-    QSaveFile file(ontoLink ? Report::FreshNameBeside(parser.value(output)) : parser.value(output));
-    QFile standardOutput;
-    QIODevice* out = &file;
-    if (toSavedFile) {
-        if (!file.open(QIODevice::WriteOnly))
-            return Fail(CannotWriteText(target, file.errorString()), 1);
-    } else if (intoDevice) {
-        standardOutput.setFileName(target);
-        if (!standardOutput.open(QIODevice::WriteOnly))
-            return Fail(CannotWriteText(target, standardOutput.errorString()), 1);
-        out = &standardOutput;
-    } else {
-#ifdef Q_OS_WIN
-        // The page's and the rows' bytes go out as they are, each LF not made
-        // CR LF.
-        _setmode(_fileno(stdout), _O_BINARY);
-#endif
-        standardOutput.open(stdout, QIODevice::WriteOnly);
-        out = &standardOutput;
-    }
-    WholeWrites wholeWrites(*out);
-    out = &wholeWrites;
-    if (parser.isSet(csv)) {
-        if (parser.isSet(facts)) {
-            rows.finish();
-            rows.writeCsv(*out, progress);
-        } else if (parser.isSet(grids)) {
-            Report::WriteGridsCsv(*out, progress, figures, practice.thresholdMilliseconds);
-        } else {
-            Report::WriteCsv(*out, progress);
-        }
-        for (const Report::DatedAhead& clock : reader.datedAhead())
-            std::fprintf(
-                stderr, "kxb36-report: %s\n", qUtf8Printable(Report::ClockText(clock, today)));
-        for (const Report::PassedOver& entry : reader.passedOver())
-            std::fprintf(stderr, "kxb36-report: %s\n",
-                qUtf8Printable(QCoreApplication::translate("Report", "passed over %1")
-                                   .arg(Report::PassedOverText(entry))));
-    } else {
-        QStringList batchLogs = logs;
-        for (const QString& file : reader.factsFiles())
+ReportFigures WorkOutFigures(const Options& options, const Report::Input& input,
+    const Reading& reading, const std::vector<const Report::Pupil*>& sheets)
+{
+    Report::FactsInput facts { reading.factsFiles.isEmpty() ? nullptr : &reading.figures,
+        reading.factsFiles, options.notPractisedSince, reading.lastDayOfPractice };
+    facts.thresholdMilliseconds = input.practice.thresholdMilliseconds;
+    facts.focused = options.focused || input.practice.mode == PracticeSettings::Mode::Focused;
+    ReportFigures figures;
+    if (options.grids) {
+        facts.figures = &reading.figures;
+        figures.grids = Report::GridsFiguresOf(reading.progress, facts);
+    } else if (options.toSheets()) {
+        figures.sheets = Report::SheetsFiguresOf(reading.progress, sheets, facts);
+    } else if (options.toPage()) {
+        // The page names the logs of batches, not the facts files or the
+        // files not read.
+        QStringList batchLogs = input.logs;
+        for (const QString& file : reading.factsFiles)
             batchLogs.removeOne(file);
-        for (const Report::Unread& entry : unread)
+        for (const Report::Unread& entry : input.unread)
             batchLogs.removeOne(entry.path);
-        Report::FactsInput factsInput { reader.factsFiles().isEmpty() ? nullptr : &figures,
-            reader.factsFiles(), since, reader.lastDayOfPractice() };
-        factsInput.thresholdMilliseconds = practice.thresholdMilliseconds;
-        factsInput.focused
-            = parser.isSet(focused) || practice.mode == PracticeSettings::Mode::Focused;
-        if (parser.isSet(pupil))
-            Report::WriteSheets(*out, progress, sheets, factsInput);
-        else
-            Report::WriteHtml(*out, progress, batchLogs, reader.passedOver(), factsInput,
-                Report::ToCheck { today, reader.datedAhead(), unread,
-                    Report::MatchClassList(progress, classListEntries) });
+        figures.page = Report::PageFiguresOf(reading.progress, batchLogs, reading.passedOver, facts,
+            Report::ToCheck { reading.today, reading.datedAhead, input.unread,
+                Report::MatchClassList(reading.progress, input.classList) });
     }
-    // The last of the page leaves Qt's buffer before the file takes the
-    // report's name; refused, the page is not committed.
-    if (toSavedFile && (!FlushWhole(file) || !file.commit())) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return Fail(CannotWriteText(target, why), 1);
+    return figures;
+}
+
+void Write(
+    const Options& options, const ReportFigures& figures, const Reading& reading, QIODevice& out)
+{
+    if (figures.page) {
+        Report::WritePage(out, *figures.page);
+        return;
     }
-    if (ontoLink) {
-        if (const Result replaced = Report::RenameOverLink(file.fileName(), parser.value(output));
-            !replaced.ok()) {
-            QFile::remove(file.fileName());
-            return Fail(CannotWriteText(target, replaced.error()), 1);
-        }
+    if (figures.sheets) {
+        Report::WriteSheets(out, *figures.sheets);
+        return;
     }
-    if (!toSavedFile
-        && (!FlushWhole(standardOutput) || standardOutput.error() != QFileDevice::NoError))
-        return Fail(intoDevice
-                ? CannotWriteText(target, standardOutput.errorString())
-                : QCoreApplication::translate("Report", "cannot write the report: %1")
-                      .arg(standardOutput.errorString()),
+    if (options.facts)
+        reading.rows.writeCsv(out, reading.progress);
+    else if (options.grids)
+        Report::WriteGridsCsv(out, figures.grids);
+    else
+        Report::WriteCsv(out, reading.progress);
+    // Without a page to list them on, on standard error.
+    for (const Report::DatedAhead& clock : reading.datedAhead)
+        std::fprintf(
+            stderr, "kxb36-report: %s\n", qUtf8Printable(Report::ClockText(clock, reading.today)));
+    for (const Report::PassedOver& entry : reading.passedOver)
+        std::fprintf(stderr, "kxb36-report: %s\n",
+            qUtf8Printable(QCoreApplication::translate("Report", "passed over %1")
+                               .arg(Report::PassedOverText(entry))));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+#ifdef SIGXFSZ
+    // A page larger than the file-size limit (ulimit -f) is a write that
+    // fails, told as for a full disk, not a signal that ends the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    QCoreApplication app(argc, argv);
+    Options options;
+    if (const std::optional<int> status = ParseOptions(options))
+        return *status;
+
+    Report::Input input;
+    if (const Result found = Report::FindInput(options.named, options.inputWanted(), input);
+        !found.ok())
+        return Fail(found.error(), 1);
+
+    // The report never takes the place of a log it reads, nor goes onto its end.
+    const Report::Output output = Report::OutputOf(options.output);
+    if (const QString log = Report::LogAt(output, input.logs); !log.isEmpty())
+        return Fail(QCoreApplication::translate("Report", "cannot write %1: it is the log %2")
+                        .arg(output.name, log),
             1);
+
+    Reading reading;
+    // With nothing read there is no report to give.
+    if (ReadInput(options, input, reading) == 0)
+        return 1;
+    // A sheet for a pupil no log names would be empty: nothing is written.
+    const std::vector<const Report::Pupil*> sheets = options.toSheets()
+        ? Report::PupilsNamed(reading.progress, options.pupil)
+        : std::vector<const Report::Pupil*>();
+    if (options.toSheets() && sheets.empty())
+        return Fail(QCoreApplication::translate("Report", "no pupil named \"%1\" in the logs.")
+                        .arg(options.pupil),
+            1);
+
+    const ReportFigures figures = WorkOutFigures(options, input, reading, sheets);
+
+    Report::Destination destination(output);
+    if (const Result opened = destination.open(); !opened.ok())
+        return Fail(opened.error(), 1);
+    Write(options, figures, reading, destination.device());
+    if (const Result committed = destination.commit(); !committed.ok())
+        return Fail(committed.error(), 1);
     // Written, but without what the files and folders not read hold.
-    return unread.empty() ? 0 : 3;
+    return input.unread.empty() ? 0 : 3;
 }

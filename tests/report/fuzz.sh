@@ -23,6 +23,9 @@ sources="$here/fuzz_report.cpp $root/lines/LogRecord.cpp $root/lines/FactRecord.
          $root/report/LogReader.cpp $root/report/Progress.cpp $root/report/Page.cpp
          $root/report/Chart.cpp $root/report/FactFigures.cpp $root/report/FactRows.cpp
          $root/report/FactSections.cpp $root/report/HeatMap.cpp $root/report/Overview.cpp
+         $root/report/Csv.cpp $root/report/FactGrid.cpp $root/report/GroupFigures.cpp
+         $root/report/Markup.cpp $root/report/PageFigures.cpp $root/report/PupilFigures.cpp
+         $root/report/Trend.cpp $root/report/TrendSection.cpp
          $root/practice/FactHistory.cpp $root/pupils/PupilKey.cpp $root/practice/CheckBatch.cpp
          $root/files/NativeFile.cpp $root/files/NativeFilePosix.cpp $root/files/FileErrors.cpp
          $root/pupils/ClassList.cpp $root/files/TeacherFiles.cpp $root/files/TeacherFolderRules.cpp

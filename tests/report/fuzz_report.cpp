@@ -2,6 +2,7 @@
 // libFuzzer's entry: any bytes as a results log and as a facts file, read,
 // reported as a page and as CSV rows. Built and run by fuzz.sh with clang's
 // sanitizers.
+#include "report/Csv.h"
 #include "report/FactRows.h"
 #include "report/LogReader.h"
 #include "report/Page.h"

@@ -3,6 +3,7 @@
 // found twice counted once, quit records counted nowhere, and the best,
 // median and latest times; and the CSV's cells of what pupils typed.
 #include "report/Chart.h"
+#include "report/Csv.h"
 #include "report/LogReader.h"
 #include "report/Page.h"
 

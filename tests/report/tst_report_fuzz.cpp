@@ -3,6 +3,7 @@
 // lines, written in pieces of any size, never crash the report, and what it
 // reads or lists always adds up. A short run under libFuzzer (tests/report/fuzz.sh) does the
 // same with coverage guidance where clang is installed.
+#include "report/Csv.h"
 #include "report/FactRows.h"
 #include "report/LogReader.h"
 #include "report/Page.h"
@@ -190,7 +191,7 @@ void ReportFuzzTest::randomAndMutatedLogs()
     static const QSet<QString> tags = { "html", "head", "meta", "title", "style", "body", "h1",
         "h2", "h3", "p", "code", "section", "table", "caption", "thead", "tbody", "tr", "th", "td",
         "div", "svg", "line", "text", "polyline", "rect", "circle", "h4", "ol", "ul", "li", "span",
-        "a", "nav", "path", "pattern", "defs" };
+        "a", "nav", "main", "path", "pattern", "defs" };
     static const QRegularExpression tag(QStringLiteral("<(?:!DOCTYPE html>|/?([^ >/]*))"));
     const QString text = QString::fromUtf8(page);
     for (auto match = tag.globalMatch(text); match.hasNext();) {
@@ -276,7 +277,7 @@ void ReportFuzzTest::randomAndMutatedFactsFiles()
     static const QSet<QString> tags = { "html", "head", "meta", "title", "style", "body", "h1",
         "h2", "h3", "h4", "p", "code", "section", "table", "caption", "thead", "tbody", "tr", "th",
         "td", "div", "svg", "line", "text", "polyline", "rect", "circle", "ol", "ul", "li", "span",
-        "a", "nav", "path", "pattern", "defs" };
+        "a", "nav", "main", "path", "pattern", "defs" };
     static const QRegularExpression tag(QStringLiteral("<(?:!DOCTYPE html>|/?([^ >/]*))"));
     const QString text = QString::fromUtf8(page);
     for (auto match = tag.globalMatch(text); match.hasNext();) {
